@@ -1,0 +1,24 @@
+#include <utility>
+
+#include "model/volei.h"
+
+Campeonato::Campeonato() = default;
+
+Campeonato::Campeonato(std::string epoca, std::vector<Equipa> equipas,
+                       std::vector<Jornada> jornadas)
+    : epoca(std::move(epoca)), equipas(std::move(equipas)), jornadas(std::move(jornadas)) {}
+
+std::string Campeonato::getEpoca() const { return epoca; }
+std::vector<Equipa> Campeonato::getEquipas() const { return equipas; }
+std::vector<Jornada> Campeonato::getJornadas() const { return jornadas; }
+std::vector<Playoff> Campeonato::getPlayoff() const { return playoff; }
+std::vector<Playout> Campeonato::getPlayout() const { return playout; }
+Equipa Campeonato::getCampeao() const { return Campeao; }
+Equipa Campeonato::getDespromovido() const { return Despromovido; }
+void Campeonato::setEpoca(std::string valor) { epoca = std::move(valor); }
+void Campeonato::setEquipas(std::vector<Equipa> valor) { equipas = std::move(valor); }
+void Campeonato::setJornadas(std::vector<Jornada> valor) { jornadas = std::move(valor); }
+void Campeonato::setPlayoff(std::vector<Playoff> valor) { playoff = std::move(valor); }
+void Campeonato::setPlayout(std::vector<Playout> valor) { playout = std::move(valor); }
+void Campeonato::setCampeao(Equipa valor) { Campeao = std::move(valor); }
+void Campeonato::setDespromovido(Equipa valor) { Despromovido = std::move(valor); }

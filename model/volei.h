@@ -1,0 +1,406 @@
+// The volleyball season: every record of the championship, the administrator's
+// account and the input-error exceptions, declared together.
+//
+// Start here. Records are plain values: getters return copies, setters replace
+// the whole value, and teams are matched everywhere by exact equality of name.
+// Screens and dialogs read through the input layer of ui/consola.h.
+#ifndef VOLEI_MODEL_VOLEI_H_
+#define VOLEI_MODEL_VOLEI_H_
+
+#include <string>
+#include <vector>
+
+// ---------------------------------------------------------------------------
+// Input-error exceptions. Empty; each is thrown by value and caught by its exact
+// type inside the dialog that throws it, which prints its own message.
+// ---------------------------------------------------------------------------
+class NumeroInvalido {};
+class NumeroRepetido {};
+class JogadorInexistente {};
+class OpcaoInvalida {};
+class StaffInexistente {};
+class ResultadoInvalido {};
+class DadosInvalidos {};
+
+// The referee and venue that a freshly built game carries until its round
+// draws a referee and sets the home team's stadium.
+inline constexpr const char* kArbitroDesconhecido = "Arbitro Desconhecido";
+inline constexpr const char* kLocalDesconhecido = "Local Desconhecido";
+
+// Slots of a player's points per matchday: slot k - 1 holds matchday k.
+inline constexpr int kJornadasPorJogador = 26;
+
+// ---------------------------------------------------------------------------
+// Jogador: one player. Owned by value by a team's squad (and by the squad
+// copies a game holds). The season total is always somaPontos().
+// ---------------------------------------------------------------------------
+class Jogador {
+ public:
+  Jogador(int numero, std::string nome, std::string posicao, std::vector<int> pts_jogo);
+
+  int getNumero() const;
+  int getPontos() const;
+  std::string getNome() const;
+  std::string getPosicao() const;
+  std::vector<int> getPtsJogo() const;
+  void setNumero(int numero);
+  void setPontos(int pontos);
+  void setNome(std::string nome);
+  void setPosicao(std::string posicao);
+  void setPtsJogo(std::vector<int> pts_jogo);
+
+  // Sum of pts_jogo; 0 for an empty array.
+  int somaPontos() const;
+
+ private:
+  int numero;
+  int pontos;  // travels with the record; nothing reads or sets it
+  std::string nome;
+  std::string posicao;
+  std::vector<int> pts_jogo;
+};
+
+// ---------------------------------------------------------------------------
+// Staff: a member of a team's staff. Treinador is a Staff whose role is
+// "Treinador"; a team stores both as Staff values.
+// ---------------------------------------------------------------------------
+class Staff {
+ public:
+  Staff(std::string nome, std::string funcao);  // name first, role second
+
+  std::string getFuncao() const;
+  std::string getNome() const;
+  void setFuncao(std::string funcao);
+  void setNome(std::string nome);
+
+ private:
+  std::string funcao;
+  std::string nome;
+};
+
+class Treinador : public Staff {
+ public:
+  explicit Treinador(std::string nome);
+};
+
+// ---------------------------------------------------------------------------
+// Equipa: a team with squad, staff and league counters. Owned by value by the
+// championship's list; every game holds full copies. jogos, pontos and dif are
+// derived by the constructor and by Campeonato::actualizaEquipas; the setters
+// never recompute them.
+// ---------------------------------------------------------------------------
+class Equipa {
+ public:
+  // The placeholder team "nula": empty squad and staff, all counters 0.
+  Equipa();
+  Equipa(std::string nome, std::vector<Jogador> jogadores, std::vector<Staff> staff,
+         std::string estadio, int vitorias, int derrotas, int s_ganh, int s_lost);
+
+  std::string getEstadio() const;
+  std::string getNome() const;
+  std::vector<Jogador> getJogadores() const;
+  std::vector<Staff> getStaff() const;
+  int getVitorias() const;
+  int getDerrotas() const;
+  int getJogos() const;
+  int getPontos() const;
+  int getSGanh() const;
+  int getSLost() const;
+  int getdif_sets() const;
+  void setEstadio(std::string estadio);
+  void setNome(std::string nome);
+  void setJogadores(std::vector<Jogador> jogadores);
+  void setStaff(std::vector<Staff> staff);
+  void setVitorias(int vitorias);
+  void setDerrotas(int derrotas);
+  void setJogos(int jogos);
+  void setPontos(int pontos);
+  void setSGanh(int s_ganh);
+  void setSLost(int s_lost);
+  void setdif_sets(int dif);
+
+  // Roster dialogs: change this team's own squad and staff in place.
+  void adicionaJogador();
+  void adicionaStaff();
+  void eliminaJogador();
+  void editaJogador();
+  void editaStaff();
+  void eliminaStaff();
+  // Clears the screen and prints the team sheet; does not wait.
+  void Imprime() const;
+
+ private:
+  std::string estadio;
+  std::string nome;
+  std::vector<Jogador> jogadores;
+  std::vector<Staff> staff;
+  int derrotas;
+  int vitorias;
+  int jogos;
+  int pontos;
+  int s_ganh;
+  int s_lost;
+  int dif;
+};
+
+// ---------------------------------------------------------------------------
+// Jogo: one game, home team first. Owned by value by its round. pts_casa and
+// pts_fora always have the same length; a 0-0 pair is a placeholder, not a set.
+// A game lacks its result while both set counts are 0.
+// ---------------------------------------------------------------------------
+class Jogo {
+ public:
+  Jogo();
+  Jogo(std::vector<Equipa> equipas, int sets_casa, int sets_fora, std::vector<int> pts_casa,
+       std::vector<int> pts_fora, std::string arbitro, std::string info, int espectadores);
+
+  std::vector<Equipa> getEquipas() const;
+  int getEspectadores() const;
+  int getSetsCasa() const;
+  int getSetsFora() const;
+  int getNumero() const;
+  std::vector<int> getPtsCasa() const;
+  std::vector<int> getPtsFora() const;
+  std::string getArbitro() const;
+  std::string getInfo() const;
+  std::vector<Jogador> getJogadoresCasa() const;
+  std::vector<Jogador> getJogadoresFora() const;
+  void setEspectadores(int espectadores);
+  void setSetsCasa(int sets_casa);
+  void setSetsFora(int sets_fora);
+  void setNumero(int numero);
+  void setPtsCasa(std::vector<int> pts_casa);
+  void setPtsFora(std::vector<int> pts_fora);
+  void setArbitro(std::string arbitro);
+  void setInfo(std::string info);
+  void setJogadoresCasa(std::vector<Jogador> jogadores_casa);
+  void setJogadoresFora(std::vector<Jogador> jogadores_fora);
+
+  // Result rules.
+  bool valido(int a, int b, int c) const;  // a home, b away, c the set number
+  void determinaResultado();               // set counts from the set scores
+  void adicionaPontosSet(int e, int f);    // appends one set, checks nothing
+  void addZeroZero();                      // five 0-0 pairs when there are no sets
+  void apagaZeroZero();                    // removes every 0-0 pair
+  int calculaTotalPts() const;
+  int calculaTotalSets() const;
+  Equipa returnVencedor() const;
+  Equipa returnPerdedor() const;
+  bool verificaFaltaJogo() const;
+  // Takes the squads of the teams of the same names into the two team copies.
+  void actualizaVecEquipas(std::vector<Equipa> vec);
+
+  // Score entry and editing dialogs; jorn is the matchday number (1 to 26).
+  void addScore(int jorn);
+  void addScorePlayoffPlayout();
+  void quintoSet(int& sets_casa, int& sets_fora);
+  void editScore(int jorn);
+  void editScorePlayoffPlayout();
+  void addPtsJogador(int eq, int jorn);
+
+  // Game sheets: nj is the matchday number of a regular-season game.
+  void imprime(int nj) const;
+  void imprimePlayoffPlayout() const;
+
+ private:
+  std::vector<Equipa> equipas;
+  int espectadores;
+  int sets_eq_casa;
+  int sets_eq_fora;
+  int numero;
+  std::vector<int> pts_casa;
+  std::vector<int> pts_fora;
+  std::string arbitro;
+  std::string info;
+  std::vector<Jogador> jogadores_casa;
+  std::vector<Jogador> jogadores_fora;
+};
+
+// ---------------------------------------------------------------------------
+// Jornada: a regular matchday, or through Playoff and Playout a knockout round.
+// Owned by value by the championship. Construction strips the 0-0 placeholder
+// sets, draws a referee for every game still carrying kArbitroDesconhecido and
+// gives every game still at kLocalDesconhecido its home team's stadium.
+// ---------------------------------------------------------------------------
+class Jornada {
+ public:
+  Jornada(int numero, std::string data, std::vector<Jogo> jogos);
+
+  int getNumero() const;
+  std::string getData() const;
+  std::vector<Jogo> getJogos() const;
+  void setNumero(int numero);
+  void setData(std::string data);
+  void setJogos(std::vector<Jogo> jogos);
+
+  void atribuiArbitro();
+  void defineLocal();
+  // Adds team nome's sets won and lost, wins and defeats of this round.
+  void actualizaEquipasJornadas(std::string nome, int& sg, int& ss, int& v, int& d) const;
+  // Replaces vec with team nome's squad as last held by this round's games.
+  void actualizaJogadoresJornadas(std::string nome, std::vector<Jogador>& vec) const;
+  void actualizaVecEquipas_Jogos(std::vector<Equipa> equipas);
+  int somaTodosPontosJogos(std::string nome) const;
+  void addZeroZeroJogos();
+  bool verificaFaltaJornada() const;
+  void imprimeTituloJogos() const;
+
+  // Read-only and administrator's game dialogs.
+  void consultaJogo() const;
+  void editaJogo();
+
+ private:
+  int numero;
+  std::string data;
+  std::vector<Jogo> jogos;
+};
+
+class Playoff : public Jornada {
+ public:
+  Playoff(int numero, std::string data, std::vector<Jogo> jogos);
+  bool verificaFaltaPlayoff() const;
+};
+
+class Playout : public Jornada {
+ public:
+  Playout(int numero, std::string data, std::vector<Jogo> jogos);
+  bool verificaFaltaPlayout() const;
+};
+
+// ---------------------------------------------------------------------------
+// Campeonato: the whole season. main owns one for the run. After ordenaEquipas
+// the team list is the league table (element 0 first). The knockout rounds
+// grow one per start of the program; the file members are in persistence/.
+// ---------------------------------------------------------------------------
+class Campeonato {
+ public:
+  Campeonato();
+  Campeonato(std::string epoca, std::vector<Equipa> equipas, std::vector<Jornada> jornadas);
+
+  std::string getEpoca() const;
+  std::vector<Equipa> getEquipas() const;
+  std::vector<Jornada> getJornadas() const;
+  std::vector<Playoff> getPlayoff() const;
+  std::vector<Playout> getPlayout() const;
+  Equipa getCampeao() const;
+  Equipa getDespromovido() const;
+  void setEpoca(std::string epoca);
+  void setEquipas(std::vector<Equipa> equipas);
+  void setJornadas(std::vector<Jornada> jornadas);
+  void setPlayoff(std::vector<Playoff> playoff);
+  void setPlayout(std::vector<Playout> playout);
+  void setCampeao(Equipa campeao);
+  void setDespromovido(Equipa despromovido);
+
+  // Standings.
+  void actualizaEquipas();
+  void ordenaEquipas();
+  void classificacao();
+  void actualizaJogadores();
+  int somaTodosPontosJornada(std::string nome) const;
+  void adicionaPlayoff(Playoff p);
+  void adicionaPlayout(std::vector<Playout> pl);
+
+  // Fixture generation.
+  void criaJornadas();
+
+  // Brackets.
+  Playoff criaplayoff();
+  void criasemiplayoff();
+  void criafinalplayoff();
+  void imprimeTabelaPlayoff();
+  Playout criaplayout();
+  void criafinalplayout();
+  void imprimeTabelaPlayout();
+
+  // Statistics and reports.
+  int calculaMediaEspectadores() const;
+  double calculaMediaPts() const;
+  double calculaMediaSets() const;
+  void estatisticas();
+  void melhoresMarcadores();
+  void estatisticasCampeonato();
+  void estatisticasEquipas();
+  void TabelaResultados();
+
+  // Files. Every writer goes through the atomic writer and says whether the
+  // whole file was written.
+  void carregarEquipas(std::string ficheiro);
+  bool gravarEquipas(std::string ficheiro);
+  void carregarJornadas(std::string nome);
+  bool gravarJornadas(std::string nome);
+  Equipa findEquipa(std::string nome, std::vector<Equipa> equipas) const;
+  Jogo findJogo(std::vector<Equipa> equipas) const;
+  bool gravarPlayoff(std::string nome, std::vector<Playoff> p);
+  bool gravarPlayout(std::string nome, std::vector<Playout> pl);
+  void lerPlayoff(std::string nome, std::vector<Equipa> equipas);
+  void lerPlayout(std::string nome, std::vector<Equipa> equipas);
+
+  // Season phase.
+  bool existeficheiro(std::string n) const;
+  bool verificaFaltaCampeonato() const;
+  bool verificaFaltaPlayoff() const;
+  bool verificaFalta2Playoff() const;
+  bool verificaFalta3Playoff() const;
+  bool verificaFaltaPlayout() const;
+  bool verificaFalta2Playout() const;
+  void verificaFase_Carrega();
+  bool verificaFase_Grava();
+  // A new season: forgets the knockout rounds, the champion and the relegated
+  // team, and makes the next verificaFase_Grava remove the knockout files.
+  void esqueceEliminatorias();
+
+  // Visitor menus.
+  void apenasConsulta();
+  void consultaJogos();
+  void pesquisaJogador();
+
+  // Administrator menus.
+  void menuCampeonato();
+  void menuEquipas();
+  void editaJogos();
+
+  // Knockout menus.
+  void menuPlayoff();
+  void menuPlayout();
+  void menuPlayoffVis();
+  void menuPlayoutVis();
+  void consultaJogosPlayoff();
+  void consultaJogosPlayout();
+
+ private:
+  std::string epoca;
+  std::vector<Equipa> equipas;
+  std::vector<Jornada> jornadas;
+  std::vector<Playoff> playoff;
+  std::vector<Playout> playout;
+  Equipa Campeao;
+  Equipa Despromovido;
+  bool apagar_eliminatorias = false;  // set by esqueceEliminatorias
+};
+
+// ---------------------------------------------------------------------------
+// User: the one administrator account, kept in users.txt as
+// |name|stored password|. The password is held only as its salted hash.
+// ---------------------------------------------------------------------------
+class User {
+ public:
+  User(std::string name, std::string pass);
+  ~User();
+
+  std::string getNome() const;
+  void setNome(std::string nome);
+  std::string getPassword() const;
+  void setPassword(std::string password);  // takes the stored (hashed) form
+
+  void alteraDados();
+  bool gravaDados();
+  bool login(std::string n, std::string p) const;
+  void readFile();
+
+ private:
+  std::string nome;
+  std::string password;
+};
+
+#endif  // VOLEI_MODEL_VOLEI_H_

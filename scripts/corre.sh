@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds volei and starts it in epoca/, a working folder that git ignores,
+# seeded on the first run from the shipped season in data/.
+set -euo pipefail
+raiz="$(cd "$(dirname "$0")/.." && pwd)"
+"$raiz/scripts/dependencias.sh"
+cmake -S "$raiz" -B "$raiz/build" -DVOLEI_TESTS=OFF >/dev/null
+cmake --build "$raiz/build" -j "$(nproc)" --target volei >/dev/null
+pasta="$raiz/epoca"
+mkdir -p "$pasta"
+semeia() {  # copies data/$1 to epoca/$2 unless it is already there
+  [ -e "$pasta/$2" ] || cp "$raiz/data/$1" "$pasta/$2"
+}
+semeia equipas_reais.txt equipas_reais.txt
+semeia jornadas_reais.txt jornadas_reais.txt
+semeia textos.txt textos.txt
+semeia equipas_reais.txt equipas.txt
+semeia jornadas_reais.txt jornadas.txt
+cd "$pasta"
+exec "$raiz/build/volei"

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need, when missing.
+# Usage: scripts/dependencias.sh [extra packages...]
+set -euo pipefail
+pacotes=(cmake g++ make libgtest-dev libcrypt-dev "$@")
+falta=()
+for p in "${pacotes[@]}"; do
+  dpkg -s "$p" >/dev/null 2>&1 || falta+=("$p")
+done
+if [ "${#falta[@]}" -gt 0 ]; then
+  echo "A instalar: ${falta[*]}"
+  sudo_cmd=""
+  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
+  $sudo_cmd apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${falta[@]}"
+fi

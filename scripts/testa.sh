@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the program and every test, and runs them all with CTest.
+# Usage: scripts/testa.sh [build directory] [extra cmake arguments...]
+set -euo pipefail
+raiz="$(cd "$(dirname "$0")/.." && pwd)"
+"$raiz/scripts/dependencias.sh"
+build="${1:-$raiz/build}"
+shift || true
+cmake -S "$raiz" -B "$build" -DVOLEI_WERROR=ON "$@"
+cmake --build "$build" -j "$(nproc)"
+cd "$build"
+ctest --output-on-failure -j "$(nproc)" --timeout 600

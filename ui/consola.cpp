@@ -1,0 +1,125 @@
+#include "ui/consola.h"
+
+#include <climits>
+#include <csignal>
+#include <fstream>
+#include <iostream>
+
+#include <termios.h>
+#include <unistd.h>
+
+void espacos() {
+  for (int i = 0; i < 12; ++i) std::cout << std::endl;
+}
+
+void divisorias(int q) {
+  if (q > 0) std::cout << std::string(q, '-');
+}
+
+int opcaoValida(std::string m) {
+  long long valor = 0;
+  for (char c : m) {
+    if (c < '0' || c > '9') return -1;
+    valor = valor * 10 + (c - '0');
+    if (valor > INT_MAX) return -1;
+  }
+  return static_cast<int>(valor);
+}
+
+namespace {
+
+// At most this many lines of one block are printed.
+constexpr int kLinhasPorBloco = 300;
+
+// getline that also drops the carriage return of a CR LF line end.
+bool leLinhaFicheiro(std::istream& in, std::string& linha) {
+  if (!std::getline(in, linha)) return false;
+  if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+  return true;
+}
+
+}  // namespace
+
+void leTextos(std::string limite) {
+  std::ifstream ficheiro("textos.txt");
+  if (!ficheiro) return;
+  const std::string abre = "[" + limite + "]";
+  const std::string fecha = "[/" + limite + "]";
+  std::string linha;
+  while (leLinhaFicheiro(ficheiro, linha)) {
+    if (linha != abre) continue;
+    for (int lidas = 0; lidas < kLinhasPorBloco && leLinhaFicheiro(ficheiro, linha); ++lidas) {
+      if (linha == fecha) break;
+      std::cout << linha << '\n';
+    }
+  }
+}
+
+std::string lePalavra() {
+  std::string palavra;
+  if (!(std::cin >> palavra)) throw FimDeEntrada();
+  return palavra;
+}
+
+char leCaracter() {
+  const int c = std::cin.get();
+  if (c == std::char_traits<char>::eof()) throw FimDeEntrada();
+  return static_cast<char>(c);
+}
+
+void descartaCaracter() { leCaracter(); }
+
+std::string leLinha() {
+  std::string linha;
+  if (!std::getline(std::cin, linha)) throw FimDeEntrada();
+  return linha;
+}
+
+namespace {
+
+// The terminal's mode before echo was turned off, restored by the guard below
+// and by the SIGINT handler.
+termios modo_original;
+volatile sig_atomic_t eco_desligado = 0;
+
+void restauraEco() {
+  if (eco_desligado) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &modo_original);
+    eco_desligado = 0;
+  }
+}
+
+extern "C" void aoInterromper(int sinal) {
+  restauraEco();
+  std::signal(sinal, SIG_DFL);
+  std::raise(sinal);
+}
+
+class SemEco {
+ public:
+  SemEco() {
+    if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &modo_original) != 0) return;
+    termios sem_eco = modo_original;
+    sem_eco.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    std::signal(SIGINT, aoInterromper);
+    std::signal(SIGTERM, aoInterromper);
+    if (tcsetattr(STDIN_FILENO, TCSANOW, &sem_eco) == 0) eco_desligado = 1;
+  }
+  ~SemEco() {
+    const bool estava_desligado = eco_desligado;
+    restauraEco();
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    if (estava_desligado) std::cout << '\n';  // the Enter typed was not echoed
+  }
+  SemEco(const SemEco&) = delete;
+  SemEco& operator=(const SemEco&) = delete;
+};
+
+}  // namespace
+
+std::string leLinhaOculta() {
+  std::cout.flush();
+  SemEco guarda;
+  return leLinha();
+}

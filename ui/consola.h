@@ -1,0 +1,36 @@
+// Console helpers and the one input layer every screen reads through.
+//
+// All input comes from std::cin through the five le... functions below. The end
+// of standard input is detected only here: it throws FimDeEntrada, which main
+// catches to end the program, so no prompt can loop on a closed input.
+#ifndef VOLEI_UI_CONSOLA_H_
+#define VOLEI_UI_CONSOLA_H_
+
+#include <string>
+
+// Thrown by the input layer when standard input has ended.
+struct FimDeEntrada {};
+
+// Prints 12 line ends, flushing after each: the only way a screen is cleared.
+void espacos();
+// Prints q "-" characters and no line end; nothing for q <= 0.
+void divisorias(int q);
+// The value of an all-digit word ("" gives 0); -1 for anything else, and for a
+// value beyond the range of int.
+int opcaoValida(std::string m);
+// Prints every block of textos.txt tagged limite; nothing when there is none.
+void leTextos(std::string limite);
+
+// Reads one blank-delimited word.
+std::string lePalavra();
+// Reads and returns one character (a line end included).
+char leCaracter();
+// Discards one character: the line end left behind by a word.
+void descartaCaracter();
+// Reads the rest of the current line, without its line end; may be empty.
+std::string leLinha();
+// As leLinha, without echo when standard input is a terminal. The terminal's
+// mode is restored before it returns or throws, and on SIGINT.
+std::string leLinhaOculta();
+
+#endif  // VOLEI_UI_CONSOLA_H_
