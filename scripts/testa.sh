@@ -6,7 +6,7 @@ raiz="$(cd "$(dirname "$0")/.." && pwd)"
 "$raiz/scripts/dependencias.sh"
 build="${1:-$raiz/build}"
 shift || true
-cmake -S "$raiz" -B "$build" -DVOLEI_WERROR=ON "$@"
+cmake -S "$raiz" -B "$build" -DVOLEI_WERROR=ON -DVOLEI_TESTS=ON "$@"
 cmake --build "$build" -j "$(nproc)"
 cd "$build"
 ctest --output-on-failure -j "$(nproc)" --timeout 600
