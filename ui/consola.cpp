@@ -75,6 +75,18 @@ std::string leLinha() {
   return linha;
 }
 
+std::string leTextoSeguro(const std::string& pergunta, const std::string& proibidos,
+                          bool descarta) {
+  std::cout << pergunta;
+  if (descarta) descartaCaracter();
+  std::string linha = leLinha();
+  while (linha.find_first_of(proibidos) != std::string::npos) {
+    std::cout << "Texto invalido!" << std::endl << pergunta;
+    linha = leLinha();
+  }
+  return linha;
+}
+
 namespace {
 
 // The terminal's mode before echo was turned off, restored by the guard below

@@ -33,4 +33,11 @@ std::string leLinha();
 // mode is restored before it returns or throws, and on SIGINT.
 std::string leLinhaOculta();
 
+// A free-text answer that must not hold any character of proibidos (the field
+// separators of the data files): prints pergunta, discards one character first
+// when descarta is true (the line end left by a word), and reads a line; while
+// the line holds a forbidden character prints "Texto invalido!" and a line end
+// and asks pergunta again.
+std::string leTextoSeguro(const std::string& pergunta, const std::string& proibidos, bool descarta);
+
 #endif  // VOLEI_UI_CONSOLA_H_

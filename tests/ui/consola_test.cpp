@@ -120,3 +120,16 @@ TEST(Entrada, UltimaLinhaSemFimDeLinhaELida) {
   EXPECT_FALSE(s.fim_entrada);
   EXPECT_EQ(linha, "abc");
 }
+
+TEST(LeTextoSeguro, RecusaSeparadoresEPerguntaDeNovo) {
+  std::string texto;
+  const Sessao s = corre("7\nA|B\n\nPavilhao Novo\n", [&] {
+    lePalavra();
+    texto = leTextoSeguro("Local: ", "|", true);
+  });
+  EXPECT_EQ(texto, "");  // an empty line has no separator and is accepted
+  EXPECT_EQ(s.saida, "Local: Texto invalido!\nLocal: ");
+  const Sessao t = corre("{x}\nok\n", [&] { texto = leTextoSeguro("Nome: ", "{}", false); });
+  EXPECT_EQ(texto, "ok");
+  EXPECT_EQ(t.saida, "Nome: Texto invalido!\nNome: ");
+}
