@@ -1,0 +1,92 @@
+// The result rules of a game: valid set scores, set counts, winner and loser,
+// the 0-0 placeholder sets and the totals the statistics add up.
+#include <algorithm>
+#include <cstddef>
+#include <numeric>
+#include <utility>
+
+#include "model/volei.h"
+
+namespace {
+
+// Sets 1 to 4 go to 25 points, the fifth to 15; always two points clear.
+bool setValido(int a, int b, int alvo) {
+  if (a == b) return false;
+  const int w = std::max(a, b);
+  const int l = std::min(a, b);
+  if (w == alvo) return l <= alvo - 2;
+  return w > alvo && w - l == 2;
+}
+
+long long soma(const std::vector<int>& v) { return std::accumulate(v.begin(), v.end(), 0LL); }
+
+}  // namespace
+
+bool Jogo::valido(int a, int b, int c) const {
+  if (c >= 6) return false;
+  return setValido(a, b, c == 5 ? 15 : 25);
+}
+
+void Jogo::determinaResultado() {
+  int casa = 0;
+  int fora = 0;
+  const std::size_t n = std::min(pts_casa.size(), pts_fora.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    if (pts_casa[i] > pts_fora[i])
+      ++casa;
+    else
+      ++fora;
+  }
+  sets_eq_casa = casa;
+  sets_eq_fora = fora;
+}
+
+void Jogo::adicionaPontosSet(int e, int f) {
+  pts_casa.push_back(e);
+  pts_fora.push_back(f);
+}
+
+void Jogo::addZeroZero() {
+  if (!pts_casa.empty()) return;
+  pts_casa.assign(5, 0);
+  pts_fora.assign(5, 0);
+}
+
+void Jogo::apagaZeroZero() {
+  std::vector<int> casa;
+  std::vector<int> fora;
+  const std::size_t n = std::min(pts_casa.size(), pts_fora.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    if (pts_casa[i] == 0 && pts_fora[i] == 0) continue;
+    casa.push_back(pts_casa[i]);
+    fora.push_back(pts_fora[i]);
+  }
+  pts_casa = std::move(casa);
+  pts_fora = std::move(fora);
+}
+
+int Jogo::calculaTotalPts() const { return static_cast<int>(soma(pts_casa) + soma(pts_fora)); }
+
+int Jogo::calculaTotalSets() const { return sets_eq_casa + sets_eq_fora; }
+
+Equipa Jogo::returnVencedor() const {
+  if (equipas.size() < 2) return Equipa();
+  return sets_eq_casa > sets_eq_fora ? equipas[0] : equipas[1];
+}
+
+Equipa Jogo::returnPerdedor() const {
+  if (equipas.size() < 2) return Equipa();
+  return sets_eq_casa > sets_eq_fora ? equipas[1] : equipas[0];
+}
+
+bool Jogo::verificaFaltaJogo() const { return sets_eq_casa == 0 && sets_eq_fora == 0; }
+
+void Jogo::actualizaVecEquipas(std::vector<Equipa> vec) {
+  if (equipas.size() < 2) return;
+  for (const Equipa& t : vec) {
+    if (t.getNome() == equipas[0].getNome())
+      equipas[0].setJogadores(t.getJogadores());
+    else if (t.getNome() == equipas[1].getNome())
+      equipas[1].setJogadores(t.getJogadores());
+  }
+}
