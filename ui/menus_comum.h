@@ -1,0 +1,66 @@
+// Pieces shared by the championship menus: the numbered prompt that asks again
+// until a value in range is typed, the numbered option lists, and the team list
+// from which both the visitor and the administrator choose a team.
+#ifndef VOLEI_UI_MENUS_COMUM_H_
+#define VOLEI_UI_MENUS_COMUM_H_
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "model/volei.h"
+#include "ui/consola.h"
+
+// Prints pergunta and reads one word until it is a number from 0 to maximo.
+// Anything else throws Erro, caught here: mensagem, a line end, and pergunta
+// again (only the question; the screen above is not drawn again).
+template <typename Erro>
+int pedeNumero(const std::string& pergunta, int maximo, const char* mensagem) {
+  for (;;) {
+    std::cout << pergunta;
+    try {
+      const int valor = opcaoValida(lePalavra());
+      if (valor < 0 || valor > maximo) throw Erro();
+      return valor;
+    } catch (const Erro&) {
+      std::cout << mensagem << std::endl;
+    }
+  }
+}
+
+// A menu option: "Opcao invalida!" when it is out of range.
+inline int pedeOpcao(const std::string& pergunta, int maximo) {
+  return pedeNumero<OpcaoInvalida>(pergunta, maximo, "Opcao invalida!");
+}
+
+// A matchday or count: "Numero invalido!" when it is out of range.
+inline int pedeQuantidade(const std::string& pergunta, int maximo) {
+  return pedeNumero<NumeroInvalido>(pergunta, maximo, "Numero invalido!");
+}
+
+// One entry of a menu whose options each run one member of C.
+template <typename C>
+struct OpcaoMenu {
+  const char* texto;
+  void (C::*accao)();
+};
+
+// The options numbered from 1, each line as antes + "k - texto" + depois, so a
+// menu's text and its range come from the same table.
+template <typename C>
+std::string numeraOpcoes(const std::vector<OpcaoMenu<C>>& opcoes, const char* antes,
+                         const char* depois) {
+  std::string texto;
+  for (std::size_t i = 0; i < opcoes.size(); ++i)
+    texto += antes + std::to_string(i + 1) + " - " + opcoes[i].texto + depois;
+  return texto;
+}
+
+// "k - nome\n" for every team, numbered from 1 in list order.
+std::string listaEquipas(const std::vector<Equipa>& equipas);
+
+// Clears the screen, shows the EQUIPAS banner and the team list and asks which
+// team; returns 0 for "go back" or the team's number from 1.
+int escolheEquipa(const std::vector<Equipa>& equipas);
+
+#endif  // VOLEI_UI_MENUS_COMUM_H_

@@ -1,0 +1,248 @@
+// The knockout menus. The playoff and the playout screens are one set of
+// functions over the round type, told apart by a small table of differences.
+#include <climits>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "model/volei.h"
+#include "ui/consola.h"
+#include "ui/menus_comum.h"
+
+namespace {
+
+// Where the playoff and playout screens differ, and how to reach the rounds.
+template <typename Ronda>
+struct Eliminatoria {
+  const char* nao_definidos;  // entering a menu before any round exists
+  const char* etiqueta;       // banner of both menus
+  const char* nota;           // top of the administrator's menu
+  bool limpa_antes_do_jogo;   // clear the screen before a game sheet
+  const char* pergunta_espectadores;
+  const char* inicio_pergunta_data;
+  std::vector<Ronda> (Campeonato::*rondas)() const;
+  void (Campeonato::*guardaRondas)(std::vector<Ronda>);
+  void (Campeonato::*tabela)();
+};
+
+const Eliminatoria<Playoff> kPlayoff = {
+    "Os playoff ainda nao foram definidos",
+    "PLAYOFF",
+    "Nota: Para a criacao das fases posteriores do playoff, tera de gravar\n"
+    "      o campeonato e reiniciar o programa",
+    false,
+    "Insira o numero de espectadores: ",
+    "\nIntroduza o numero da jornada(",
+    &Campeonato::getPlayoff,
+    &Campeonato::setPlayoff,
+    &Campeonato::imprimeTabelaPlayoff,
+};
+
+const Eliminatoria<Playout> kPlayout = {
+    "Os playout ainda nao foram definidos",
+    "PLAYOUT",
+    "Nota: Para a criacao da final do playout, tera de gravar o campeonato\n"
+    "      e reiniciar o programa",
+    true,
+    "Insira o n\xfamero de espectadores: ",
+    "\n\nIntroduza o numero da jornada(",
+    &Campeonato::getPlayout,
+    &Campeonato::setPlayout,
+    &Campeonato::imprimeTabelaPlayout,
+};
+
+// The round prompts name how many rounds there are: "(n jornada(s) disponiveis) ".
+std::string disponiveis(std::size_t n) { return std::to_string(n) + " jornada(s) disponiveis) "; }
+
+// Asks for a round number; 0 means go back.
+int pedeRonda(const std::string& inicio, std::size_t n, const std::string& fim) {
+  return pedeOpcao(inicio + disponiveis(n) + fim, static_cast<int>(n));
+}
+
+// Lists round r's games and asks for one of them; 0 means go back.
+template <typename Ronda>
+int pedeJogo(const Ronda& ronda, const std::string& pergunta) {
+  std::cout << "\n\n";
+  ronda.imprimeTituloJogos();
+  return pedeOpcao(pergunta, static_cast<int>(ronda.getJogos().size()));
+}
+
+template <typename Ronda>
+void mostraJogo(const Eliminatoria<Ronda>& e, const Jogo& jogo) {
+  if (e.limpa_antes_do_jogo) espacos();
+  jogo.imprimePlayoffPlayout();
+}
+
+// Stores game g of round r back into the championship, through a copy of the
+// round's games.
+template <typename Ronda>
+void guardaJogo(Campeonato& c, const Eliminatoria<Ronda>& e, int r, int g, const Jogo& jogo) {
+  std::vector<Ronda> rondas = (c.*e.rondas)();
+  std::vector<Jogo> jogos = rondas[r - 1].getJogos();
+  jogos[g - 1] = jogo;
+  rondas[r - 1].setJogos(jogos);
+  (c.*e.guardaRondas)(rondas);
+}
+
+template <typename Ronda>
+void consulta(Campeonato& c, const Eliminatoria<Ronda>& e) {
+  for (;;) {
+    const std::vector<Ronda> rondas = (c.*e.rondas)();
+    const int r = pedeRonda("\n\nIntroduza o numero da jornada(", rondas.size(),
+                            "que pretende consultar(0 - voltar): ");
+    if (r == 0) return;
+    for (;;) {
+      const int g =
+          pedeJogo(rondas[r - 1], "\n\nIntroduza o jogo que pretende visualizar(0 - voltar): ");
+      if (g == 0) break;
+      mostraJogo(e, rondas[r - 1].getJogos()[g - 1]);
+      std::cout << "Prima 'enter' para continuar...";
+      leCaracter();  // the line end left after the number
+      leCaracter();  // the user's Enter
+    }
+  }
+}
+
+// Changes one thing of one game; false when the administrator chose 0.
+template <typename Ronda>
+bool editaUmJogo(Campeonato& c, const Eliminatoria<Ronda>& e, int r, int g) {
+  Jogo jogo = (c.*e.rondas)()[r - 1].getJogos()[g - 1];
+  mostraJogo(e, jogo);
+  std::cout << "1 - Editar Resultado\n2 - Editar Local\n3 - Editar Arbitro\n"
+               "4 - Editar Espectadores\n0 - Sair\n";
+  switch (pedeOpcao("Deseja: ", 4)) {
+    case 0:
+      return false;
+    case 1:
+      jogo.addScorePlayoffPlayout();
+      break;
+    case 2:
+      jogo.setInfo(leTextoSeguro("Insira o nome do novo local: ", "|", true));
+      break;
+    case 3:
+      jogo.setArbitro(leTextoSeguro("Insira o nome do novo arbitro: ", "|", true));
+      break;
+    default:
+      jogo.setEspectadores(pedeQuantidade(e.pergunta_espectadores, INT_MAX));
+      break;
+  }
+  guardaJogo(c, e, r, g, jogo);
+  return true;
+}
+
+template <typename Ronda>
+void editaJogos(Campeonato& c, const Eliminatoria<Ronda>& e) {
+  for (;;) {
+    const int r = pedeRonda("\n\nIntroduza o numero da jornada(", (c.*e.rondas)().size(),
+                            "que pretende editar(0 - voltar): ");
+    if (r == 0) return;
+    for (;;) {
+      const Ronda ronda = (c.*e.rondas)()[r - 1];
+      const int g = pedeJogo(ronda, "\n\nIntroduza o jogo que pretende editar(0 - voltar): ");
+      // Both 0 here and 0 at the game's menu go back to the round prompt.
+      if (g == 0 || !editaUmJogo(c, e, r, g)) break;
+    }
+  }
+}
+
+// The date is one word, kept as typed; a "|" would break the round's file.
+std::string pedeData() {
+  const std::string pergunta = "\nInsira nova data(dd/mm/aaaa): ";
+  std::cout << pergunta;
+  std::string data = lePalavra();
+  while (data.find('|') != std::string::npos) {
+    std::cout << "Texto invalido!" << std::endl << pergunta;
+    data = lePalavra();
+  }
+  return data;
+}
+
+template <typename Ronda>
+void editaDatas(Campeonato& c, const Eliminatoria<Ronda>& e) {
+  for (;;) {
+    espacos();
+    std::vector<Ronda> rondas = (c.*e.rondas)();
+    const int r =
+        pedeRonda(e.inicio_pergunta_data, rondas.size(), "para alterar a data(0 - voltar): ");
+    if (r == 0) return;
+    rondas[r - 1].setData(pedeData());
+    (c.*e.guardaRondas)(rondas);
+  }
+}
+
+template <typename Ronda>
+void submenuEdicao(Campeonato& c, const Eliminatoria<Ronda>& e) {
+  for (;;) {
+    std::cout << "\n1 - Editar Jogos\n2 - Editar Data\n0 - Sair\n";
+    switch (pedeOpcao("Opcao: ", 2)) {
+      case 0:
+        return;
+      case 1:
+        editaJogos(c, e);
+        break;
+      default:
+        editaDatas(c, e);
+        break;
+    }
+  }
+}
+
+template <typename Ronda>
+void menuAdministrador(Campeonato& c, const Eliminatoria<Ronda>& e) {
+  if ((c.*e.rondas)().empty()) {
+    std::cout << e.nao_definidos << std::endl;
+    return;
+  }
+  for (;;) {
+    espacos();
+    leTextos(e.etiqueta);
+    std::cout << e.nota
+              << "\n\n1 - Consultar Resultados\n2 - Editar Jogos\n3 - Ver tabela do torneio\n"
+                 "0 - Sair\n";
+    switch (pedeOpcao("Opcao: ", 3)) {
+      case 0:
+        return;
+      case 1:
+        consulta(c, e);
+        break;
+      case 2:
+        submenuEdicao(c, e);
+        break;
+      default:
+        (c.*e.tabela)();
+        break;
+    }
+  }
+}
+
+template <typename Ronda>
+void menuVisitante(Campeonato& c, const Eliminatoria<Ronda>& e) {
+  if ((c.*e.rondas)().empty()) {
+    std::cout << e.nao_definidos << std::endl;
+    return;
+  }
+  for (;;) {
+    espacos();
+    leTextos(e.etiqueta);
+    std::cout << "\n1 - Consulta Resultados\n2 - Ver tabela do torneio\n0 - Sair\n";
+    switch (pedeOpcao("Opcao: ", 2)) {
+      case 0:
+        return;
+      case 1:
+        consulta(c, e);
+        break;
+      default:
+        (c.*e.tabela)();
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+void Campeonato::menuPlayoff() { menuAdministrador(*this, kPlayoff); }
+void Campeonato::menuPlayout() { menuAdministrador(*this, kPlayout); }
+void Campeonato::menuPlayoffVis() { menuVisitante(*this, kPlayoff); }
+void Campeonato::menuPlayoutVis() { menuVisitante(*this, kPlayout); }
+void Campeonato::consultaJogosPlayoff() { consulta(*this, kPlayoff); }
+void Campeonato::consultaJogosPlayout() { consulta(*this, kPlayout); }
