@@ -1,0 +1,55 @@
+// The matchday file, and the two look-ups by name that the loaders and the
+// results grid use.
+#include <fstream>
+#include <iostream>
+#include <utility>
+
+#include "model/volei.h"
+#include "persistence/escrita.h"
+#include "persistence/linhas.h"
+
+Equipa Campeonato::findEquipa(std::string nome, std::vector<Equipa> lista) const {
+  for (const Equipa& e : lista)
+    if (e.getNome() == nome) return e;
+  return Equipa();
+}
+
+Jogo Campeonato::findJogo(std::vector<Equipa> par) const {
+  if (par.size() < 2) return Jogo();
+  const std::string casa = par[0].getNome();
+  const std::string fora = par[1].getNome();
+  for (const Jornada& jornada : jornadas) {
+    for (const Jogo& jogo : jornada.getJogos()) {
+      const std::vector<Equipa> equipas_jogo = jogo.getEquipas();
+      if (equipas_jogo.size() >= 2 && equipas_jogo[0].getNome() == casa &&
+          equipas_jogo[1].getNome() == fora)
+        return jogo;
+    }
+  }
+  return Jogo();
+}
+
+void Campeonato::carregarJornadas(std::string nome) {
+  jornadas.clear();
+  std::ifstream in(nome, std::ios::binary);
+  if (!in) {
+    std::cout << "Ficheiro nao encontrado!" << std::endl;
+    return;
+  }
+  std::vector<Jornada> lidas;
+  for (linhas::RondaLida& r : linhas::leRondas(in, *this, equipas))
+    lidas.emplace_back(r.numero, std::move(r.data), std::move(r.jogos));
+  for (Jornada& j : lidas) jornadas.push_back(std::move(j));
+}
+
+bool Campeonato::gravarJornadas(std::string nome) {
+  std::string texto;
+  for (Jornada& jornada : jornadas) {
+    // The padding stays in memory: the next load or the game dialog strips it.
+    jornada.addZeroZeroJogos();
+    const std::vector<Jogo> jogos = jornada.getJogos();
+    texto += linhas::linhaRonda(jornada.getNumero(), jornada.getData(), jogos.size());
+    for (const Jogo& jogo : jogos) texto += linhas::linhaJogo(jogo);
+  }
+  return escreveFicheiro(nome, texto);
+}
