@@ -1,0 +1,60 @@
+// The knockout files: one round each, in the matchday file's format, the round
+// line carrying the round's number plus one.
+#include <climits>
+#include <fstream>
+#include <iostream>
+#include <utility>
+
+#include "model/volei.h"
+#include "persistence/escrita.h"
+#include "persistence/linhas.h"
+
+namespace {
+
+// Rounds is a vector of Playoff or Playout, the writer's own copy: padding it
+// leaves the championship's rounds without placeholder sets.
+template <typename Ronda>
+bool gravaRondas(const std::string& nome, std::vector<Ronda> rondas) {
+  std::string texto;
+  for (Ronda& ronda : rondas) {
+    ronda.addZeroZeroJogos();
+    const std::vector<Jogo> jogos = ronda.getJogos();
+    texto += linhas::linhaRonda(static_cast<long long>(ronda.getNumero()) + 1, ronda.getData(),
+                                jogos.size());
+    for (const Jogo& jogo : jogos) texto += linhas::linhaJogo(jogo);
+  }
+  if (escreveFicheiro(nome, texto)) return true;
+  std::cout << "Ficheiro nao encontrado" << std::endl;
+  return false;
+}
+
+template <typename Ronda>
+void leRondas(const std::string& nome, const Campeonato& campeonato,
+              const std::vector<Equipa>& equipas, std::vector<Ronda>& destino) {
+  std::ifstream in(nome, std::ios::binary);
+  if (!in) return;
+  std::vector<Ronda> lidas;
+  for (linhas::RondaLida& r : linhas::leRondas(in, campeonato, equipas)) {
+    const int numero = r.numero == INT_MIN ? INT_MIN : r.numero - 1;
+    lidas.emplace_back(numero, std::move(r.data), std::move(r.jogos));
+  }
+  for (Ronda& r : lidas) destino.push_back(std::move(r));
+}
+
+}  // namespace
+
+bool Campeonato::gravarPlayoff(std::string nome, std::vector<Playoff> p) {
+  return gravaRondas(nome, std::move(p));
+}
+
+bool Campeonato::gravarPlayout(std::string nome, std::vector<Playout> pl) {
+  return gravaRondas(nome, std::move(pl));
+}
+
+void Campeonato::lerPlayoff(std::string nome, std::vector<Equipa> lista) {
+  leRondas(nome, *this, lista, playoff);
+}
+
+void Campeonato::lerPlayout(std::string nome, std::vector<Equipa> lista) {
+  leRondas(nome, *this, lista, playout);
+}
