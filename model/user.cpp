@@ -1,0 +1,165 @@
+#include <crypt.h>
+#include <string.h>
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "model/senha.h"
+#include "model/volei.h"
+#include "persistence/escrita.h"
+#include "ui/consola.h"
+
+namespace {
+
+constexpr const char* kFicheiroConta = "users.txt";
+constexpr const char* kPrefixoHash = "$y$";
+
+// libcrypt's work area, wiped before it is freed: it held the password.
+struct AreaCrypt {
+  crypt_data dados{};
+  ~AreaCrypt() { explicit_bzero(&dados, sizeof dados); }
+};
+
+// crypt of password with setting (a salt, or a whole stored hash); "" on failure.
+std::string cifra(const std::string& password, const std::string& setting) {
+  auto area = std::make_unique<AreaCrypt>();
+  const char* resultado =
+      crypt_rn(password.c_str(), setting.c_str(), &area->dados, sizeof area->dados);
+  if (resultado == nullptr || resultado[0] == '*') return "";
+  return resultado;
+}
+
+bool iguaisTempoConstante(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  volatile unsigned char diferenca = 0;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    diferenca = diferenca | static_cast<unsigned char>(a[i] ^ b[i]);
+  return diferenca == 0;
+}
+
+// Asks for a new name; nothing when it is refused (empty, or holding the
+// file's separator "|").
+std::optional<std::string> pedeNovoNome() {
+  std::cout << "Novo nome: ";
+  descartaCaracter();
+  const std::string novo = leLinha();
+  try {
+    if (novo.empty() || novo.find('|') != std::string::npos) throw DadosInvalidos();
+  } catch (const DadosInvalidos&) {
+    std::cout << "Nome invalido" << std::endl;
+    return std::nullopt;
+  }
+  std::cout << "Nome alterado!";
+  return novo;
+}
+
+// Asks for the current and a new password; the new stored form, or nothing
+// when the current one is wrong or the new one empty.
+std::optional<std::string> pedeNovaPassword(const std::string& guardada) {
+  std::cout << "Password actual: ";
+  descartaCaracter();
+  const std::string actual = leLinhaOculta();
+  std::cout << "Nova password: ";
+  const std::string nova = leLinhaOculta();
+  try {
+    if (nova.empty() || !confirmaPassword(actual, guardada)) throw DadosInvalidos();
+    const std::string hash = hashPassword(nova);
+    if (hash.empty()) throw DadosInvalidos();
+    std::cout << "Password alterada!";
+    return hash;
+  } catch (const DadosInvalidos&) {
+    std::cout << "Password actual errada/Nova password invalida" << std::endl;
+    return std::nullopt;
+  }
+}
+
+// The menu option, or nothing after printing "Opcao invalida!".
+std::optional<int> leOpcaoConta() {
+  std::cout << "Deseja: ";
+  const int opcao = opcaoValida(lePalavra());
+  try {
+    if (opcao < 0 || opcao > 2) throw OpcaoInvalida();
+  } catch (const OpcaoInvalida&) {
+    std::cout << "Opcao invalida!" << std::endl;
+    return std::nullopt;
+  }
+  return opcao;
+}
+
+}  // namespace
+
+std::string hashPassword(const std::string& password) {
+  char salt[CRYPT_GENSALT_OUTPUT_SIZE];
+  if (crypt_gensalt_rn(kPrefixoHash, 0, nullptr, 0, salt, sizeof salt) == nullptr) return "";
+  const std::string hash = cifra(password, salt);
+  return formaDeHash(hash) ? hash : "";
+}
+
+bool formaDeHash(const std::string& campo) { return campo.rfind(kPrefixoHash, 0) == 0; }
+
+bool confirmaPassword(const std::string& password, const std::string& guardada) {
+  if (!formaDeHash(guardada)) return false;
+  const std::string calculado = cifra(password, guardada);
+  return !calculado.empty() && iguaisTempoConstante(calculado, guardada);
+}
+
+User::User(std::string name, std::string pass) : nome(std::move(name)), password(std::move(pass)) {}
+
+User::~User() = default;
+
+std::string User::getNome() const { return nome; }
+void User::setNome(std::string n) { nome = std::move(n); }
+std::string User::getPassword() const { return password; }
+void User::setPassword(std::string p) { password = std::move(p); }
+
+void User::alteraDados() {
+  while (true) {
+    espacos();
+    leTextos("ALTERACAO_DADOS");
+    std::cout << "1 - Alterar nome de utilizador\n2 - Alterar password\n0 - Voltar\n";
+    const std::optional<int> opcao = leOpcaoConta();
+    if (!opcao) continue;
+    if (*opcao == 0) return;
+    if (*opcao == 1) {
+      if (auto novo = pedeNovoNome()) nome = *novo;
+    } else if (auto nova = pedeNovaPassword(password)) {
+      password = *nova;
+    }
+  }
+}
+
+bool User::gravaDados() {
+  return escreveFicheiro(kFicheiroConta, "|" + nome + "|" + password + "|", 0600);
+}
+
+bool User::login(std::string n, std::string p) const {
+  // The hash is computed even for a wrong name, so that the answer takes the
+  // same time either way.
+  const bool password_certa = confirmaPassword(p, password);
+  return !nome.empty() && n == nome && password_certa;
+}
+
+void User::readFile() {
+  nome.clear();
+  password.clear();
+  std::ifstream ficheiro(kFicheiroConta, std::ios::binary);
+  std::string linha;
+  if (!ficheiro || !std::getline(ficheiro, linha)) return;
+  if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+  // |name|field| : the first character is skipped unread; the closing "|" is
+  // optional.
+  const auto fim_nome = linha.find('|', 1);
+  if (linha.empty() || fim_nome == std::string::npos) return;
+  const auto fim_campo = linha.find('|', fim_nome + 1);
+  std::string campo = linha.substr(
+      fim_nome + 1, fim_campo == std::string::npos ? std::string::npos : fim_campo - fim_nome - 1);
+  if (campo.empty()) return;
+  // A password kept in clear (a file prepared by hand) is hashed here; the
+  // file takes the hashed form at the next save.
+  if (!formaDeHash(campo)) campo = hashPassword(campo);
+  if (campo.empty()) return;
+  nome = linha.substr(1, fim_nome - 1);
+  password = campo;
+}
