@@ -1,18 +1,10 @@
-#include <cstdlib>
-#include <ctime>
-#include <iostream>
+#include <csignal>
 
-#include "ui/consola.h"
+#include "ui/sessao.h"
 
-// Until the menus arrive the program shows its start-up banner and ends.
 int main() {
-  std::srand(static_cast<unsigned>(std::time(nullptr)));
-  try {
-    leTextos("BOLA");
-    std::cout << "\n\n\nPrima 'enter' para continuar...";
-    leCaracter();
-    espacos();
-  } catch (const FimDeEntrada&) {
-  }
-  return 0;
+  // A file-size limit then makes a write fail, and the save report it, instead
+  // of killing the program.
+  std::signal(SIGXFSZ, SIG_IGN);
+  return correVolei();
 }

@@ -1,0 +1,45 @@
+#include <algorithm>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "model/volei.h"
+#include "persistence/escrita.h"
+#include "ui/sessao.h"
+
+namespace {
+
+void acrescentaSeFalta(std::vector<std::string>& nomes, const std::string& nome) {
+  if (std::find(nomes.begin(), nomes.end(), nome) == nomes.end()) nomes.push_back(nome);
+}
+
+}  // namespace
+
+bool gravaTudo(Campeonato& campeonato, User& conta) {
+  std::vector<std::string> falhados;
+  bool escrito = true;
+  {
+    // One batch: nothing is renamed into place unless every file was written,
+    // so a failed save leaves the previous season whole.
+    LoteGravacao lote;
+    const bool equipas = campeonato.gravarEquipas("equipas.txt");
+    const bool jornadas = campeonato.gravarJornadas("jornadas.txt");
+    const bool eliminatorias = campeonato.verificaFase_Grava();
+    const bool users = conta.gravaDados();
+    // Unconfirmed, the batch discards its temporaries when it closes.
+    escrito = equipas && jornadas && eliminatorias && users && lote.confirma();
+    falhados = lote.falhados();
+    // A writer may fail before it reaches the batch; name its file all the same.
+    if (!equipas) acrescentaSeFalta(falhados, "equipas.txt");
+    if (!jornadas) acrescentaSeFalta(falhados, "jornadas.txt");
+    if (!users) acrescentaSeFalta(falhados, "users.txt");
+  }
+  if (escrito) {
+    std::cout << "Gravacao concluida com sucesso!" << std::endl;
+    return true;
+  }
+  for (const std::string& nome : falhados)
+    std::cout << "Erro ao gravar " << nome << "!" << std::endl;
+  std::cout << "Gravacao falhou!" << std::endl;
+  return false;
+}

@@ -1,0 +1,162 @@
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+#include <string>
+
+#include "model/volei.h"
+#include "ui/consola.h"
+#include "ui/sessao.h"
+
+namespace {
+
+constexpr const char* kEpoca = "2009/2010";
+
+// Asks pergunta until the answer is an option from minimo to maximo; each
+// refusal prints "Opcao invalida!" and asks again. With descarta the line end
+// after the word is discarded too.
+int pedeOpcao(const char* pergunta, int minimo, int maximo, bool descarta = false) {
+  while (true) {
+    std::cout << pergunta;
+    const std::string palavra = lePalavra();
+    if (descarta) descartaCaracter();
+    try {
+      const int opcao = opcaoValida(palavra);
+      if (opcao < minimo || opcao > maximo) throw OpcaoInvalida();
+      return opcao;
+    } catch (const OpcaoInvalida&) {
+      std::cout << "Opcao invalida!" << std::endl;
+    }
+  }
+}
+
+// A new season in memory: the real teams with the real or a random fixture
+// list. The old knockout rounds, champion and relegated team are forgotten, and
+// the next save removes their files.
+void comecaNovaEpoca(Campeonato& campeonato) {
+  std::cout << "\n\n1 - Jornadas reais 2009/2010\n2 - Jornadas geradas aleatoriamente\n";
+  const int opcao = pedeOpcao("Pretende: ", 1, 2, true);
+  campeonato.esqueceEliminatorias();
+  campeonato.carregarEquipas("equipas_reais.txt");
+  if (opcao == 1)
+    campeonato.carregarJornadas("jornadas_reais.txt");
+  else
+    campeonato.criaJornadas();
+}
+
+// The question before leaving the administrator's menu: true for "s".
+bool confirmaSaida() {
+  while (true) {
+    std::cout << "Tem a certeza que pretende sair?(s/n): ";
+    const std::string resposta = lePalavra();
+    try {
+      if (resposta != "s" && resposta != "n") throw OpcaoInvalida();
+      return resposta == "s";
+    } catch (const OpcaoInvalida&) {
+      std::cout << "Opcao invalida!" << std::endl;
+    }
+  }
+}
+
+}  // namespace
+
+int correVolei() {
+  try {
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    Campeonato campeonato(kEpoca, {}, {});
+    arranca(campeonato);
+    User conta("", "");
+    menuInicial(campeonato, conta);
+  } catch (const FimDeEntrada&) {
+    std::cout << std::endl;  // leaves the shell's prompt on a line of its own
+  }
+  return 0;
+}
+
+void arranca(Campeonato& campeonato) {
+  leTextos("BOLA");
+  std::cout << "\n\n\nPrima 'enter' para continuar...";
+  leCaracter();
+  espacos();
+  campeonato.carregarEquipas("equipas.txt");
+  campeonato.carregarJornadas("jornadas.txt");
+  campeonato.ordenaEquipas();
+  campeonato.verificaFase_Carrega();
+}
+
+void menuInicial(Campeonato& campeonato, User& conta) {
+  while (true) {
+    espacos();
+    conta.readFile();
+    leTextos("MENU_INICIAL");
+    std::cout << "\n\n\n1 - Entrar como visitante\n2 - Entrar como administrador\n0 - Sair\n";
+    std::cout << "Seleccione a opcao desejada: ";
+    const int opcao = opcaoValida(lePalavra());
+    try {
+      if (opcao < 0 || opcao > 2) throw OpcaoInvalida();
+    } catch (const OpcaoInvalida&) {
+      std::cout << "Opcao invalida!" << std::endl;
+      continue;
+    }
+    if (opcao == 0) return;
+    if (opcao == 1) {
+      campeonato.apenasConsulta();
+      continue;
+    }
+    // The login lasts only for this pass: leaving the season prompt or the
+    // administrator's menu comes back here and asks for it again.
+    if (entraAdministrador(conta) && escolheEpoca(campeonato)) menuAdministrador(campeonato, conta);
+  }
+}
+
+bool entraAdministrador(const User& conta) {
+  espacos();
+  leTextos("LOGIN");
+  std::cout << "Nome de utilizador: ";
+  descartaCaracter();
+  const std::string nome = leLinha();
+  std::cout << "Password: ";
+  try {
+    if (!conta.login(nome, leLinhaOculta())) throw DadosInvalidos();
+  } catch (const DadosInvalidos&) {
+    std::cout << "Nome de utilizador/password invalido! " << std::endl;
+    return false;
+  }
+  return true;
+}
+
+bool escolheEpoca(Campeonato& campeonato) {
+  std::cout << "\n\n1 - Continuar a corrente epoca\n2 - Comecar nova epoca\n0 - Voltar\n";
+  const int opcao = pedeOpcao("Deseja: ", 0, 2);
+  if (opcao == 0) return false;
+  if (opcao == 2) comecaNovaEpoca(campeonato);
+  return true;
+}
+
+void menuAdministrador(Campeonato& campeonato, User& conta) {
+  while (true) {
+    espacos();
+    leTextos("UTILIZADOR");
+    std::cout << "Epoca " << campeonato.getEpoca() << "\n\n"
+              << "1 - Gerir Equipas\n2 - Pesquisar Jogador\n3 - Gerir Campeonato\n4 - Gravar\n"
+                 "5 - Alterar dados pessoais\n0 - Voltar para o menu principal\n";
+    switch (pedeOpcao("Deseja: ", 0, 5)) {
+      case 1:
+        campeonato.menuEquipas();
+        break;
+      case 2:
+        campeonato.pesquisaJogador();
+        break;
+      case 3:
+        campeonato.menuCampeonato();
+        break;
+      case 4:
+        gravaTudo(campeonato, conta);
+        break;
+      case 5:
+        conta.alteraDados();
+        break;
+      default:
+        if (confirmaSaida()) return;
+    }
+  }
+}

@@ -1,0 +1,29 @@
+// The console shell: start-up, the first menu, the administrator's login, the
+// season prompts, the administrator's menu and the save.
+#ifndef VOLEI_UI_SESSAO_H_
+#define VOLEI_UI_SESSAO_H_
+
+#include "model/volei.h"
+
+// The whole program: start-up, then the first menu until "0" or the end of
+// standard input. Always 0, the program's exit status.
+int correVolei();
+
+// The start-up banner and the loading of the current season.
+void arranca(Campeonato& campeonato);
+// The first menu, drawn again until "0" is chosen. The account is read again
+// from users.txt every time the menu is drawn.
+void menuInicial(Campeonato& campeonato, User& conta);
+// The login prompt; false (after its message) when the account does not match.
+bool entraAdministrador(const User& conta);
+// The season prompt after a login; true to go on to the administrator's menu
+// (with a new season loaded, when one was asked for).
+bool escolheEpoca(Campeonato& campeonato);
+// The administrator's menu, until the exit is confirmed.
+void menuAdministrador(Campeonato& campeonato, User& conta);
+// Writes the season and the account as one batch, then reports the outcome:
+// "Gravacao concluida com sucesso!" only when every file was written. True
+// then.
+bool gravaTudo(Campeonato& campeonato, User& conta);
+
+#endif  // VOLEI_UI_SESSAO_H_
