@@ -1,0 +1,179 @@
+// A round of games: a regular matchday, or a playoff or playout round. The
+// constructor draws the referees and sets the venues that are still unknown;
+// the rest sums one round's results for the standings.
+#include <cstddef>
+#include <cstdlib>
+#include <iostream>
+#include <utility>
+
+#include "model/volei.h"
+
+namespace {
+
+// The referees, in the order the draw picks from.
+// clang-format off
+const char* const kArbitros[] = {
+    "Alvaro Quintas", "Carlos Abrantes", "Duarte Lobo", "Eduardo Rocha", "Fausto Ramos",
+    "Gil Barreto", "Hugo Pimenta", "Ivo Carvalhal", "Lucas Amaral do Vale", "Tomas Neves",
+};
+// clang-format on
+
+// One draw covers this many games; a longer round draws again for each block.
+constexpr std::size_t kJogosPorSorteio = 6;
+
+// Six different referees, drawn without replacement from the fixed list.
+std::vector<std::string> sorteiaArbitros() {
+  std::vector<std::string> lista(std::begin(kArbitros), std::end(kArbitros));
+  std::vector<std::string> fila;
+  while (fila.size() < kJogosPorSorteio) {
+    const unsigned r = static_cast<unsigned>(std::rand());
+    const std::size_t i = r % static_cast<unsigned>(lista.size());
+    fila.push_back(lista[i]);
+    lista.erase(lista.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  return fila;
+}
+
+std::string nomeEquipa(const Jogo& jogo, std::size_t lado) {
+  const auto equipas = jogo.getEquipas();
+  return lado < equipas.size() ? equipas[lado].getNome() : std::string();
+}
+
+long long soma(const std::vector<int>& v) {
+  long long total = 0;
+  for (int x : v) total += x;
+  return total;
+}
+
+// Copies into vec, for each of its players found in copia by shirt number and
+// name, that player's points of matchday jornada; everything else of vec stays.
+void tomaPontosDaJornada(std::vector<Jogador>& vec, const std::vector<Jogador>& copia,
+                         int jornada) {
+  if (jornada < 1) return;
+  const auto slot = static_cast<std::size_t>(jornada - 1);
+  for (Jogador& jogador : vec) {
+    std::vector<int> pts = jogador.getPtsJogo();
+    if (slot >= pts.size()) continue;
+    for (const Jogador& outro : copia) {
+      if (outro.getNumero() != jogador.getNumero() || outro.getNome() != jogador.getNome())
+        continue;
+      const std::vector<int> pts_outro = outro.getPtsJogo();
+      if (slot < pts_outro.size()) {
+        pts[slot] = pts_outro[slot];
+        jogador.setPtsJogo(pts);
+      }
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+Jornada::Jornada(int numero, std::string data, std::vector<Jogo> jogos)
+    : numero(numero), data(std::move(data)), jogos(std::move(jogos)) {
+  for (Jogo& jogo : this->jogos) jogo.apagaZeroZero();
+  atribuiArbitro();
+  defineLocal();
+}
+
+int Jornada::getNumero() const { return numero; }
+std::string Jornada::getData() const { return data; }
+std::vector<Jogo> Jornada::getJogos() const { return jogos; }
+void Jornada::setNumero(int valor) { numero = valor; }
+void Jornada::setData(std::string valor) { data = std::move(valor); }
+void Jornada::setJogos(std::vector<Jogo> valor) { jogos = std::move(valor); }
+
+// Only games still at the placeholder get a drawn referee, so a round read
+// back from a file keeps the referees it was saved with.
+void Jornada::atribuiArbitro() {
+  for (std::size_t inicio = 0; inicio < jogos.size(); inicio += kJogosPorSorteio) {
+    const std::vector<std::string> fila = sorteiaArbitros();
+    for (std::size_t j = 0; j < kJogosPorSorteio && inicio + j < jogos.size(); ++j) {
+      Jogo& jogo = jogos[inicio + j];
+      if (jogo.getArbitro() == kArbitroDesconhecido) jogo.setArbitro(fila[j]);
+    }
+  }
+}
+
+// Only games still at the placeholder venue get their home team's stadium.
+void Jornada::defineLocal() {
+  for (Jogo& jogo : jogos) {
+    if (jogo.getInfo() != kLocalDesconhecido) continue;
+    const auto equipas = jogo.getEquipas();
+    if (!equipas.empty()) jogo.setInfo(equipas[0].getEstadio());
+  }
+}
+
+void Jornada::actualizaEquipasJornadas(std::string nome, int& sg, int& ss, int& v, int& d) const {
+  for (const Jogo& jogo : jogos) {
+    const int casa = jogo.getSetsCasa();
+    const int fora = jogo.getSetsFora();
+    if (nomeEquipa(jogo, 0) == nome) {
+      sg += casa;
+      ss += fora;
+      if (casa > fora) ++v;
+      if (casa < fora) ++d;
+      return;
+    }
+    if (nomeEquipa(jogo, 1) == nome) {
+      sg += fora;
+      ss += casa;
+      if (casa < fora) ++v;
+      if (casa > fora) ++d;
+      return;
+    }
+  }
+}
+
+// vec is the team's own squad: it keeps its players and their other matchdays,
+// and takes from the games only the points of this round's matchday.
+void Jornada::actualizaJogadoresJornadas(std::string nome, std::vector<Jogador>& vec) const {
+  for (const Jogo& jogo : jogos) {
+    if (nomeEquipa(jogo, 0) == nome && !jogo.getJogadoresCasa().empty())
+      tomaPontosDaJornada(vec, jogo.getJogadoresCasa(), numero);
+    else if (nomeEquipa(jogo, 1) == nome && !jogo.getJogadoresFora().empty())
+      tomaPontosDaJornada(vec, jogo.getJogadoresFora(), numero);
+  }
+}
+
+void Jornada::actualizaVecEquipas_Jogos(std::vector<Equipa> equipas) {
+  for (Jogo& jogo : jogos) jogo.actualizaVecEquipas(equipas);
+}
+
+int Jornada::somaTodosPontosJogos(std::string nome) const {
+  long long total = 0;
+  for (const Jogo& jogo : jogos) {
+    if (nomeEquipa(jogo, 0) == nome)
+      total += soma(jogo.getPtsCasa());
+    else if (nomeEquipa(jogo, 1) == nome)
+      total += soma(jogo.getPtsFora());
+  }
+  return static_cast<int>(total);
+}
+
+void Jornada::addZeroZeroJogos() {
+  for (Jogo& jogo : jogos) jogo.addZeroZero();
+}
+
+bool Jornada::verificaFaltaJornada() const {
+  for (const Jogo& jogo : jogos)
+    if (jogo.verificaFaltaJogo()) return true;
+  return false;
+}
+
+void Jornada::imprimeTituloJogos() const {
+  for (std::size_t k = 0; k < jogos.size(); ++k)
+    std::cout << k + 1 << " - " << nomeEquipa(jogos[k], 0) << " - " << nomeEquipa(jogos[k], 1)
+              << "\n";
+  std::cout << "\n\n";
+}
+
+Playoff::Playoff(int numero, std::string data, std::vector<Jogo> jogos)
+    : Jornada(numero, std::move(data), std::move(jogos)) {}
+
+bool Playoff::verificaFaltaPlayoff() const { return verificaFaltaJornada(); }
+
+Playout::Playout(int numero, std::string data, std::vector<Jogo> jogos)
+    : Jornada(numero, std::move(data), std::move(jogos)) {}
+
+bool Playout::verificaFaltaPlayout() const { return verificaFaltaJornada(); }
