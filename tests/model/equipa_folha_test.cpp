@@ -16,6 +16,13 @@ std::vector<int> pontos(std::vector<int> primeiros) {
   return primeiros;
 }
 
+// Each line followed by a line end.
+std::string juntaLinhas(const std::vector<std::string>& linhas) {
+  std::string texto;
+  for (const std::string& l : linhas) texto += l + "\n";
+  return texto;
+}
+
 }  // namespace
 
 TEST(ImprimeEquipa, FolhaCompleta) {
@@ -27,34 +34,29 @@ TEST(ImprimeEquipa, FolhaCompleta) {
       {Treinador("Treinador Rui Costa")}, "Pavilhao da Serra", 0, 0, 0, 0);
   const std::string esperado =
       std::string(12, '\n') +
-      "Nome: Leoes da Serra\n"
-      "Local: Pavilhao da Serra\n"
-      "\n\n"
-      "." +
-      kTracos +
-      ".\n"
-      "|                               Plantel                                |\n" +
-      kRegua +
-      "\n"
-      "| N. | Nome                              | Posicao               | Pts |\n" +
-      kRegua +
-      "\n"
-      "|  7 | Joaquim Fernandes Albuquerque Sim | Oposto                |  15 |\n"
-      "| 12 | Joaquim Fernandes Albuquerque Pina | Libero                |   0 |\n" +
-      kRegua +
-      "\n"
-      "|" +
-      std::string(70, '#') + "|\n" + kRegua +
-      "\n"
-      "|                                Staff                                 |\n" +
-      kRegua +
-      "\n"
-      "|               Nome               |               Funcao              |\n" +
-      kRegua +
-      "\n"
-      "| Treinador Rui Costa              | Treinador                         |\n"
-      " " +
-      kTracos + " \n\n";
+      juntaLinhas({
+          "Nome: Leoes da Serra",
+          "Local: Pavilhao da Serra",
+          "",
+          "",
+          "." + kTracos + ".",
+          "|                               Plantel                                |",
+          kRegua,
+          "| N. | Nome                              | Posicao               | Pts |",
+          kRegua,
+          "|  7 | Joaquim Fernandes Albuquerque Sim | Oposto                |  15 |",
+          "| 12 | Joaquim Fernandes Albuquerque Pina | Libero                |   0 |",
+          kRegua,
+          "|" + std::string(70, '#') + "|",
+          kRegua,
+          "|                                Staff                                 |",
+          kRegua,
+          "|               Nome               |               Funcao              |",
+          kRegua,
+          "| Treinador Rui Costa              | Treinador                         |",
+          " " + kTracos + " ",
+          "",
+      });
   EXPECT_EQ(saidaDe("", [&] { equipa.Imprime(); }), esperado);
 }
 
