@@ -1,5 +1,7 @@
 // The team file: one block per team, each line's first character telling what
 // it carries (team, coach, staff, stadium, player, end of block).
+#include <algorithm>
+#include <climits>
 #include <fstream>
 #include <iostream>
 #include <utility>
@@ -23,13 +25,20 @@ struct Bloco {
   std::vector<Staff> staff;
 };
 
+// A league counter as read, kept within a third of the int range so that the
+// team's derived counters (2 x wins + defeats, sets won - sets lost) fit too.
+int contador(const std::string& campo) {
+  constexpr int kLimite = INT_MAX / 3;
+  return std::clamp(linhas::inteiro(campo), -kLimite, kLimite);
+}
+
 void leEquipa(const std::string& resto, Bloco& bloco) {
   std::size_t pos = 0;
   bloco.nome = linhas::campo(resto, pos, '|');
-  bloco.vitorias = linhas::inteiro(linhas::campo(resto, pos, '|'));
-  bloco.derrotas = linhas::inteiro(linhas::campo(resto, pos, '|'));
-  bloco.s_ganh = linhas::inteiro(linhas::campo(resto, pos, '|'));
-  bloco.s_lost = linhas::inteiro(linhas::campo(resto, pos, '|'));
+  bloco.vitorias = contador(linhas::campo(resto, pos, '|'));
+  bloco.derrotas = contador(linhas::campo(resto, pos, '|'));
+  bloco.s_ganh = contador(linhas::campo(resto, pos, '|'));
+  bloco.s_lost = contador(linhas::campo(resto, pos, '|'));
 }
 
 Jogador leJogador(const std::string& resto) {

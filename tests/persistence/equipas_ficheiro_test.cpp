@@ -157,10 +157,22 @@ TEST(CarregarEquipas, ConverteNumerosComoOsDigitosIniciais) {
       {"-99999999999999999999", INT_MIN},
   };
   for (const Caso& c : casos) {
-    const auto equipas = carrega("[X|" + c.campo + "|0|0|0|\n[]\n");
+    const auto equipas = carrega("[X|0|0|0|0|\n|" + c.campo + "|N|P|\n[]\n");
     ASSERT_EQ(equipas.size(), 1u) << c.campo;
-    EXPECT_EQ(equipas[0].getVitorias(), c.valor) << "'" << c.campo << "'";
+    ASSERT_EQ(equipas[0].getJogadores().size(), 1u) << c.campo;
+    EXPECT_EQ(equipas[0].getJogadores()[0].getNumero(), c.valor) << "'" << c.campo << "'";
   }
+}
+
+TEST(CarregarEquipas, ContadoresEnormesNaoTransbordamOsDerivados) {
+  const auto equipas = carrega("[X|99999999999|2147483647|-99999999999|2147483647|\n[]\n");
+  ASSERT_EQ(equipas.size(), 1u);
+  const Equipa& e = equipas[0];
+  EXPECT_GT(e.getVitorias(), 0);
+  EXPECT_EQ(e.getJogos(), e.getVitorias() + e.getDerrotas());
+  EXPECT_EQ(e.getPontos(), 2 * e.getVitorias() + e.getDerrotas());
+  EXPECT_LT(e.getdif_sets(), 0);
+  EXPECT_EQ(e.getdif_sets(), e.getSGanh() - e.getSLost());
 }
 
 TEST(CarregarEquipas, PontosAlemDos26SaoIgnorados) {
