@@ -1,0 +1,135 @@
+#include "apoio/programa_teste.h"
+
+#include <sys/stat.h>
+
+#include "model/senha.h"
+
+namespace {
+
+const char* const kEtiquetas[] = {"BOLA",
+                                  "MENU_INICIAL",
+                                  "LOGIN",
+                                  "UTILIZADOR",
+                                  "ALTERACAO_DADOS",
+                                  "VISITANTE",
+                                  "EQUIPAS",
+                                  "CAMPEONATO",
+                                  "PESQUISA_JOGADORES",
+                                  "PLAYOFF",
+                                  "PLAYOUT",
+                                  "CLASSIFICACAO",
+                                  "TABELA_PLAYOFF",
+                                  "TABELA_PLAYOUT",
+                                  "ESTATISTICAS",
+                                  "ESTATISTICAS_CAMPEONATO",
+                                  "ESTATISTICAS_EQUIPAS",
+                                  "MELHORES_MARCADORES",
+                                  "TABELA_RESULTADOS"};
+
+const std::vector<std::pair<int, int>> kJornada1 = {{0, 1}, {2, 3}, {4, 5},
+                                                    {6, 7}, {8, 9}, {10, 11}};
+const std::vector<std::pair<int, int>> kJornada2 = {{0, 2}, {1, 3},  {4, 6},
+                                                    {5, 7}, {8, 10}, {9, 11}};
+
+std::string linhaJogo(const std::string& casa, const std::string& fora, bool jogado) {
+  const std::string sets = jogado ? "3|0|25|20|25|20|25|20|0|0|0|0|" : "0|0|0|0|0|0|0|0|0|0|0|0|";
+  return casa + "|" + fora + "|" + sets + "Arbitro Desconhecido|Local Desconhecido|0\n";
+}
+
+std::string jornada(int numero, const std::vector<std::pair<int, int>>& pares, bool jogadas) {
+  std::string texto = "[" + std::to_string(numero) + "|NoDate|6]\n";
+  for (const auto& [casa, fora] : pares)
+    texto += linhaJogo(equipasPequenas()[casa], equipasPequenas()[fora], jogadas);
+  return texto;
+}
+
+std::string jogador(int numero, const std::string& nome) {
+  std::string linha = "|" + std::to_string(numero) + "|" + nome + "|Zona 4|";
+  for (int i = 0; i < 26; ++i) linha += "0|";
+  return linha + "\n";
+}
+
+}  // namespace
+
+const std::vector<std::string>& equipasPequenas() {
+  static const std::vector<std::string> nomes = {"Alvorada VC",    "Brisa do Mar", "Castelo Novo",
+                                                 "Dunas SC",       "Estrela Azul", "Falcoes VC",
+                                                 "Gaivotas",       "Horizonte",    "Ilha Verde",
+                                                 "Juventude Alta", "Lago Sereno",  "Montanha VC"};
+  return nomes;
+}
+
+std::string ficheiroEquipasPequeno() {
+  std::string texto;
+  for (const std::string& nome : equipasPequenas()) {
+    texto += "[" + nome + "|0|0|0|0|\n";
+    texto += "}Treinador}Treinador " + nome + "\n";
+    texto += "&Pavilhao " + nome + "\n";
+    texto += jogador(1, nome + " Um") + jogador(2, nome + " Dois");
+    texto += "[]\n";
+  }
+  return texto;
+}
+
+std::string ficheiroJornadasPequeno(bool jogadas) {
+  return jornada(1, kJornada1, jogadas) + jornada(2, kJornada2, jogadas);
+}
+
+std::string ficheiroTextos() {
+  std::string texto;
+  for (const char* etiqueta : kEtiquetas)
+    texto += std::string("[") + etiqueta + "]\n==" + etiqueta + "==\n[/" + etiqueta + "]\n";
+  return texto;
+}
+
+void preparaEpocaPequena(const PastaTrabalho& pasta, bool jogadas) {
+  pasta.escreve("equipas.txt", ficheiroEquipasPequeno());
+  pasta.escreve("jornadas.txt", ficheiroJornadasPequeno(jogadas));
+  pasta.escreve("equipas_reais.txt", ficheiroEquipasPequeno());
+  pasta.escreve("jornadas_reais.txt", ficheiroJornadasPequeno(false));
+  pasta.escreve("textos.txt", ficheiroTextos());
+  escreveConta(pasta, "admin", "segredo");
+}
+
+bool preparaDadosReais(const PastaTrabalho& pasta, const std::string& raiz) {
+  const std::string dados = raiz + "/data/";
+  const std::string equipas = leFicheiro(dados + "equipas_reais.txt");
+  const std::string jornadas = leFicheiro(dados + "jornadas_reais.txt");
+  const std::string textos = leFicheiro(dados + "textos.txt");
+  if (equipas.empty() || jornadas.empty() || textos.empty()) return false;
+  pasta.escreve("equipas_reais.txt", equipas);
+  pasta.escreve("jornadas_reais.txt", jornadas);
+  pasta.escreve("textos.txt", textos);
+  pasta.escreve("equipas.txt", equipas);
+  pasta.escreve("jornadas.txt", jornadas);
+  return true;
+}
+
+void escreveConta(const PastaTrabalho& pasta, const std::string& nome,
+                  const std::string& password) {
+  pasta.escreve("users.txt", "|" + nome + "|" + hashPassword(password) + "|");
+  chmod(pasta.em("users.txt").c_str(), 0600);
+}
+
+std::string teclasLogin(const std::string& nome, const std::string& password) {
+  return "\n2\n" + nome + "\n" + password + "\n";
+}
+
+std::string teclasGravaESai() { return "4\n" + teclasSai(); }
+
+std::string teclasSai() { return "0\ns\n0\n"; }
+
+std::string teclasResultado(int g, const std::vector<std::pair<int, int>>& sets) {
+  std::string teclas = std::to_string(g) + "\n1\n";
+  for (const auto& [casa, fora] : sets)
+    teclas += std::to_string(casa) + "\n" + std::to_string(fora) + "\n";
+  return teclas;
+}
+
+std::string teclasPontos(int g, int eq, int jogador, int pontos) {
+  // Game g, "Editar Resultado" (the editing menu of a played game), option 3,
+  // the team, the player and the points; then back out of the team prompt and
+  // leave the editing menu.
+  return std::to_string(g) + "\n1\n3\n" + std::to_string(eq) + "\n" + std::to_string(jogador) +
+         "\n" + std::to_string(pontos) + "\n0\n0\n0\n";
+}

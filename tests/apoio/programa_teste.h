@@ -1,0 +1,70 @@
+// Running the built volei in a work folder: a small invented season to seed
+// it with (or the shipped data), the administrator's account, and the
+// keystrokes of the shell's menus. The process runner is execucao_teste.h.
+#ifndef VOLEI_TESTS_APOIO_PROGRAMA_TESTE_H_
+#define VOLEI_TESTS_APOIO_PROGRAMA_TESTE_H_
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "apoio/execucao_teste.h"
+
+// ---- A small invented season ----
+
+// The twelve teams of the small season, in file order.
+const std::vector<std::string>& equipasPequenas();
+// Team i (0 to 11) with a coach, a stadium "Pavilhao <name>" and two players,
+// numbers 1 and 2, named "<name> Um" and "<name> Dois", no points.
+std::string ficheiroEquipasPequeno();
+// Two matchdays: 1 pairs teams (0,1) (2,3) ... (10,11); 2 pairs (0,2) (1,3)
+// (4,6) (5,7) (8,10) (9,11), home team first. With jogadas every game is a
+// 3-0 home win of 25-20 in each set (the counters in the team file then do
+// not match; the program recounts them).
+std::string ficheiroJornadasPequeno(bool jogadas = false);
+// A textos.txt whose every banner is one line "==TAG==", so that a screen can
+// be found in the output.
+std::string ficheiroTextos();
+
+// ---- Work folders ----
+
+// Seeds pasta with the small season (as the current and the real season), the
+// banners and an account admin / segredo.
+void preparaEpocaPequena(const PastaTrabalho& pasta, bool jogadas = false);
+// Seeds pasta as the run command does from raiz/data: the real files, the
+// banners, and the current season copied from the real one. False when the
+// shipped data is missing.
+bool preparaDadosReais(const PastaTrabalho& pasta, const std::string& raiz);
+// A users.txt for nome and password, in the stored (hashed) form.
+void escreveConta(const PastaTrabalho& pasta, const std::string& nome, const std::string& password);
+
+// ---- Keystrokes ----
+
+// The Enter of the start-up banner, "2" at the first menu and the login.
+std::string teclasLogin(const std::string& nome = "admin", const std::string& password = "segredo");
+// From the administrator's menu: save, leave with "s", and end the program.
+std::string teclasGravaESai();
+// From the administrator's menu: leave with "s" and end the program.
+std::string teclasSai();
+// Inside a matchday's game list: the three sets of game g, entered home first.
+std::string teclasResultado(int g, const std::vector<std::pair<int, int>>& sets);
+// Inside a matchday's game list: jogador (from 1) of team eq (1 home, 2 away)
+// of game g, already played, gets pontos.
+std::string teclasPontos(int g, int eq, int jogador, int pontos);
+
+// ---- The program ----
+
+#ifdef VOLEI_BINARIO
+// Runs the built volei in pasta with entrada on its standard input.
+inline ResultadoExecucao correVolei(const PastaTrabalho& pasta, const std::string& entrada,
+                                    const OpcoesExecucao& opcoes = {}) {
+  return correPrograma(VOLEI_BINARIO, pasta.caminho(), entrada, opcoes);
+}
+// The account-creation command, built beside volei.
+inline std::string binarioConta() {
+  const std::string volei = VOLEI_BINARIO;
+  return volei.substr(0, volei.rfind('/') + 1) + "volei-conta";
+}
+#endif
+
+#endif  // VOLEI_TESTS_APOIO_PROGRAMA_TESTE_H_
