@@ -1,0 +1,115 @@
+// Runs the built program as a child process in a folder of its own: feeds its
+// standard input, collects what it prints, bounds it in time, and can limit the
+// size of the files it writes or kill it at a chosen moment.
+#ifndef VOLEI_TESTS_APOIO_EXECUCAO_TESTE_H_
+#define VOLEI_TESTS_APOIO_EXECUCAO_TESTE_H_
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <string>
+
+struct OpcoesExecucao {
+  double limite_segundos = 10;             // killed with SIGKILL past this
+  long long limite_ficheiro = -1;          // RLIMIT_FSIZE in bytes; -1 for none
+  size_t maximo_saida = size_t{64} << 20;  // output kept; the rest is read and dropped
+};
+
+struct ResultadoExecucao {
+  std::string saida;     // standard output
+  std::string erros;     // standard error
+  int estado = -1;       // exit status, when it exited
+  int sinal = 0;         // the signal that ended it, when one did
+  bool esgotou = false;  // killed for running past the time bound
+  double segundos = 0;   // wall time
+
+  bool terminouBem() const { return !esgotou && sinal == 0 && estado == 0; }
+  // How it ended plus the tail of both outputs, for failure messages.
+  std::string resumo() const;
+};
+
+// One running program. The destructor kills and reaps it if still running.
+class Processo {
+ public:
+  Processo(const std::string& binario, const std::string& pasta, const OpcoesExecucao& opcoes = {});
+  ~Processo();
+  Processo(const Processo&) = delete;
+  Processo& operator=(const Processo&) = delete;
+
+  // Queues text for the program's standard input (written as it reads).
+  void envia(const std::string& texto);
+  // Ends the input once the queued text has been written.
+  void fechaEntrada();
+  // Pumps input and output until the output from position desde on contains
+  // marcador; true when it did within the given time, false on timeout or exit.
+  bool esperaPor(const std::string& marcador, double segundos, size_t desde = 0);
+  // Sends a signal to the program.
+  void mata(int sinal);
+  // Ends the input, waits for the program (killing it at the time bound) and
+  // returns how it went.
+  ResultadoExecucao termina();
+
+  const std::string& saida() const { return resultado_.saida; }
+  double segundosDesdeInicio() const;
+
+ private:
+  // One round of poll: writes pending input, reads output. Returns false once
+  // both outputs are closed.
+  bool bombeia(int espera_ms);
+  void recolhe(bool bloqueia);
+  void fecha(int& fd);
+
+  pid_t pid_ = -1;
+  int entrada_ = -1, saida_ = -1, erros_ = -1;
+  std::string pendente_;
+  bool fechar_entrada_ = false;
+  bool recolhido_ = false;
+  OpcoesExecucao opcoes_;
+  ResultadoExecucao resultado_;
+  std::chrono::steady_clock::time_point inicio_;
+};
+
+// Runs the program once with the whole input and returns how it went.
+ResultadoExecucao correPrograma(const std::string& binario, const std::string& pasta,
+                                const std::string& entrada, const OpcoesExecucao& opcoes = {});
+
+// A fresh temporary folder (not made the working directory), removed with its
+// content when the object goes, unless VOLEI_MANTER_PASTAS is set.
+class PastaTrabalho {
+ public:
+  PastaTrabalho();
+  ~PastaTrabalho();
+  PastaTrabalho(const PastaTrabalho&) = delete;
+  PastaTrabalho& operator=(const PastaTrabalho&) = delete;
+
+  const std::string& caminho() const { return caminho_; }
+  std::string em(const std::string& nome) const { return caminho_ + "/" + nome; }
+  void escreve(const std::string& nome, const std::string& conteudo) const;
+  // The content of a file; "" when it cannot be read.
+  std::string le(const std::string& nome) const;
+  bool existe(const std::string& nome) const;
+  void copiaDe(const std::string& origem, const std::string& nome) const;
+  // Copies every plain file of another folder here.
+  void copiaTudoDe(const std::string& outra) const;
+
+ private:
+  std::string caminho_;
+};
+
+// The entries of a folder (not recursive): name -> content, a directory shown
+// as the marker below.
+using Fotografia = std::map<std::string, std::string>;
+inline const std::string kDirectorio = "<directorio>";
+Fotografia fotografa(const std::string& pasta);
+// Lines telling the differences between two pictures, "" when equal.
+std::string diferencas(const Fotografia& antes, const Fotografia& depois);
+
+// Content of a file outside the work folders (shipped data); "" when missing.
+std::string leFicheiro(const std::string& caminho);
+
+// Removes a file or a whole directory tree.
+void removeTudo(const std::string& caminho);
+
+#endif  // VOLEI_TESTS_APOIO_EXECUCAO_TESTE_H_
