@@ -1,0 +1,281 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "apoio/consola_teste.h"
+#include "apoio/liga_teste.h"
+#include "model/volei.h"
+#include "persistence/escrita.h"
+
+namespace {
+
+const char* const kFicheiros[] = {"playoff.txt", "playoff2.txt", "playoff3.txt", "playout.txt",
+                                  "playout2.txt"};
+
+// Enters results in round r: 'C' the home team wins 3-0, 'F' the away team
+// wins 3-0, any other character leaves the game as it is.
+template <typename Ronda>
+std::vector<Ronda> joga(std::vector<Ronda> rondas, size_t r, const std::string& resultados) {
+  std::vector<Jogo> jogos = rondas.at(r).getJogos();
+  for (size_t i = 0; i < jogos.size() && i < resultados.size(); ++i) {
+    if (resultados[i] != 'C' && resultados[i] != 'F') continue;
+    const bool casa = resultados[i] == 'C';
+    jogos[i].setPtsCasa(casa ? std::vector<int>{25, 25, 25} : std::vector<int>{10, 10, 10});
+    jogos[i].setPtsFora(casa ? std::vector<int>{10, 10, 10} : std::vector<int>{25, 25, 25});
+    jogos[i].determinaResultado();
+  }
+  rondas[r].setJogos(jogos);
+  return rondas;
+}
+
+std::vector<std::string> pares(const Jornada& r) {
+  std::vector<std::string> v;
+  for (const Jogo& j : r.getJogos()) {
+    const auto e = j.getEquipas();
+    v.push_back(e[0].getNome() + " - " + e[1].getNome());
+  }
+  return v;
+}
+
+// One season in a temporary directory: every start is a fresh championship
+// loaded with the same teams and matchdays, as main does after reading them.
+class Epoca : public ::testing::Test {
+ protected:
+  PastaTemporaria pasta;
+  std::vector<Equipa> liga = ligaExemplo();
+  std::vector<Jornada> jornadas;
+
+  Campeonato arranca() {
+    Campeonato c("2009/2010", liga, jornadas);
+    c.verificaFase_Carrega();
+    return c;
+  }
+
+  // Starts, applies muda to the championship, saves the knockout rounds.
+  template <typename Muda>
+  Campeonato arrancaEGrava(Muda muda) {
+    Campeonato c = arranca();
+    muda(c);
+    EXPECT_TRUE(c.verificaFase_Grava());
+    return c;
+  }
+
+  void jogaPlayoff(Campeonato& c, size_t r, const std::string& res) {
+    c.setPlayoff(joga(c.getPlayoff(), r, res));
+  }
+  void jogaPlayout(Campeonato& c, size_t r, const std::string& res) {
+    c.setPlayout(joga(c.getPlayout(), r, res));
+  }
+};
+
+}  // namespace
+
+TEST_F(Epoca, ComJogosPorJogarNaoLeNemConstroiEliminatorias) {
+  jornadas = {Jornada(1, "d",
+                      {jogoComSets(liga[0], liga[1], {{25, 1}, {25, 1}, {25, 1}}),
+                       jogoPorJogar(liga[2], liga[3])})};
+  pasta.escreve("playoff.txt", "[1|nodate|1]\nClube 01|Clube 02|3|0\n");
+  pasta.escreve("playout.txt", "[1|nodate|1]\nClube 09|Clube 12|3|0\n");
+  const Campeonato c = arranca();
+  EXPECT_TRUE(c.getPlayoff().empty());
+  EXPECT_TRUE(c.getPlayout().empty());
+  EXPECT_FALSE(pasta.existe("playoff2.txt"));
+}
+
+TEST_F(Epoca, EpocaCompletaConstroiQuartosEPrimeiraRondaDoPlayout) {
+  jornadas = {Jornada(1, "d", {jogoComSets(liga[0], liga[1], {{25, 1}, {25, 1}, {25, 1}})})};
+  const Campeonato c = arranca();
+  ASSERT_EQ(c.getPlayoff().size(), 1u);
+  ASSERT_EQ(c.getPlayout().size(), 1u);
+  EXPECT_EQ(pares(c.getPlayoff()[0]).front(), "Clube 01 - Clube 08");
+  EXPECT_EQ(pares(c.getPlayout()[0]).front(), "Clube 09 - Clube 12");
+  EXPECT_EQ(pasta.le("playoff.txt").substr(0, 13), "[1|nodate|4]\n");
+  EXPECT_EQ(pasta.le("playout.txt").substr(0, 13), "[1|nodate|2]\n");
+  for (const char* f : {"playoff2.txt", "playoff3.txt", "playout2.txt"})
+    EXPECT_FALSE(pasta.existe(f)) << f;
+
+  // Nothing played yet: the next start reads both files and builds nothing.
+  const Campeonato depois = arranca();
+  EXPECT_EQ(depois.getPlayoff().size(), 1u);
+  EXPECT_EQ(depois.getPlayout().size(), 1u);
+  EXPECT_EQ(pares(depois.getPlayoff()[0]), pares(c.getPlayoff()[0]));
+}
+
+TEST_F(Epoca, SemJornadasAEpocaContaComoCompleta) {
+  const Campeonato c = arranca();
+  EXPECT_EQ(c.getPlayoff().size(), 1u);
+  EXPECT_EQ(c.getPlayout().size(), 1u);
+}
+
+TEST_F(Epoca, MeiasSoDepoisDosQuatroQuartos) {
+  arranca();
+  arrancaEGrava([&](Campeonato& c) { jogaPlayoff(c, 0, "CCF-"); });
+  EXPECT_EQ(arranca().getPlayoff().size(), 1u);
+  EXPECT_FALSE(pasta.existe("playoff2.txt"));
+
+  arrancaEGrava([&](Campeonato& c) { jogaPlayoff(c, 0, "---F"); });
+  const Campeonato c = arranca();
+  ASSERT_EQ(c.getPlayoff().size(), 2u);
+  EXPECT_EQ(pares(c.getPlayoff()[1]),
+            (std::vector<std::string>{"Clube 01 - Clube 05", "Clube 02 - Clube 06"}));
+  EXPECT_EQ(pasta.le("playoff2.txt").substr(0, 13), "[2|nodate|2]\n");
+  EXPECT_EQ(c.getPlayout().size(), 1u);  // the playout waits for its own results
+  EXPECT_FALSE(pasta.existe("playout2.txt"));
+
+  // The semi-finals, once written, are read back and not built again.
+  EXPECT_EQ(pares(arranca().getPlayoff()[1]), pares(c.getPlayoff()[1]));
+}
+
+TEST_F(Epoca, FinalDoPlayoutAntesDasMeiasDoPlayoff) {
+  arranca();
+  arrancaEGrava([&](Campeonato& c) { jogaPlayout(c, 0, "CF"); });
+  const Campeonato c = arranca();
+  EXPECT_EQ(c.getPlayoff().size(), 1u);
+  ASSERT_EQ(c.getPlayout().size(), 2u);
+  EXPECT_EQ(pares(c.getPlayout()[1]), (std::vector<std::string>{"Clube 12 - Clube 10"}));
+  EXPECT_EQ(pasta.le("playout2.txt").substr(0, 13), "[2|nodate|1]\n");
+}
+
+TEST_F(Epoca, UmaRondaNovaPorChavePorArranqueAteAoCampeao) {
+  arranca();
+  arrancaEGrava([&](Campeonato& c) {
+    jogaPlayoff(c, 0, "CCCC");
+    jogaPlayout(c, 0, "CC");
+  });
+  arrancaEGrava([&](Campeonato& c) {
+    ASSERT_EQ(c.getPlayoff().size(), 2u);        // semi-finals built at this start,
+    EXPECT_FALSE(pasta.existe("playoff3.txt"));  // the final not yet
+    jogaPlayoff(c, 1, "CF");
+    jogaPlayout(c, 1, "C");
+  });
+  arrancaEGrava([&](Campeonato& c) {
+    ASSERT_EQ(c.getPlayoff().size(), 3u);
+    EXPECT_EQ(pares(c.getPlayoff()[2]), (std::vector<std::string>{"Clube 01 - Clube 03"}));
+    EXPECT_EQ(c.getCampeao().getNome(), "nula");  // the final has no result yet
+    jogaPlayoff(c, 2, "F");
+  });
+  const Campeonato c = arranca();
+  EXPECT_EQ(c.getCampeao().getNome(), "Clube 03");
+  EXPECT_EQ(c.getDespromovido().getNome(), "Clube 11");  // loser of Clube 12 - Clube 11
+  EXPECT_EQ(c.getPlayoff().size(), 3u);
+  EXPECT_EQ(c.getPlayout().size(), 2u);
+}
+
+TEST_F(Epoca, SoUmDosFicheirosIniciaisExiste) {
+  arranca();
+  arrancaEGrava([&](Campeonato& c) { jogaPlayoff(c, 0, "CCCC"); });
+  std::filesystem::remove("playout.txt");
+  const Campeonato c = arranca();
+  EXPECT_EQ(c.getPlayoff().size(), 2u);
+  EXPECT_TRUE(c.getPlayout().empty());
+  EXPECT_FALSE(pasta.existe("playout.txt"));
+}
+
+TEST_F(Epoca, NaoConstroiDeListasOuRondasCurtas) {
+  liga.resize(11);
+  Campeonato curta = arranca();
+  EXPECT_TRUE(curta.getPlayoff().empty());
+  EXPECT_TRUE(curta.getPlayout().empty());
+  EXPECT_FALSE(pasta.existe("playoff.txt"));
+
+  // Played rounds holding fewer games than the next round needs.
+  liga = ligaExemplo();
+  pasta.escreve("playoff.txt",
+                "[1|nodate|3]\n"
+                "Clube 01|Clube 08|3|0\nClube 02|Clube 07|3|0\nClube 03|Clube 06|3|0\n");
+  pasta.escreve("playout.txt", "[1|nodate|0]\n");
+  const Campeonato c = arranca();
+  EXPECT_EQ(c.getPlayoff().size(), 1u);
+  EXPECT_EQ(c.getPlayout().size(), 1u);
+  EXPECT_FALSE(pasta.existe("playoff2.txt"));
+  EXPECT_FALSE(pasta.existe("playout2.txt"));
+
+  // A final with no game decides nothing.
+  pasta.escreve("playoff.txt", "[1|nodate|0]\n");
+  pasta.escreve("playoff2.txt", "[2|nodate|0]\n");
+  pasta.escreve("playoff3.txt", "[3|nodate|0]\n");
+  pasta.escreve("playout2.txt", "[2|nodate|0]\n");
+  const Campeonato vazia = arranca();
+  EXPECT_EQ(vazia.getPlayoff().size(), 3u);
+  EXPECT_EQ(vazia.getCampeao().getNome(), "nula");
+  EXPECT_EQ(vazia.getDespromovido().getNome(), "nula");
+}
+
+TEST_F(Epoca, GravarEscreveCadaRondaNoSeuFicheiro) {
+  arranca();
+  arrancaEGrava([&](Campeonato& c) { jogaPlayoff(c, 0, "CCCC"); });
+  Campeonato c = arranca();
+  ASSERT_EQ(c.getPlayoff().size(), 2u);
+  std::filesystem::remove("playoff.txt");
+  std::filesystem::remove("playoff2.txt");
+  ASSERT_TRUE(c.verificaFase_Grava());
+  EXPECT_EQ(pasta.le("playoff.txt").substr(0, 13), "[1|nodate|4]\n");
+  EXPECT_EQ(pasta.le("playoff2.txt").substr(0, 13), "[2|nodate|2]\n");
+  EXPECT_EQ(pasta.le("playoff2.txt").find("[", 1), std::string::npos);  // one round alone
+  EXPECT_FALSE(pasta.existe("playoff3.txt"));
+  // The rounds in memory keep no placeholder sets.
+  for (const Jogo& j : c.getPlayoff()[1].getJogos()) EXPECT_TRUE(j.getPtsCasa().empty());
+}
+
+TEST_F(Epoca, GravarSemRondasNaoTocaEmNada) {
+  pasta.escreve("playoff.txt", "antigo");
+  Campeonato c("2009/2010", liga, {});
+  EXPECT_TRUE(c.verificaFase_Grava());
+  EXPECT_EQ(pasta.le("playoff.txt"), "antigo");
+  EXPECT_FALSE(pasta.existe("playout.txt"));
+}
+
+TEST_F(Epoca, GravarFalhaSeUmFicheiroNaoPodeSerEscrito) {
+  Campeonato c = arranca();
+  std::filesystem::remove("playout.txt");
+  std::filesystem::create_directory("playout.txt");
+  bool ok = true;
+  EXPECT_EQ(saidaDe("", [&] { ok = c.verificaFase_Grava(); }), "Ficheiro nao encontrado\n");
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(pasta.le("playoff.txt").substr(0, 13), "[1|nodate|4]\n");
+}
+
+TEST_F(Epoca, NovaEpocaEsqueceAsEliminatoriasEApagaOsFicheiros) {
+  arranca();
+  arrancaEGrava([&](Campeonato& c) { jogaPlayoff(c, 0, "CCCC"); });
+  Campeonato c = arranca();
+  for (const char* f : kFicheiros) pasta.escreve(f, "velho");
+  c.setCampeao(liga[0]);
+  c.setDespromovido(liga[11]);
+
+  c.esqueceEliminatorias();
+  EXPECT_TRUE(c.getPlayoff().empty());
+  EXPECT_TRUE(c.getPlayout().empty());
+  EXPECT_EQ(c.getCampeao().getNome(), "nula");
+  EXPECT_EQ(c.getDespromovido().getNome(), "nula");
+  for (const char* f : kFicheiros) EXPECT_TRUE(pasta.existe(f)) << f;  // only at the save
+
+  // A round in memory by then is written after the removals, in one batch.
+  c.setPlayout({Playout(0, "nodate", {jogoPorJogar(liga[8], liga[11])})});
+  {
+    LoteGravacao lote;
+    EXPECT_TRUE(c.verificaFase_Grava());
+    EXPECT_TRUE(lote.confirma());
+  }
+  for (const char* f : {"playoff.txt", "playoff2.txt", "playoff3.txt", "playout2.txt"})
+    EXPECT_FALSE(pasta.existe(f)) << f;
+  EXPECT_EQ(pasta.le("playout.txt").substr(0, 13), "[1|nodate|1]\n");
+
+  // The removal happens once: later saves leave other files alone.
+  pasta.escreve("playoff3.txt", "outro");
+  EXPECT_TRUE(c.verificaFase_Grava());
+  EXPECT_EQ(pasta.le("playoff3.txt"), "outro");
+}
+
+TEST(ExisteFicheiro, SoFicheirosQueSeAbremParaLerEEscrever) {
+  PastaTemporaria pasta;
+  pasta.escreve("a.txt", "");
+  std::filesystem::create_directory("d.txt");
+  const Campeonato c;
+  EXPECT_TRUE(c.existeficheiro("a.txt"));
+  EXPECT_FALSE(c.existeficheiro("b.txt"));
+  EXPECT_FALSE(c.existeficheiro("d.txt"));
+  EXPECT_FALSE(pasta.existe("b.txt"));  // asking does not create it
+}
