@@ -237,7 +237,8 @@ class Jornada {
   void defineLocal();
   // Adds team nome's sets won and lost, wins and defeats of this round.
   void actualizaEquipasJornadas(std::string nome, int& sg, int& ss, int& v, int& d) const;
-  // Replaces vec with team nome's squad as last held by this round's games.
+  // Copies into vec's players (matched by shirt number and name) their points of
+  // this round's matchday, from the squad copies held by this round's games.
   void actualizaJogadoresJornadas(std::string nome, std::vector<Jogador>& vec) const;
   void actualizaVecEquipas_Jogos(std::vector<Equipa> equipas);
   int somaTodosPontosJogos(std::string nome) const;
