@@ -275,6 +275,15 @@ std::string teclasPontos(int g, const std::vector<PontosJogador>& pontos) {
   return s + "0\n0\n";
 }
 
+std::string teclasEliminatoria(int menu, int ronda, const std::vector<Sets>& jogos) {
+  // Edit games, of round `ronda`; each game's result; then back out to the
+  // knockout menu, its bracket screen (two keys: the line end and Enter) and out.
+  std::string s = std::to_string(menu) + "\n2\n1\n" + std::to_string(ronda) + "\n";
+  for (size_t g = 0; g < jogos.size(); ++g)
+    s += std::to_string(g + 1) + "\n1\n" + teclasSets(jogos[g]);
+  return s + "0\n0\n0\n3\n\n0\n";
+}
+
 std::vector<EquipaLida> equipasInventadas(int jogadores, int n) {
   std::vector<EquipaLida> r;
   for (int i = 0; i < n; ++i) {

@@ -110,6 +110,11 @@ std::string teclasJogoJornada(int g, const Sets& sets,
 // Inside a matchday's game list: players' points for a game already played.
 std::string teclasPontos(int g, const std::vector<PontosJogador>& pontos);
 
+// From the championship menu: knockout menu `menu` (6 playoff, 7 playout), the
+// results of round `ronda` game by game from game 1, the bracket screen, and
+// back to the championship menu.
+std::string teclasEliminatoria(int menu, int ronda, const std::vector<Sets>& jogos);
+
 // ---- Invented seasons ----
 
 // Twelve (or n) invented teams, each with a coach, a physiotherapist, a

@@ -295,13 +295,11 @@ std::vector<Eliminatoria> joga(std::mt19937& rng,
   return r;
 }
 
-// From the championship menu: one knockout menu (6 playoff, 7 playout), the
-// results of round `ronda`, then the bracket screen, back to the championship.
+// The keys of one knockout round's results, from the championship menu.
 std::string teclasEliminatoria(int menu, int ronda, const std::vector<Eliminatoria>& jogos) {
-  std::string s = std::to_string(menu) + "\n2\n1\n" + std::to_string(ronda) + "\n";
-  for (size_t g = 0; g < jogos.size(); ++g)
-    s += std::to_string(g + 1) + "\n1\n" + teclasSets(jogos[g].sets);
-  return s + "0\n0\n0\n3\n\n0\n";
+  std::vector<Sets> sets;
+  for (const Eliminatoria& j : jogos) sets.push_back(j.sets);
+  return ::teclasEliminatoria(menu, ronda, sets);
 }
 
 void confirmaChave(const std::string& saida, const std::vector<Eliminatoria>& jogos) {
