@@ -11,6 +11,9 @@ namespace {
 
 constexpr const char* kEpoca = "2009/2010";
 
+// A new season was started in this run and has not been saved whole yet.
+bool nova_epoca_por_gravar = false;
+
 // Asks pergunta until the answer is an option from minimo to maximo; each
 // refusal prints "Opcao invalida!" and asks again. With descarta the line end
 // after the word is discarded too.
@@ -36,11 +39,24 @@ void comecaNovaEpoca(Campeonato& campeonato) {
   std::cout << "\n\n1 - Jornadas reais 2009/2010\n2 - Jornadas geradas aleatoriamente\n";
   const int opcao = pedeOpcao("Pretende: ", 1, 2, true);
   campeonato.esqueceEliminatorias();
+  nova_epoca_por_gravar = true;
   campeonato.carregarEquipas("equipas_reais.txt");
   if (opcao == 1)
     campeonato.carregarJornadas("jornadas_reais.txt");
   else
     campeonato.criaJornadas();
+}
+
+// The save of the administrator's menu. A failed save of a new season asks
+// again for the old knockout files to go, so that the next save still removes
+// them.
+void gravaEpoca(Campeonato& campeonato, User& conta) {
+  const bool gravado = gravaTudo(campeonato, conta);
+  if (!nova_epoca_por_gravar) return;
+  if (gravado)
+    nova_epoca_por_gravar = false;
+  else
+    campeonato.esqueceEliminatorias();  // no rounds are built during a run: nothing else is lost
 }
 
 // The question before leaving the administrator's menu: true for "s".
@@ -150,7 +166,7 @@ void menuAdministrador(Campeonato& campeonato, User& conta) {
         campeonato.menuCampeonato();
         break;
       case 4:
-        gravaTudo(campeonato, conta);
+        gravaEpoca(campeonato, conta);
         break;
       case 5:
         conta.alteraDados();

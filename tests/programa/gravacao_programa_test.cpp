@@ -203,4 +203,31 @@ TEST(ProgramaNovaEpoca, ComecaLimpaEGravarApagaAsEliminatorias) {
   }
 }
 
+TEST(ProgramaNovaEpoca, GravacaoFalhadaNaoEsqueceApagarAsEliminatorias) {
+  PastaTrabalho pasta;
+  preparaEpocaPequena(pasta, true);
+  ASSERT_TRUE(corre(pasta, "\n0\n").terminouBem());
+  ASSERT_TRUE(pasta.existe("playoff.txt"));
+
+  Processo volei(VOLEI_BINARIO, pasta.caminho(), opcoes());
+  volei.envia(teclasLogin() + "2\n1\n");
+  ASSERT_TRUE(volei.esperaPor("==UTILIZADOR==", 30));
+  const std::string jornadas = pasta.le("jornadas.txt");
+  removeTudo(pasta.em("jornadas.txt"));
+  std::filesystem::create_directory(pasta.em("jornadas.txt"));
+  volei.envia("4\n");
+  ASSERT_TRUE(volei.esperaPor("Gravacao falhou!\n", 30));
+  EXPECT_TRUE(pasta.existe("playoff.txt"));
+
+  // The folder is mended and the season saved again: the old rounds go now.
+  removeTudo(pasta.em("jornadas.txt"));
+  pasta.escreve("jornadas.txt", jornadas);
+  volei.envia(teclasGravaESai());
+  const ResultadoExecucao r = volei.termina();
+  ASSERT_TRUE(r.terminouBem()) << r.resumo();
+  EXPECT_NE(r.saida.find(kSucesso), std::string::npos);
+  EXPECT_FALSE(pasta.existe("playoff.txt"));
+  EXPECT_FALSE(pasta.existe("playout.txt"));
+}
+
 }  // namespace
