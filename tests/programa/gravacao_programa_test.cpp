@@ -127,23 +127,35 @@ TEST(ProgramaGravar, FalhaDitaEFicheirosAnterioresIntactos) {
     const char* descricao;
     std::vector<std::string> directorios;  // put in place of these files before the save
     std::string relatorio;
+    bool eliminatorias = false;  // a complete season, whose brackets exist
   };
   const std::vector<Caso> casos = {
       {"jornadas.txt", {"jornadas.txt"}, "Erro ao gravar jornadas.txt!\nGravacao falhou!\n"},
       {"equipas.txt e jornadas.txt",
        {"equipas.txt", "jornadas.txt"},
        "Erro ao gravar equipas.txt!\nErro ao gravar jornadas.txt!\nGravacao falhou!\n"},
+      // The knockout writer says so itself first.
+      {"playout.txt",
+       {"playout.txt"},
+       "Ficheiro nao encontrado\nErro ao gravar playout.txt!\nGravacao falhou!\n",
+       true},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.descricao);
     PastaTrabalho pasta;
-    preparaEpocaPequena(pasta);
-    // The season is loaded and a result entered; only then do the files
-    // become unwritable.
+    preparaEpocaPequena(pasta, caso.eliminatorias);
+    if (caso.eliminatorias) {
+      ASSERT_TRUE(corre(pasta, "\n0\n").terminouBem());
+    }
+    // The season is loaded (and, while it is under way, a result entered);
+    // only then do the files become unwritable.
     Processo volei(VOLEI_BINARIO, pasta.caminho(), opcoes());
-    volei.envia(teclasLogin() + "1\n" + teclasVitoriaCasteloNovo());
+    volei.envia(teclasLogin() + "1\n");
     ASSERT_TRUE(volei.esperaPor("==UTILIZADOR==", 30));
-    ASSERT_TRUE(volei.esperaPor("==UTILIZADOR==", 30, volei.saida().find("==UTILIZADOR==") + 1));
+    if (!caso.eliminatorias) {
+      volei.envia(teclasVitoriaCasteloNovo());
+      ASSERT_TRUE(volei.esperaPor("==UTILIZADOR==", 30, volei.saida().find("==UTILIZADOR==") + 1));
+    }
     ASSERT_TRUE(volei.esperaPor("Deseja: ", 30, volei.saida().rfind("==UTILIZADOR==")));
     for (const std::string& nome : caso.directorios) {
       removeTudo(pasta.em(nome));
