@@ -10,6 +10,12 @@ segundos="${1:-60}"
 "$raiz/scripts/dependencias.sh" clang
 build="$raiz/build-fuzz"
 mkdir -p "$build/obj"
+# Newer Debian releases ship the fuzzer runtime in a package of its own, which
+# clang only recommends.
+echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, long) { return 0; }' >"$build/prova.cpp"
+if ! clang++ -fsanitize=fuzzer "$build/prova.cpp" -o "$build/prova" 2>/dev/null; then
+  "$raiz/scripts/dependencias.sh" "libclang-rt-$(clang++ -dumpversion | cut -d. -f1)-dev"
+fi
 cd "$raiz"
 
 comum=(-std=c++20 -g -O1 -fno-omit-frame-pointer -fno-sanitize-recover=all -I "$raiz")
