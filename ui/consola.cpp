@@ -90,8 +90,10 @@ std::string leTextoSeguro(const std::string& pergunta, const std::string& proibi
 namespace {
 
 // The terminal's mode before echo was turned off, restored by the guard below
-// and by the SIGINT handler.
+// and by the handler of the signals that end the program.
 termios modo_original;
+// Signals from the terminal or the system that end the program while echo is off.
+constexpr int kSinaisDeFim[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 volatile sig_atomic_t eco_desligado = 0;
 
 void restauraEco() {
@@ -113,15 +115,13 @@ class SemEco {
     if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &modo_original) != 0) return;
     termios sem_eco = modo_original;
     sem_eco.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-    std::signal(SIGINT, aoInterromper);
-    std::signal(SIGTERM, aoInterromper);
+    for (int sinal : kSinaisDeFim) std::signal(sinal, aoInterromper);
     if (tcsetattr(STDIN_FILENO, TCSANOW, &sem_eco) == 0) eco_desligado = 1;
   }
   ~SemEco() {
     const bool estava_desligado = eco_desligado;
     restauraEco();
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
+    for (int sinal : kSinaisDeFim) std::signal(sinal, SIG_DFL);
     if (estava_desligado) std::cout << '\n';  // the Enter typed was not echoed
   }
   SemEco(const SemEco&) = delete;
@@ -131,7 +131,7 @@ class SemEco {
 }  // namespace
 
 std::string leLinhaOculta() {
+  SemEco guarda;  // echo goes off before the prompt shows
   std::cout.flush();
-  SemEco guarda;
   return leLinha();
 }
