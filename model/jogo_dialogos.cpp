@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "model/leitura_numeros.h"
 #include "model/volei.h"
 #include "ui/consola.h"
 #include "ui/formato.h"

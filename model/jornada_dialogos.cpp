@@ -3,7 +3,6 @@
 #include <iostream>
 #include <string>
 
-#include "model/leitura_numeros.h"
 #include "model/volei.h"
 #include "ui/consola.h"
 

@@ -6,6 +6,8 @@
 #ifndef VOLEI_UI_CONSOLA_H_
 #define VOLEI_UI_CONSOLA_H_
 
+#include <climits>
+#include <iostream>
 #include <string>
 
 // Thrown by the input layer when standard input has ended.
@@ -39,5 +41,28 @@ std::string leLinhaOculta();
 // the line holds a forbidden character prints "Texto invalido!" and a line end
 // and asks pergunta again.
 std::string leTextoSeguro(const std::string& pergunta, const std::string& proibidos, bool descarta);
+
+// Prints pergunta and reads one word as a number from minimo to maximo. Any
+// other word raises Erro, which is answered here with mensagem and a line end,
+// and pergunta is asked again (only the question, not the screen above it).
+template <class Erro>
+int leNumero(const std::string& pergunta, int minimo, int maximo, const std::string& mensagem) {
+  while (true) {
+    std::cout << pergunta;
+    try {
+      const int valor = opcaoValida(lePalavra());
+      if (valor < minimo || valor > maximo) throw Erro();
+      return valor;
+    } catch (const Erro&) {
+      std::cout << mensagem << '\n';
+    }
+  }
+}
+
+// A count or a score: any number of digits, no upper bound.
+template <class Erro>
+int leNaoNegativo(const std::string& pergunta, const std::string& mensagem) {
+  return leNumero<Erro>(pergunta, 0, INT_MAX, mensagem);
+}
 
 #endif  // VOLEI_UI_CONSOLA_H_

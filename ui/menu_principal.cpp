@@ -5,6 +5,7 @@
 
 #include "model/volei.h"
 #include "ui/consola.h"
+#include "ui/menus_comum.h"
 #include "ui/sessao.h"
 
 namespace {
@@ -14,30 +15,14 @@ constexpr const char* kEpoca = "2009/2010";
 // A new season was started in this run and has not been saved whole yet.
 bool nova_epoca_por_gravar = false;
 
-// Asks pergunta until the answer is an option from minimo to maximo; each
-// refusal prints "Opcao invalida!" and asks again. With descarta the line end
-// after the word is discarded too.
-int pedeOpcao(const char* pergunta, int minimo, int maximo, bool descarta = false) {
-  while (true) {
-    std::cout << pergunta;
-    const std::string palavra = lePalavra();
-    if (descarta) descartaCaracter();
-    try {
-      const int opcao = opcaoValida(palavra);
-      if (opcao < minimo || opcao > maximo) throw OpcaoInvalida();
-      return opcao;
-    } catch (const OpcaoInvalida&) {
-      std::cout << "Opcao invalida!" << std::endl;
-    }
-  }
-}
-
 // A new season in memory: the real teams with the real or a random fixture
 // list. The old knockout rounds, champion and relegated team are forgotten, and
 // the next save removes their files.
 void comecaNovaEpoca(Campeonato& campeonato) {
   std::cout << "\n\n1 - Jornadas reais 2009/2010\n2 - Jornadas geradas aleatoriamente\n";
-  const int opcao = pedeOpcao("Pretende: ", 1, 2, true);
+  // Only 1 and 2 here: "0" does not go back.
+  const int opcao = leNumero<OpcaoInvalida>("Pretende: ", 1, 2, "Opcao invalida!");
+  descartaCaracter();
   campeonato.esqueceEliminatorias();
   nova_epoca_por_gravar = true;
   campeonato.carregarEquipas("equipas_reais.txt");
@@ -142,7 +127,7 @@ bool entraAdministrador(const User& conta) {
 
 bool escolheEpoca(Campeonato& campeonato) {
   std::cout << "\n\n1 - Continuar a corrente epoca\n2 - Comecar nova epoca\n0 - Voltar\n";
-  const int opcao = pedeOpcao("Deseja: ", 0, 2);
+  const int opcao = pedeOpcao("Deseja: ", 2);
   if (opcao == 0) return false;
   if (opcao == 2) comecaNovaEpoca(campeonato);
   return true;
@@ -155,7 +140,7 @@ void menuAdministrador(Campeonato& campeonato, User& conta) {
     std::cout << "Epoca " << campeonato.getEpoca() << "\n\n"
               << "1 - Gerir Equipas\n2 - Pesquisar Jogador\n3 - Gerir Campeonato\n4 - Gravar\n"
                  "5 - Alterar dados pessoais\n0 - Voltar para o menu principal\n";
-    switch (pedeOpcao("Deseja: ", 0, 5)) {
+    switch (pedeOpcao("Deseja: ", 5)) {
       case 1:
         campeonato.menuEquipas();
         break;

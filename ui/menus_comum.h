@@ -11,31 +11,15 @@
 #include "model/volei.h"
 #include "ui/consola.h"
 
-// Prints pergunta and reads one word until it is a number from 0 to maximo.
-// Anything else throws Erro, caught here: mensagem, a line end, and pergunta
-// again (only the question; the screen above is not drawn again).
-template <typename Erro>
-int pedeNumero(const std::string& pergunta, int maximo, const char* mensagem) {
-  for (;;) {
-    std::cout << pergunta;
-    try {
-      const int valor = opcaoValida(lePalavra());
-      if (valor < 0 || valor > maximo) throw Erro();
-      return valor;
-    } catch (const Erro&) {
-      std::cout << mensagem << std::endl;
-    }
-  }
-}
-
-// A menu option: "Opcao invalida!" when it is out of range.
+// A menu option from 0 to maximo: "Opcao invalida!" when it is out of range.
 inline int pedeOpcao(const std::string& pergunta, int maximo) {
-  return pedeNumero<OpcaoInvalida>(pergunta, maximo, "Opcao invalida!");
+  return leNumero<OpcaoInvalida>(pergunta, 0, maximo, "Opcao invalida!");
 }
 
-// A matchday or count: "Numero invalido!" when it is out of range.
+// A matchday or count from 0 to maximo: "Numero invalido!" when it is out of
+// range.
 inline int pedeQuantidade(const std::string& pergunta, int maximo) {
-  return pedeNumero<NumeroInvalido>(pergunta, maximo, "Numero invalido!");
+  return leNumero<NumeroInvalido>(pergunta, 0, maximo, "Numero invalido!");
 }
 
 // One entry of a menu whose options each run one member of C.
