@@ -11,6 +11,20 @@
 #include <optional>
 #include <string>
 
+// The sanitizer builds run the program several times slower: time bounds and
+// run counts of the tests take this into account.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kComSanitizadores = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kComSanitizadores = true;
+#else
+inline constexpr bool kComSanitizadores = false;
+#endif
+#else
+inline constexpr bool kComSanitizadores = false;
+#endif
+
 struct OpcoesExecucao {
   double limite_segundos = 10;             // killed with SIGKILL past this
   long long limite_ficheiro = -1;          // RLIMIT_FSIZE in bytes; -1 for none

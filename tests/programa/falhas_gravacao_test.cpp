@@ -4,7 +4,8 @@
 // or its complete new content; a save that fails before its renames leaves
 // the whole previous season and no temporary file, and says that it failed.
 //
-// VOLEI_MORTES sets how many times the kill test kills a save.
+// VOLEI_MORTES sets how many times the kill test kills a save (fewer by
+// default in the sanitizer build).
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -202,7 +203,7 @@ TEST_F(FalhasGravacao, LimiteDeTamanhoAMeioDaEscrita) {
 // Killed at random moments of a save: each file is old or new, never cut.
 TEST_F(FalhasGravacao, MortoDuranteAGravacao) {
   PastaTrabalho grande;
-  ASSERT_NO_FATAL_FAILURE(preparaEpoca(grande, 90));
+  ASSERT_NO_FATAL_FAILURE(preparaEpoca(grande, kComSanitizadores ? 30 : 90));
   const Fotografia antiga = fotografa(grande.caminho());
   const Cenario cenario = novaEpocaReal();
 
@@ -224,8 +225,9 @@ TEST_F(FalhasGravacao, MortoDuranteAGravacao) {
     nova = fotografa(p.caminho());
   }
 
+  const char* pedidas = std::getenv("VOLEI_MORTES");
   const long mortes =
-      std::getenv("VOLEI_MORTES") ? std::strtol(std::getenv("VOLEI_MORTES"), nullptr, 10) : 20;
+      pedidas != nullptr ? std::strtol(pedidas, nullptr, 10) : (kComSanitizadores ? 8 : 20);
   std::mt19937 rng(3);
   int velhas = 0, novas = 0, misturadas = 0, com_temporarios = 0;
   for (long i = 0; i < mortes; ++i) {

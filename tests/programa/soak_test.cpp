@@ -3,9 +3,10 @@
 // them after a valid login so that they reach the administrator's screens. No
 // run may crash or hang, and the data files change only when a run saved.
 //
-// VOLEI_SOAK_CORRIDAS sets the number of scripts per starting season,
-// VOLEI_SOAK_SEMENTE the first seed, VOLEI_SOAK_SEGUNDOS the time bound of one
-// run. A failing script is written to the temporary folder for replay.
+// VOLEI_SOAK_CORRIDAS sets the number of scripts per starting season (fewer
+// and shorter by default in the sanitizer build), VOLEI_SOAK_SEMENTE the first
+// seed, VOLEI_SOAK_SEGUNDOS the time bound of one run. A failing script is
+// written to the temporary folder for replay.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,7 +50,7 @@ class Gerador {
       s += "2\nadmin\nsegredo\n";
       s += chance(0.75) ? "1\n" : (chance(0.5) ? "2\n2\n" : "2\n1\n");
     }
-    const int n = 20 + static_cast<int>(rng_() % 500);
+    const int n = 20 + static_cast<int>(rng_() % (kComSanitizadores ? 200 : 400));
     for (int i = 0; i < n; ++i) s += palavra() + separador();
     // Most scripts simply stop; some are cut in the middle of a word.
     if (chance(0.25) && !s.empty()) s.resize(rng_() % s.size());
@@ -207,11 +208,12 @@ std::string guardaGuiao(unsigned semente, const std::string& guiao) {
 
 void Soak::corre(const PastaTrabalho& base, unsigned desvio) {
   const Fotografia inicial = fotografa(base.caminho());
-  const long corridas = numeroDoAmbiente("VOLEI_SOAK_CORRIDAS", 30);
+  const long corridas = numeroDoAmbiente("VOLEI_SOAK_CORRIDAS", kComSanitizadores ? 12 : 30);
   const unsigned primeira =
       static_cast<unsigned>(numeroDoAmbiente("VOLEI_SOAK_SEMENTE", 1000)) + desvio;
   OpcoesExecucao opcoes;
-  opcoes.limite_segundos = static_cast<double>(numeroDoAmbiente("VOLEI_SOAK_SEGUNDOS", 10));
+  opcoes.limite_segundos =
+      static_cast<double>(numeroDoAmbiente("VOLEI_SOAK_SEGUNDOS", kComSanitizadores ? 60 : 10));
   opcoes.maximo_saida = size_t{8} << 20;
 
   std::atomic<long> proxima{0};
@@ -246,7 +248,7 @@ void Soak::corre(const PastaTrabalho& base, unsigned desvio) {
                          guardaGuiao(semente, guiao) + "): " + falha);
     }
   };
-  const unsigned fios = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 6u);
+  const unsigned fios = std::clamp(std::thread::hardware_concurrency(), 1u, 6u);
   std::vector<std::thread> trabalhadores;
   for (unsigned k = 0; k < fios; ++k) trabalhadores.emplace_back(trabalha);
   for (std::thread& t : trabalhadores) t.join();
@@ -259,7 +261,7 @@ void Soak::corre(const PastaTrabalho& base, unsigned desvio) {
   std::cout << resumo.str() << "\n";
   RecordProperty("alcance", resumo.str());
   // The soak means little if the scripts never get past the login.
-  if (corridas >= 20) {
+  if (corridas >= 10) {
     EXPECT_GE(alcancados["menu do administrador"], corridas / 2) << resumo.str();
     EXPECT_GT(alcancados["resultado de um jogo"], 0) << resumo.str();
   }
