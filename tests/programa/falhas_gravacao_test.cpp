@@ -33,6 +33,14 @@ const char* const kFicheirosDados[] = {"equipas.txt", "jornadas.txt", "users.txt
                                        "playoff.txt", "playoff2.txt", "playoff3.txt",
                                        "playout.txt", "playout2.txt"};
 
+// Each run's time bound: generous, since the runs here are short.
+OpcoesExecucao opcoes(long long limite_ficheiro = -1) {
+  OpcoesExecucao o;
+  o.limite_segundos = kComSanitizadores ? 120 : 30;
+  o.limite_ficheiro = limite_ficheiro;
+  return o;
+}
+
 // What the administrator does before saving; the input stops at the
 // administrator's menu, shown `menus` times by then.
 struct Cenario {
@@ -68,7 +76,7 @@ void preparaEpoca(const PastaTrabalho& p, int jogadores) {
   p.escreve("equipas.txt", textoEquipas(equipas));
   p.escreve("jornadas.txt", textoRondas(rondas));
   escreveConta(p, "admin", "segredo");
-  const ResultadoExecucao r = correPrograma(kBinario, p.caminho(), "\n0\n");
+  const ResultadoExecucao r = correPrograma(kBinario, p.caminho(), "\n0\n", opcoes());
   ASSERT_TRUE(r.terminouBem()) << r.resumo();
   ASSERT_TRUE(p.existe("playoff.txt") && p.existe("playout.txt")) << r.resumo();
 }
@@ -125,7 +133,8 @@ class FalhasGravacao : public ::testing::Test {
   Fotografia gravacaoNormal(const Cenario& c) {
     PastaTrabalho p;
     p.copiaTudoDe(base_->caminho());
-    const ResultadoExecucao r = correPrograma(kBinario, p.caminho(), c.teclas + gravaESai());
+    const ResultadoExecucao r =
+        correPrograma(kBinario, p.caminho(), c.teclas + gravaESai(), opcoes());
     EXPECT_TRUE(r.terminouBem()) << r.resumo();
     EXPECT_NE(r.saida.find("Gravacao concluida com sucesso!"), std::string::npos) << r.resumo();
     Fotografia nova = fotografa(p.caminho());
@@ -157,9 +166,9 @@ TEST_F(FalhasGravacao, FicheiroQueNaoPodeSerSubstituido) {
     SCOPED_TRACE(std::string(caso.cenario.nome) + ", " + caso.ficheiro);
     PastaTrabalho p;
     p.copiaTudoDe(base_->caminho());
-    Processo prog(kBinario, p.caminho());
+    Processo prog(kBinario, p.caminho(), opcoes());
     prog.envia(caso.cenario.teclas);
-    ASSERT_TRUE(esperaMenu(prog, caso.cenario.menus, 20)) << prog.saida();
+    ASSERT_TRUE(esperaMenu(prog, caso.cenario.menus, 60)) << prog.saida();
     ASSERT_EQ(unlink(p.em(caso.ficheiro).c_str()), 0);
     ASSERT_EQ(mkdir(p.em(caso.ficheiro).c_str(), 0755), 0);
     prog.envia(gravaESai());
@@ -188,10 +197,8 @@ TEST_F(FalhasGravacao, LimiteDeTamanhoAMeioDaEscrita) {
         if (nova.at(f).size() > limite) falhados.insert(f);
       PastaTrabalho p;
       p.copiaTudoDe(base_->caminho());
-      OpcoesExecucao opcoes;
-      opcoes.limite_ficheiro = static_cast<long long>(limite);
-      const ResultadoExecucao r =
-          correPrograma(kBinario, p.caminho(), cenario.teclas + gravaESai(), opcoes);
+      const ResultadoExecucao r = correPrograma(kBinario, p.caminho(), cenario.teclas + gravaESai(),
+                                                opcoes(static_cast<long long>(limite)));
       ASSERT_TRUE(r.terminouBem()) << "the program must not die of the limit: " << r.resumo();
       confirmaAviso(r, falhados);
       EXPECT_EQ(diferencas(antiga_, fotografa(p.caminho())), "")
@@ -213,12 +220,12 @@ TEST_F(FalhasGravacao, MortoDuranteAGravacao) {
   {
     PastaTrabalho p;
     p.copiaTudoDe(grande.caminho());
-    Processo prog(kBinario, p.caminho());
+    Processo prog(kBinario, p.caminho(), opcoes());
     prog.envia(cenario.teclas);
-    ASSERT_TRUE(esperaMenu(prog, cenario.menus, 30)) << prog.saida();
+    ASSERT_TRUE(esperaMenu(prog, cenario.menus, 60)) << prog.saida();
     const double t0 = prog.segundosDesdeInicio();
     prog.envia("4\n");
-    ASSERT_TRUE(prog.esperaPor("Gravacao concluida com sucesso!", 30)) << prog.saida();
+    ASSERT_TRUE(prog.esperaPor("Gravacao concluida com sucesso!", 60)) << prog.saida();
     duracao = prog.segundosDesdeInicio() - t0;
     prog.envia("0\ns\n0\n");
     ASSERT_TRUE(prog.termina().terminouBem());
@@ -236,9 +243,9 @@ TEST_F(FalhasGravacao, MortoDuranteAGravacao) {
     PastaTrabalho p;
     p.copiaTudoDe(grande.caminho());
     {
-      Processo prog(kBinario, p.caminho());
+      Processo prog(kBinario, p.caminho(), opcoes());
       prog.envia(cenario.teclas);
-      ASSERT_TRUE(esperaMenu(prog, cenario.menus, 30)) << prog.saida();
+      ASSERT_TRUE(esperaMenu(prog, cenario.menus, 60)) << prog.saida();
       prog.envia("4\n");
       std::this_thread::sleep_for(std::chrono::duration<double>(espera));
       prog.mata(SIGKILL);
@@ -268,7 +275,7 @@ TEST_F(FalhasGravacao, MortoDuranteAGravacao) {
     misturadas += !so_velhas && !so_novas;
     com_temporarios += temporarios;
     // Whatever was left, the program starts on it.
-    const ResultadoExecucao r = correPrograma(kBinario, p.caminho(), "\n0\n");
+    const ResultadoExecucao r = correPrograma(kBinario, p.caminho(), "\n0\n", opcoes());
     EXPECT_TRUE(r.terminouBem()) << r.resumo();
   }
   std::cout << mortes << " gravacoes mortas (gravacao normal " << duracao * 1000

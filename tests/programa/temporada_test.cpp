@@ -63,7 +63,7 @@ class Temporada : public ::testing::Test {
 
   ResultadoExecucao corre(const std::string& entrada) {
     OpcoesExecucao opcoes;
-    opcoes.limite_segundos = 60;
+    opcoes.limite_segundos = kComSanitizadores ? 180 : 60;
     return correPrograma(kBinario, pasta_.caminho(), entrada, opcoes);
   }
 
