@@ -170,6 +170,30 @@ void jogaEpoca(const PastaTrabalho& p) {
   ASSERT_TRUE(p.existe("playoff.txt") && p.existe("playout.txt")) << r.resumo();
 }
 
+// Plays every knockout game the files hold and restarts the program, until
+// both brackets are over and the champion and the relegated team are known.
+void jogaEliminatorias(const PastaTrabalho& p) {
+  std::mt19937 rng(9);
+  for (int arranque = 0; arranque < 4; ++arranque) {
+    for (const char* f :
+         {"playoff.txt", "playoff2.txt", "playoff3.txt", "playout.txt", "playout2.txt"}) {
+      if (!p.existe(f)) continue;
+      std::vector<RondaLida> rondas = lerRondas(p.le(f));
+      for (RondaLida& r : rondas)
+        for (JogoLido& j : r.jogos) {
+          if (j.sets_casa + j.sets_fora != 0) continue;
+          const Sets sets = sorteiaResultado(rng, static_cast<int>(rng() % 3));
+          std::tie(j.sets_casa, j.sets_fora) = contaSets(sets);
+          j.pares = cincoPares(sets);
+        }
+      p.escreve(f, textoRondas(rondas));
+    }
+    const ResultadoExecucao r = correPrograma(kBinario, p.caminho(), "\n0\n");
+    ASSERT_TRUE(r.terminouBem()) << r.resumo();
+  }
+  ASSERT_TRUE(p.existe("playoff3.txt") && p.existe("playout2.txt"));
+}
+
 // What the runs reached, to show that the scripts get past the first menu.
 struct Alcance {
   const char* nome;
@@ -181,6 +205,7 @@ const Alcance kAlcances[] = {
     {"pontos dos jogadores", "pontos neste jogo|"},
     {"plantel", "Plantel####"},
     {"eliminatorias", "Introduza o jogo que pretende editar"},
+    {"campeao", "Campeao: "},
     {"conta", "1 - Alterar nome de utilizador"},
     {"gravacao", "Gravacao"},
 };
@@ -271,13 +296,18 @@ TEST_P(Soak, EntradaAleatoriaNaoDerrubaNemPrende) {
   PastaTrabalho base;
   semeiaDados(base);
   escreveConta(base, "admin", "segredo");
-  if (std::string(GetParam()) == "eliminatorias") {
+  const std::string epoca = GetParam();
+  if (epoca != "inicio") {
     ASSERT_NO_FATAL_FAILURE(jogaEpoca(base));
   }
+  if (epoca == "fim") {
+    ASSERT_NO_FATAL_FAILURE(jogaEliminatorias(base));
+  }
   // Each season gets its own range of seeds.
-  corre(base, std::string(GetParam()) == "eliminatorias" ? 500000u : 0u);
+  corre(base, epoca == "inicio" ? 0u : epoca == "eliminatorias" ? 500000u : 900000u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Epocas, Soak, ::testing::Values("inicio", "eliminatorias"));
+// A season not started, one at the quarter-finals, and one whose brackets are over.
+INSTANTIATE_TEST_SUITE_P(Epocas, Soak, ::testing::Values("inicio", "eliminatorias", "fim"));
 
 }  // namespace
