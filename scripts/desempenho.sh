@@ -1,0 +1,215 @@
+#!/usr/bin/env bash
+# Measures volei in one go: builds a Release binary of its own (bench/), plays a
+# whole season through the menus (one program run per stage, as the season
+# test does), measures start-up beside a floor program that only reads the same
+# files and prints the same screens, and the cost of loading and saving at two
+# season sizes. Prints a report and keeps it, with the raw data, in
+# BUILD/medidas/.
+# Usage: scripts/desempenho.sh [build directory]   (default: build-desempenho)
+# RUNS sets hyperfine's runs per command (default 10).
+set -euo pipefail
+raiz="$(cd "$(dirname "$0")/.." && pwd)"
+"$raiz/scripts/dependencias.sh" hyperfine valgrind time
+build="${1:-$raiz/build-desempenho}"
+runs="${RUNS:-10}"
+
+# -O2 as the default build uses; -g so that callgrind_annotate names the lines.
+echo "Building (Release) in $build..."
+cmake -S "$raiz/bench" -B "$build" -DCMAKE_BUILD_TYPE=Release \
+  "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -g -DNDEBUG" >/dev/null
+cmake --build "$build" -j "$(nproc)" >/dev/null
+volei="$build/programa/volei"
+chao="$build/chao"
+carga="$build/carga"
+
+m="$build/medidas"
+rm -rf "$m"
+mkdir -p "$m/cg" "$m/est"
+"$build/guiao" "$m/guiao" "$raiz/data" >"$m/guiao.txt"
+etapas=$(cd "$m/guiao/etapas" && ls | sort -n | sed 's/\.txt$//')
+ultima=$(echo "$etapas" | tail -n 1)
+
+falha() {
+  echo "desempenho.sh: $*" >&2
+  exit 1
+}
+
+# Instructions counted by callgrind in one run: callgrind_run OUT COMMAND...
+callgrind_run() {
+  local out="$1"
+  shift
+  valgrind --tool=callgrind --callgrind-out-file="$out" "$@" 2>"$out.log" >/dev/null
+  sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$out.log"
+}
+
+# Instructions spent inside the password hash (crypt_rn and what it calls).
+instrucoes_hash() {
+  callgrind_annotate --inclusive=yes --threshold=100 "$1" 2>/dev/null |
+    awk '/:crypt_rn / && !n {gsub(",", "", $1); n = $1} END {print n + 0}'
+}
+
+# Peak resident memory in KiB of one run: pico_kib STDIN COMMAND...
+pico_kib() {
+  local entrada="$1"
+  shift
+  /usr/bin/time -f '%M' -o "$m/time.out" "$@" <"$entrada" >/dev/null
+  cat "$m/time.out"
+}
+
+media_csv() { awk -F, 'NR == 2 {print $2}' "$1"; }
+
+# ---- The season's states: est/K is the folder after stage K ----
+echo "Playing the season once to keep each stage's starting folder..."
+cp -r "$m/guiao/inicial" "$m/est/0"
+anterior=0
+for k in $etapas; do
+  cp -r "$m/est/$anterior" "$m/est/$k"
+  (cd "$m/est/$k" && "$volei" <"$m/guiao/etapas/$k.txt" >"$m/saida_$k.txt")
+  anterior=$k
+done
+for k in $etapas; do
+  [ "$k" = "$ultima" ] && continue
+  grep -q "Gravacao concluida com sucesso!" "$m/saida_$k.txt" || falha "stage $k did not save"
+done
+grep -aq "Campeao: " "$m/saida_$ultima.txt" || falha "the season ended without a champion"
+
+# ---- Whole season ----
+cat >"$m/temporada.sh" <<EOF
+cd "$m/w"
+for k in $(echo $etapas); do "$volei" <"$m/guiao/etapas/\$k.txt" >/dev/null; done
+EOF
+echo "Whole season: hyperfine..."
+hyperfine --warmup 1 --runs "$runs" \
+  --prepare "rm -rf '$m/w' && cp -r '$m/est/0' '$m/w' && sync" \
+  --export-csv "$m/temporada.csv" -n temporada "bash '$m/temporada.sh'"
+temporada_s=$(printf '%.3f' "$(media_csv "$m/temporada.csv")")
+
+echo "Whole season: callgrind and peak memory, stage by stage..."
+total_ir=0
+total_hash=0
+pico=0
+pico_sem_login=0
+linhas_etapas=""
+anterior=0
+for k in $etapas; do
+  rm -rf "$m/w"
+  cp -r "$m/est/$anterior" "$m/w"
+  ir=$(cd "$m/w" && callgrind_run "$m/cg/etapa$k.out" "$volei" <"$m/guiao/etapas/$k.txt")
+  hash=$(instrucoes_hash "$m/cg/etapa$k.out")
+  rm -rf "$m/w"
+  cp -r "$m/est/$anterior" "$m/w"
+  kib=$(cd "$m/w" && pico_kib "$m/guiao/etapas/$k.txt" "$volei")
+  total_ir=$((total_ir + ir))
+  total_hash=$((total_hash + hash))
+  [ "$kib" -gt "$pico" ] && pico=$kib
+  [ "$hash" -eq 0 ] && [ "$kib" -gt "$pico_sem_login" ] && pico_sem_login=$kib
+  linhas_etapas+=$(printf '| %s | %s | %s | %s |' "$k" "$ir" "$hash" "$kib")$'\n'
+  anterior=$k
+done
+
+# ---- Start-up beside the floor, in the finished season's folder ----
+fim="$m/est/$ultima"
+arranque="$m/guiao/arranque.txt"
+(cd "$fim" && "$volei" <"$arranque" >"$m/arranque_volei.txt" && "$chao" <"$arranque" >"$m/arranque_chao.txt")
+cmp -s "$m/arranque_volei.txt" "$m/arranque_chao.txt" && mesmo_ecra=yes || mesmo_ecra=NO
+echo "Start-up: hyperfine..."
+(cd "$fim" && hyperfine --warmup 3 --runs "$((runs * 5))" --export-csv "$m/arranque.csv" \
+  -n volei "'$volei' < '$arranque'" -n chao "'$chao' < '$arranque'")
+arranque_volei_s=$(awk -F, '$1 == "volei" {printf "%.4f", $2}' "$m/arranque.csv")
+arranque_chao_s=$(awk -F, '$1 == "chao" {printf "%.4f", $2}' "$m/arranque.csv")
+arranque_volei_ir=$(cd "$fim" && callgrind_run "$m/cg/arranque_volei.out" "$volei" <"$arranque")
+arranque_chao_ir=$(cd "$fim" && callgrind_run "$m/cg/arranque_chao.out" "$chao" <"$arranque")
+arranque_volei_kib=$(cd "$fim" && pico_kib "$arranque" "$volei")
+arranque_chao_kib=$(cd "$fim" && pico_kib "$arranque" "$chao")
+
+# ---- Loading and saving as the season grows ----
+# Each file member counted on its own: the team file's cost should follow its
+# size, the matchday file's the number of games.
+echo "Load and save at 12 and 14 teams: callgrind..."
+linhas_carga=""
+declare -A bytes_eq bytes_jo custo
+for n in 12 14; do
+  p="$m/carga/$n"
+  "$carga" gera "$n" "$p"
+  bytes_eq[$n]=$(stat -c %s "$p/equipas.txt")
+  bytes_jo[$n]=$(stat -c %s "$p/jornadas.txt")
+  for membro in carregarEquipas carregarJornadas gravarEquipas gravarJornadas; do
+    modo=$([ "${membro:0:7}" = carrega ] && echo carrega || echo grava)
+    custo[$n.$membro]=$(cd "$p" && callgrind_run "$m/cg/$membro$n.out" \
+      --toggle-collect="Campeonato::$membro*" "$carga" "$modo")
+  done
+  tempos=$(cd "$p" && "$carga" tempo 20)
+  linhas_carga+=$(printf '| %s / %s | %s + %s | %s | %s | %s | %s | %s |' "$n" "$((2 * (n - 1)))" \
+    "${bytes_eq[$n]}" "${bytes_jo[$n]}" \
+    "$((custo[$n.carregarEquipas] / bytes_eq[$n]))" "$((custo[$n.carregarJornadas] / bytes_jo[$n]))" \
+    "$((custo[$n.gravarEquipas] / bytes_eq[$n]))" "$((custo[$n.gravarJornadas] / bytes_jo[$n]))" \
+    "$tempos")$'\n'
+done
+# 14 teams against 12: how much each cost grew beside how much its file grew.
+cresce() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.3f", a / b}'; }
+linhas_razoes=""
+ok_linear=1
+for membro in carregarEquipas carregarJornadas gravarEquipas gravarJornadas; do
+  if [ "${membro: -7}" = Equipas ]; then
+    ficheiro=$(cresce "${bytes_eq[14]}" "${bytes_eq[12]}")
+  else
+    ficheiro=$(cresce "${bytes_jo[14]}" "${bytes_jo[12]}")
+  fi
+  c=$(cresce "${custo[14.$membro]}" "${custo[12.$membro]}")
+  linhas_razoes+="| $membro | ${custo[12.$membro]} | ${custo[14.$membro]} | ${c}x | ${ficheiro}x |"$'\n'
+  # Linear: the cost grows within 10% of the file it reads or writes.
+  ok_linear=$(awk -v c="$c" -v f="$ficheiro" -v ok="$ok_linear" \
+    'BEGIN {print (ok && c / f < 1.1 && c / f > 0.9) ? 1 : 0}')
+done
+
+# ---- Report ----
+veredicto() { if [ "$1" = 1 ]; then echo "met"; else echo "MISSED"; fi; }
+razao_arranque=$(awk -v a="$arranque_volei_ir" -v b="$arranque_chao_ir" 'BEGIN {printf "%.2f", a / b}')
+ok_arranque=$(awk -v r="$razao_arranque" 'BEGIN {print (r <= 2) ? 1 : 0}')
+ok_tempo=$(awk -v t="$temporada_s" 'BEGIN {print (t < 0.5) ? 1 : 0}')
+ok_memoria=$([ "$pico" -lt 16384 ] && echo 1 || echo 0)
+
+relatorio="$m/relatorio.md"
+{
+  echo "# volei: measured on $(date -u +%Y-%m-%d), $(nproc) cores, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -n 1)"
+  echo
+  echo "Season: $(cat "$m/guiao.txt"); hyperfine mean of $runs runs."
+  echo
+  echo "## Whole season ($(echo $etapas | wc -w) program runs)"
+  echo
+  echo "| stage | instructions | of which password hash | peak memory (KiB) |"
+  echo "|---|---|---|---|"
+  printf '%s' "$linhas_etapas"
+  echo
+  echo "- wall time: ${temporada_s} s (target < 0.5 s: $(veredicto "$ok_tempo"))"
+  echo "- instructions: $total_ir in all, $((total_ir - total_hash)) outside the password hash"
+  echo "- peak memory: $pico KiB (target < 16 MiB = 16384 KiB: $(veredicto "$ok_memoria")); runs without a login: $pico_sem_login KiB"
+  echo
+  echo "## Start-up (banner, load, first menu, \"0\") in the finished season's folder"
+  echo
+  echo "| program | wall time (s) | instructions | peak memory (KiB) |"
+  echo "|---|---|---|---|"
+  echo "| volei | $arranque_volei_s | $arranque_volei_ir | $arranque_volei_kib |"
+  echo "| floor (bench/chao) | $arranque_chao_s | $arranque_chao_ir | $arranque_chao_kib |"
+  echo
+  echo "- same screen as the floor: $mesmo_ecra"
+  echo "- instructions: ${razao_arranque}x the floor (target <= 2x: $(veredicto "$ok_arranque"))"
+  echo
+  echo "## Loading and saving a played season (twelve players a team)"
+  echo
+  echo "Instructions per byte of the file each member reads or writes:"
+  echo
+  echo "| teams / matchdays | bytes: teams + matchdays | load teams | load matchdays | save teams | save matchdays | fastest load, save (us) |"
+  echo "|---|---|---|---|---|---|---|"
+  printf '%s' "$linhas_carga"
+  echo
+  echo "| member | instructions, 12 teams | 14 teams | cost grew | its file grew |"
+  echo "|---|---|---|---|---|"
+  printf '%s' "$linhas_razoes"
+  echo
+  echo "- target linear (each cost grows within 10% of its file): $(veredicto "$ok_linear")"
+} >"$relatorio"
+echo
+cat "$relatorio"
+echo
+echo "Report and raw data (callgrind files in cg/) in $m"
