@@ -32,7 +32,7 @@ std::string tituloRonda(const TituloRonda& titulo, const std::string& data) {
 }
 
 std::string linhaJogo(const Jogo& jogo) {
-  const std::vector<Equipa> equipas = jogo.getEquipas();
+  const std::vector<Equipa>& equipas = jogo.equipasRef();
   const std::string casa = equipas.size() > 0 ? equipas[0].getNome() : "";
   const std::string fora = equipas.size() > 1 ? equipas[1].getNome() : "";
   return "| " + direita(casa, 16) + " " + std::to_string(jogo.getSetsCasa()) + " - " +
@@ -43,14 +43,14 @@ std::string linhaJogo(const Jogo& jogo) {
 std::string caixaRonda(const Jornada& ronda, const TituloRonda& titulo, const Chave& chave) {
   std::string texto = tituloRonda(titulo, ronda.getData());
   texto += "." + repete('-', 40) + ".\n";
-  for (const Jogo& jogo : ronda.getJogos()) texto += linhaJogo(jogo);
+  for (const Jogo& jogo : ronda.jogosRef()) texto += linhaJogo(jogo);
   return texto + " " + repete('-', 40) + chave.fecho_jogos;
 }
 
 // The outcome line, once the last round exists and its game has a result.
 std::string desfecho(const std::vector<Jornada>& rondas, const Chave& chave) {
   if (rondas.size() < chave.titulos.size()) return "";
-  const std::vector<Jogo> jogos = rondas[chave.titulos.size() - 1].getJogos();
+  const std::vector<Jogo>& jogos = rondas[chave.titulos.size() - 1].jogosRef();
   if (jogos.empty() || jogos[0].verificaFaltaJogo()) return "";
   return chave.desfecho + (jogos[0].*chave.escolhida)().getNome();
 }

@@ -37,3 +37,7 @@ void Jogo::setArbitro(std::string valor) { arbitro = std::move(valor); }
 void Jogo::setInfo(std::string valor) { info = std::move(valor); }
 void Jogo::setJogadoresCasa(std::vector<Jogador> valor) { jogadores_casa = std::move(valor); }
 void Jogo::setJogadoresFora(std::vector<Jogador> valor) { jogadores_fora = std::move(valor); }
+
+const std::vector<Equipa>& Jogo::equipasRef() const { return equipas; }
+const std::vector<Jogador>& Jogo::jogadoresCasaRef() const { return jogadores_casa; }
+const std::vector<Jogador>& Jogo::jogadoresForaRef() const { return jogadores_fora; }

@@ -93,9 +93,8 @@ std::string listaSets(const std::vector<int>& casa, const std::vector<int>& fora
 // Set-by-set entry of a game without set scores: ends only when one team has
 // three sets, going to the fifth set at 2-2.
 void entradaSets(Jogo& jogo) {
-  const std::vector<Equipa> equipas = jogo.getEquipas();
-  const std::string casa = nomeDe(equipas, 0);
-  const std::string fora = nomeDe(equipas, 1);
+  const std::string casa = nomeDe(jogo.equipasRef(), 0);
+  const std::string fora = nomeDe(jogo.equipasRef(), 1);
   int sets_casa = 0;
   int sets_fora = 0;
   int m = 0;
@@ -124,9 +123,10 @@ void entradaSets(Jogo& jogo) {
 
 // Asks a set's scores until they form a valid set number k.
 Par leSetValido(const Jogo& jogo, int k, const std::string& mensagem) {
-  const std::vector<Equipa> equipas = jogo.getEquipas();
+  const std::string casa = nomeDe(jogo.equipasRef(), 0);
+  const std::string fora = nomeDe(jogo.equipasRef(), 1);
   while (true) {
-    const Par set = leSet(nomeDe(equipas, 0), nomeDe(equipas, 1), ": ", mensagem);
+    const Par set = leSet(casa, fora, ": ", mensagem);
     try {
       if (!jogo.valido(set.casa, set.fora, k)) throw ResultadoInvalido();
       return set;
@@ -167,9 +167,10 @@ void acrescentaSet(Jogo& jogo) {
 }
 
 void menuPontosJogadores(Jogo& jogo, int jorn) {
-  const std::vector<Equipa> equipas = jogo.getEquipas();
+  const std::string casa = nomeDe(jogo.equipasRef(), 0);
+  const std::string fora = nomeDe(jogo.equipasRef(), 1);
   while (true) {
-    std::cout << "1 - " << nomeDe(equipas, 0) << "\n2 - " << nomeDe(equipas, 1) << "\n";
+    std::cout << "1 - " << casa << "\n2 - " << fora << "\n";
     const int eq = leNumero<OpcaoInvalida>("Equipa?(0 - voltar): ", 0, 2, "Opcao invalida!");
     if (eq == 0) return;
     jogo.addPtsJogador(eq - 1, jorn);

@@ -72,7 +72,7 @@ std::string linhaJogadores(const Jogador* p, const Jogador* q, int nj) {
 
 // The lines both sheets share: details, top border, teams, rule and sets.
 void imprimeCabecalho(const Jogo& jogo) {
-  const std::vector<Equipa> equipas = jogo.getEquipas();
+  const std::vector<Equipa>& equipas = jogo.equipasRef();
   std::cout << "Local: " << jogo.getInfo() << "\nArbitro: " << jogo.getArbitro()
             << "\nEspectadores: " << jogo.getEspectadores() << "\n\n";
   std::cout << "." << repete('-', 76) << ".\n"

@@ -35,8 +35,22 @@ std::vector<std::string> sorteiaArbitros() {
 }
 
 std::string nomeEquipa(const Jogo& jogo, std::size_t lado) {
-  const auto equipas = jogo.getEquipas();
+  const std::vector<Equipa>& equipas = jogo.equipasRef();
   return lado < equipas.size() ? equipas[lado].getNome() : std::string();
+}
+
+// The entries of equipas named as one of the game's two teams, in their order:
+// all that Jogo::actualizaVecEquipas looks at, without copying the whole list
+// into every game of the round.
+std::vector<Equipa> equipasDoJogo(const Jogo& jogo, const std::vector<Equipa>& equipas) {
+  const std::string casa = nomeEquipa(jogo, 0);
+  const std::string fora = nomeEquipa(jogo, 1);
+  std::vector<Equipa> r;
+  for (const Equipa& e : equipas) {
+    const std::string nome = e.getNome();
+    if (nome == casa || nome == fora) r.push_back(e);
+  }
+  return r;
 }
 
 long long soma(const std::vector<int>& v) {
@@ -52,15 +66,15 @@ void tomaPontosDaJornada(std::vector<Jogador>& vec, const std::vector<Jogador>& 
   if (jornada < 1) return;
   const auto slot = static_cast<std::size_t>(jornada - 1);
   for (Jogador& jogador : vec) {
-    std::vector<int> pts = jogador.getPtsJogo();
-    if (slot >= pts.size()) continue;
+    const int numero = jogador.getNumero();
+    const std::string nome = jogador.getNome();
     for (const Jogador& outro : copia) {
-      if (outro.getNumero() != jogador.getNumero() || outro.getNome() != jogador.getNome())
-        continue;
+      if (outro.getNumero() != numero || outro.getNome() != nome) continue;
       const std::vector<int> pts_outro = outro.getPtsJogo();
-      if (slot < pts_outro.size()) {
+      std::vector<int> pts = jogador.getPtsJogo();
+      if (slot < pts.size() && slot < pts_outro.size() && pts[slot] != pts_outro[slot]) {
         pts[slot] = pts_outro[slot];
-        jogador.setPtsJogo(pts);
+        jogador.setPtsJogo(std::move(pts));
       }
       break;
     }
@@ -82,6 +96,7 @@ std::vector<Jogo> Jornada::getJogos() const { return jogos; }
 void Jornada::setNumero(int valor) { numero = valor; }
 void Jornada::setData(std::string valor) { data = std::move(valor); }
 void Jornada::setJogos(std::vector<Jogo> valor) { jogos = std::move(valor); }
+const std::vector<Jogo>& Jornada::jogosRef() const { return jogos; }
 
 // Only games still at the placeholder get a drawn referee, so a round read
 // back from a file keeps the referees it was saved with.
@@ -99,7 +114,7 @@ void Jornada::atribuiArbitro() {
 void Jornada::defineLocal() {
   for (Jogo& jogo : jogos) {
     if (jogo.getInfo() != kLocalDesconhecido) continue;
-    const auto equipas = jogo.getEquipas();
+    const std::vector<Equipa>& equipas = jogo.equipasRef();
     if (!equipas.empty()) jogo.setInfo(equipas[0].getEstadio());
   }
 }
@@ -129,15 +144,15 @@ void Jornada::actualizaEquipasJornadas(std::string nome, int& sg, int& ss, int& 
 // and takes from the games only the points of this round's matchday.
 void Jornada::actualizaJogadoresJornadas(std::string nome, std::vector<Jogador>& vec) const {
   for (const Jogo& jogo : jogos) {
-    if (nomeEquipa(jogo, 0) == nome && !jogo.getJogadoresCasa().empty())
-      tomaPontosDaJornada(vec, jogo.getJogadoresCasa(), numero);
-    else if (nomeEquipa(jogo, 1) == nome && !jogo.getJogadoresFora().empty())
-      tomaPontosDaJornada(vec, jogo.getJogadoresFora(), numero);
+    if (nomeEquipa(jogo, 0) == nome && !jogo.jogadoresCasaRef().empty())
+      tomaPontosDaJornada(vec, jogo.jogadoresCasaRef(), numero);
+    else if (nomeEquipa(jogo, 1) == nome && !jogo.jogadoresForaRef().empty())
+      tomaPontosDaJornada(vec, jogo.jogadoresForaRef(), numero);
   }
 }
 
 void Jornada::actualizaVecEquipas_Jogos(std::vector<Equipa> equipas) {
-  for (Jogo& jogo : jogos) jogo.actualizaVecEquipas(equipas);
+  for (Jogo& jogo : jogos) jogo.actualizaVecEquipas(equipasDoJogo(jogo, equipas));
 }
 
 int Jornada::somaTodosPontosJogos(std::string nome) const {

@@ -175,6 +175,11 @@ class Jogo {
   void setInfo(std::string info);
   void setJogadoresCasa(std::vector<Jogador> jogadores_casa);
   void setJogadoresFora(std::vector<Jogador> jogadores_fora);
+  // Read-only views of the same fields, for loops that only look at them
+  // (each getter above copies two whole teams or a whole squad).
+  const std::vector<Equipa>& equipasRef() const;
+  const std::vector<Jogador>& jogadoresCasaRef() const;
+  const std::vector<Jogador>& jogadoresForaRef() const;
 
   // Result rules.
   bool valido(int a, int b, int c) const;  // a home, b away, c the set number
@@ -232,6 +237,8 @@ class Jornada {
   void setNumero(int numero);
   void setData(std::string data);
   void setJogos(std::vector<Jogo> jogos);
+  // A read-only view of the games, for loops that only look at them.
+  const std::vector<Jogo>& jogosRef() const;
 
   void atribuiArbitro();
   void defineLocal();
