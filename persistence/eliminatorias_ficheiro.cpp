@@ -18,7 +18,7 @@ bool gravaRondas(const std::string& nome, std::vector<Ronda> rondas) {
   std::string texto;
   for (Ronda& ronda : rondas) {
     ronda.addZeroZeroJogos();
-    const std::vector<Jogo> jogos = ronda.getJogos();
+    const std::vector<Jogo>& jogos = ronda.jogosRef();
     texto += linhas::linhaRonda(static_cast<long long>(ronda.getNumero()) + 1, ronda.getData(),
                                 jogos.size());
     for (const Jogo& jogo : jogos) texto += linhas::linhaJogo(jogo);

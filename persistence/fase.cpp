@@ -24,7 +24,7 @@ constexpr std::size_t kEquipasChaves = 12;
 // Whether round i exists and holds at least jogos games.
 template <typename Ronda>
 bool temJogos(const std::vector<Ronda>& rondas, std::size_t i, std::size_t jogos) {
-  return i < rondas.size() && rondas[i].getJogos().size() >= jogos;
+  return i < rondas.size() && rondas[i].jogosRef().size() >= jogos;
 }
 
 }  // namespace
@@ -123,8 +123,8 @@ void Campeonato::verificaFase_Carrega() {
   if (fase_playoff == 3 && fase_playout == 2 && !verificaFalta2Playout() &&
       !verificaFalta3Playoff() && temJogos(playoff, 2, kJogosFinal) &&
       temJogos(playout, 1, kJogosFinal)) {
-    setCampeao(playoff[2].getJogos()[0].returnVencedor());
-    setDespromovido(playout[1].getJogos()[0].returnPerdedor());
+    setCampeao(playoff[2].jogosRef()[0].returnVencedor());
+    setDespromovido(playout[1].jogosRef()[0].returnPerdedor());
   }
 }
 

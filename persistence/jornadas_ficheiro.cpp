@@ -19,8 +19,8 @@ Jogo Campeonato::findJogo(std::vector<Equipa> par) const {
   const std::string casa = par[0].getNome();
   const std::string fora = par[1].getNome();
   for (const Jornada& jornada : jornadas) {
-    for (const Jogo& jogo : jornada.getJogos()) {
-      const std::vector<Equipa> equipas_jogo = jogo.getEquipas();
+    for (const Jogo& jogo : jornada.jogosRef()) {
+      const std::vector<Equipa>& equipas_jogo = jogo.equipasRef();
       if (equipas_jogo.size() >= 2 && equipas_jogo[0].getNome() == casa &&
           equipas_jogo[1].getNome() == fora)
         return jogo;
@@ -47,7 +47,7 @@ bool Campeonato::gravarJornadas(std::string nome) {
   for (Jornada& jornada : jornadas) {
     // The padding stays in memory: the next load or the game dialog strips it.
     jornada.addZeroZeroJogos();
-    const std::vector<Jogo> jogos = jornada.getJogos();
+    const std::vector<Jogo>& jogos = jornada.jogosRef();
     texto += linhas::linhaRonda(jornada.getNumero(), jornada.getData(), jogos.size());
     for (const Jogo& jogo : jogos) texto += linhas::linhaJogo(jogo);
   }

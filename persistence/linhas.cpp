@@ -17,8 +17,15 @@ std::string nomeDaEquipa(const std::vector<Equipa>& equipas, std::size_t i) {
   return i < equipas.size() ? equipas[i].getNome() : "";
 }
 
-Jogo leJogo(const std::string& linha, const Campeonato& campeonato,
-            const std::vector<Equipa>& equipas) {
+// The team called nome, as Campeonato::findEquipa finds it, without copying the
+// whole list for every game read.
+Equipa equipaChamada(const std::string& nome, const std::vector<Equipa>& equipas) {
+  for (const Equipa& e : equipas)
+    if (e.getNome() == nome) return e;
+  return Equipa();
+}
+
+Jogo leJogo(const std::string& linha, const std::vector<Equipa>& equipas) {
   std::size_t pos = 0;
   const std::string casa = campo(linha, pos, '|');
   const std::string fora = campo(linha, pos, '|');
@@ -33,8 +40,11 @@ Jogo leJogo(const std::string& linha, const Campeonato& campeonato,
   std::string arbitro = campo(linha, pos, '|');
   std::string info = campo(linha, pos, '|');
   const int espectadores = inteiro(campo(linha, pos, '|'));
-  std::vector<Equipa> pares = {campeonato.findEquipa(casa, equipas),
-                               campeonato.findEquipa(fora, equipas)};
+  // Built in place: a braced list would copy both teams once more.
+  std::vector<Equipa> pares;
+  pares.reserve(2);
+  pares.push_back(equipaChamada(casa, equipas));
+  pares.push_back(equipaChamada(fora, equipas));
   return Jogo(std::move(pares), sets_casa, sets_fora, std::move(pts_casa), std::move(pts_fora),
               std::move(arbitro), std::move(info), espectadores);
 }
@@ -75,7 +85,8 @@ std::string campo(const std::string& texto, std::size_t& pos, char sep) {
   return parte;
 }
 
-std::vector<RondaLida> leRondas(std::istream& in, const Campeonato& campeonato,
+// The names are resolved as findEquipa does, by equipaChamada above.
+std::vector<RondaLida> leRondas(std::istream& in, const Campeonato& /*campeonato*/,
                                 const std::vector<Equipa>& equipas) {
   std::vector<RondaLida> rondas;
   std::string linha;
@@ -90,7 +101,7 @@ std::vector<RondaLida> leRondas(std::istream& in, const Campeonato& campeonato,
     const int n = inteiro(pos < corpo.size() ? corpo.substr(pos) : "");
     std::string jogo;
     for (int k = 0; k < n && proximaLinha(in, jogo); ++k)
-      ronda.jogos.push_back(leJogo(jogo, campeonato, equipas));
+      ronda.jogos.push_back(leJogo(jogo, equipas));
     rondas.push_back(std::move(ronda));
   }
   return rondas;
@@ -101,7 +112,7 @@ std::string linhaRonda(long long numero, const std::string& data, std::size_t jo
 }
 
 std::string linhaJogo(const Jogo& jogo) {
-  const std::vector<Equipa> equipas = jogo.getEquipas();
+  const std::vector<Equipa>& equipas = jogo.equipasRef();
   std::string linha = nomeDaEquipa(equipas, 0) + "|" + nomeDaEquipa(equipas, 1) + "|" +
                       std::to_string(jogo.getSetsCasa()) + "|" + std::to_string(jogo.getSetsFora());
   const std::vector<int> casa = jogo.getPtsCasa();
