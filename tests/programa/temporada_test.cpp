@@ -95,8 +95,8 @@ class Temporada : public ::testing::Test {
   std::vector<std::vector<Sets>> resultados_;  // per matchday and game
   std::vector<PlanoPontos> imediatos_;         // points typed right after the result
   std::vector<PlanoPontos> tardios_;           // points typed after later matchdays
-  std::map<std::string, std::vector<std::vector<int>>>
-      pontos_iniciais_;  // team -> player -> 26 slots
+  // Team -> player -> points of the 26 matchdays, as the season started.
+  std::map<std::string, std::vector<std::vector<int>>> pontos_iniciais_;
 };
 
 void Temporada::comecaEpoca() {
