@@ -52,17 +52,18 @@ void Jogo::addZeroZero() {
   pts_fora.assign(5, 0);
 }
 
+// In place: every game read from a file passes here.
 void Jogo::apagaZeroZero() {
-  std::vector<int> casa;
-  std::vector<int> fora;
   const std::size_t n = std::min(pts_casa.size(), pts_fora.size());
+  std::size_t ficam = 0;
   for (std::size_t i = 0; i < n; ++i) {
     if (pts_casa[i] == 0 && pts_fora[i] == 0) continue;
-    casa.push_back(pts_casa[i]);
-    fora.push_back(pts_fora[i]);
+    pts_casa[ficam] = pts_casa[i];
+    pts_fora[ficam] = pts_fora[i];
+    ++ficam;
   }
-  pts_casa = std::move(casa);
-  pts_fora = std::move(fora);
+  pts_casa.resize(ficam);
+  pts_fora.resize(ficam);
 }
 
 int Jogo::calculaTotalPts() const { return static_cast<int>(soma(pts_casa) + soma(pts_fora)); }

@@ -29,12 +29,12 @@ bool gravaRondas(const std::string& nome, std::vector<Ronda> rondas) {
 }
 
 template <typename Ronda>
-void leRondas(const std::string& nome, const Campeonato& campeonato,
-              const std::vector<Equipa>& equipas, std::vector<Ronda>& destino) {
+void leFicheiroRondas(const std::string& nome, const std::vector<Equipa>& equipas,
+                      std::vector<Ronda>& destino) {
   std::ifstream in(nome, std::ios::binary);
   if (!in) return;
   std::vector<Ronda> lidas;
-  for (linhas::RondaLida& r : linhas::leRondas(in, campeonato, equipas)) {
+  for (linhas::RondaLida& r : linhas::leRondas(in, equipas)) {
     const int numero = r.numero == INT_MIN ? INT_MIN : r.numero - 1;
     lidas.emplace_back(numero, std::move(r.data), std::move(r.jogos));
   }
@@ -51,10 +51,20 @@ bool Campeonato::gravarPlayout(std::string nome, std::vector<Playout> pl) {
   return gravaRondas(nome, std::move(pl));
 }
 
+void linhas::leEliminatorias(const std::string& nome, const std::vector<Equipa>& equipas,
+                             std::vector<Playoff>& destino) {
+  leFicheiroRondas(nome, equipas, destino);
+}
+
+void linhas::leEliminatorias(const std::string& nome, const std::vector<Equipa>& equipas,
+                             std::vector<Playout>& destino) {
+  leFicheiroRondas(nome, equipas, destino);
+}
+
 void Campeonato::lerPlayoff(std::string nome, std::vector<Equipa> lista) {
-  leRondas(nome, *this, lista, playoff);
+  linhas::leEliminatorias(nome, lista, playoff);
 }
 
 void Campeonato::lerPlayout(std::string nome, std::vector<Equipa> lista) {
-  leRondas(nome, *this, lista, playout);
+  linhas::leEliminatorias(nome, lista, playout);
 }

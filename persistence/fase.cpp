@@ -7,6 +7,7 @@
 
 #include "model/volei.h"
 #include "persistence/escrita.h"
+#include "persistence/linhas.h"
 
 namespace {
 
@@ -77,9 +78,11 @@ void Campeonato::verificaFase_Carrega() {
       gravarPlayout("playout.txt", {playout.back()});
     }
   } else {
-    // A bracket whose file holds no round is treated as not started.
-    lerPlayoff("playoff.txt", equipas);
-    lerPlayout("playout.txt", equipas);
+    // A bracket whose file holds no round is treated as not started. The
+    // files are read as lerPlayoff and lerPlayout read them, minus the copy of
+    // the team list that those take.
+    linhas::leEliminatorias("playoff.txt", equipas, playoff);
+    linhas::leEliminatorias("playout.txt", equipas, playout);
     if (!playoff.empty()) fase_playoff = 1;
     if (!playout.empty()) fase_playout = 1;
   }
@@ -91,7 +94,7 @@ void Campeonato::verificaFase_Carrega() {
         gravarPlayoff("playoff2.txt", {playoff.back()});
       }
     } else {
-      lerPlayoff("playoff2.txt", equipas);
+      linhas::leEliminatorias("playoff2.txt", equipas, playoff);
       if (playoff.size() >= 2) fase_playoff = 2;
     }
   }
@@ -103,7 +106,7 @@ void Campeonato::verificaFase_Carrega() {
         gravarPlayout("playout2.txt", {playout.back()});
       }
     } else {
-      lerPlayout("playout2.txt", equipas);
+      linhas::leEliminatorias("playout2.txt", equipas, playout);
       if (playout.size() >= 2) fase_playout = 2;
     }
   }
@@ -115,7 +118,7 @@ void Campeonato::verificaFase_Carrega() {
         gravarPlayoff("playoff3.txt", {playoff.back()});
       }
     } else {
-      lerPlayoff("playoff3.txt", equipas);
+      linhas::leEliminatorias("playoff3.txt", equipas, playoff);
       if (playoff.size() >= 3) fase_playoff = 3;
     }
   }

@@ -37,7 +37,7 @@ void Campeonato::carregarJornadas(std::string nome) {
     return;
   }
   std::vector<Jornada> lidas;
-  for (linhas::RondaLida& r : linhas::leRondas(in, *this, equipas))
+  for (linhas::RondaLida& r : linhas::leRondas(in, equipas))
     lidas.emplace_back(r.numero, std::move(r.data), std::move(r.jogos));
   for (Jornada& j : lidas) jornadas.push_back(std::move(j));
 }

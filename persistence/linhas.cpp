@@ -85,9 +85,7 @@ std::string campo(const std::string& texto, std::size_t& pos, char sep) {
   return parte;
 }
 
-// The names are resolved as findEquipa does, by equipaChamada above.
-std::vector<RondaLida> leRondas(std::istream& in, const Campeonato& /*campeonato*/,
-                                const std::vector<Equipa>& equipas) {
+std::vector<RondaLida> leRondas(std::istream& in, const std::vector<Equipa>& equipas) {
   std::vector<RondaLida> rondas;
   std::string linha;
   while (proximaLinha(in, linha)) {
