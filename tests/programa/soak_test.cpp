@@ -233,7 +233,7 @@ std::string guardaGuiao(unsigned semente, const std::string& guiao) {
 
 void Soak::corre(const PastaTrabalho& base, unsigned desvio) {
   const Fotografia inicial = fotografa(base.caminho());
-  const long corridas = numeroDoAmbiente("VOLEI_SOAK_CORRIDAS", kComSanitizadores ? 10 : 30);
+  const long corridas = numeroDoAmbiente("VOLEI_SOAK_CORRIDAS", kComSanitizadores ? 10 : 60);
   const unsigned primeira =
       static_cast<unsigned>(numeroDoAmbiente("VOLEI_SOAK_SEMENTE", 1000)) + desvio;
   OpcoesExecucao opcoes;
