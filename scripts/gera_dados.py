@@ -51,13 +51,16 @@ POSICOES = ["Distribuidor", "Distribuidor", "Oposto", "Oposto", "Central",
 FUNCOES = ["Treinador Adjunto", "Fisioterapeuta", "Preparador Fisico", "Medico",
            "Estatistico"]
 JORNADAS_POR_JOGADOR = 26
+# Names this short fill their field on every table (game sheet, team sheet, top
+# scorers) without pushing the rest of the row to the right.
+MAIOR_NOME = 22
 
 
 def nome_pessoa(rng, usados):
     while True:
         nome = "%s %s %s" % (rng.choice(NOMES), rng.choice(APELIDOS), rng.choice(APELIDOS))
         partes = nome.split()
-        if partes[1] != partes[2] and nome not in usados:
+        if partes[1] != partes[2] and nome not in usados and len(nome) <= MAIOR_NOME:
             usados.add(nome)
             return nome
 
