@@ -355,7 +355,8 @@ class Campeonato {
   void verificaFase_Carrega();
   bool verificaFase_Grava();
   // A new season: forgets the knockout rounds, the champion and the relegated
-  // team, and makes the next verificaFase_Grava remove the knockout files.
+  // team, and makes every later verificaFase_Grava of this run remove the
+  // knockout files of the earlier season.
   void esqueceEliminatorias();
 
   // Visitor menus.

@@ -134,12 +134,12 @@ void Campeonato::verificaFase_Carrega() {
 bool Campeonato::verificaFase_Grava() {
   bool tudo = true;
   if (apagar_eliminatorias) {
-    // The rounds of an earlier season go before this season's are written.
-    bool removidos = true;
-    for (const char* nome : kFicheirosPlayoff) removidos = removeFicheiro(nome) && removidos;
-    for (const char* nome : kFicheirosPlayout) removidos = removeFicheiro(nome) && removidos;
-    if (removidos) apagar_eliminatorias = false;
-    tudo = removidos;
+    // The rounds of an earlier season go before this season's are written. The
+    // flag stays set: rounds are built only at start-up, so every knockout file
+    // is stale for the rest of this run, and a save that fails (or whose batch
+    // is discarded) leaves the removal to the next one.
+    for (const char* nome : kFicheirosPlayoff) tudo = removeFicheiro(nome) && tudo;
+    for (const char* nome : kFicheirosPlayout) tudo = removeFicheiro(nome) && tudo;
   }
   for (std::size_t i = 0; i < playoff.size() && i < std::size(kFicheirosPlayoff); ++i)
     tudo = gravarPlayoff(kFicheirosPlayoff[i], {playoff[i]}) && tudo;

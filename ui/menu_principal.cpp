@@ -12,9 +12,6 @@ namespace {
 
 constexpr const char* kEpoca = "2009/2010";
 
-// A new season was started in this run and has not been saved whole yet.
-bool nova_epoca_por_gravar = false;
-
 // A new season in memory: the real teams with the real or a random fixture
 // list. The old knockout rounds, champion and relegated team are forgotten, and
 // the next save removes their files.
@@ -24,24 +21,11 @@ void comecaNovaEpoca(Campeonato& campeonato) {
   const int opcao = leNumero<OpcaoInvalida>("Pretende: ", 1, 2, "Opcao invalida!");
   descartaCaracter();
   campeonato.esqueceEliminatorias();
-  nova_epoca_por_gravar = true;
   campeonato.carregarEquipas("equipas_reais.txt");
   if (opcao == 1)
     campeonato.carregarJornadas("jornadas_reais.txt");
   else
     campeonato.criaJornadas();
-}
-
-// The save of the administrator's menu. A failed save of a new season asks
-// again for the old knockout files to go, so that the next save still removes
-// them.
-void gravaEpoca(Campeonato& campeonato, User& conta) {
-  const bool gravado = gravaTudo(campeonato, conta);
-  if (!nova_epoca_por_gravar) return;
-  if (gravado)
-    nova_epoca_por_gravar = false;
-  else
-    campeonato.esqueceEliminatorias();  // no rounds are built during a run: nothing else is lost
 }
 
 // The question before leaving the administrator's menu: true for "s".
@@ -151,7 +135,7 @@ void menuAdministrador(Campeonato& campeonato, User& conta) {
         campeonato.menuCampeonato();
         break;
       case 4:
-        gravaEpoca(campeonato, conta);
+        gravaTudo(campeonato, conta);
         break;
       case 5:
         conta.alteraDados();

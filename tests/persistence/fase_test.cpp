@@ -263,10 +263,16 @@ TEST_F(Epoca, NovaEpocaEsqueceAsEliminatoriasEApagaOsFicheiros) {
     EXPECT_FALSE(pasta.existe(f)) << f;
   EXPECT_EQ(pasta.le("playout.txt").substr(0, 13), "[1|nodate|1]\n");
 
-  // The removal happens once: later saves leave other files alone.
-  pasta.escreve("playoff3.txt", "outro");
+  // A save whose batch is discarded (a failed save) removes nothing, and the
+  // next save still removes the earlier season's files.
+  pasta.escreve("playoff3.txt", "velho");
+  {
+    LoteGravacao lote;
+    EXPECT_TRUE(c.verificaFase_Grava());
+  }
+  EXPECT_EQ(pasta.le("playoff3.txt"), "velho");
   EXPECT_TRUE(c.verificaFase_Grava());
-  EXPECT_EQ(pasta.le("playoff3.txt"), "outro");
+  EXPECT_FALSE(pasta.existe("playoff3.txt"));
 }
 
 TEST(ExisteFicheiro, SoFicheirosQueSeAbremParaLerEEscrever) {
