@@ -15,6 +15,11 @@ namespace {
 
 constexpr const char* kFicheiroConta = "users.txt";
 constexpr const char* kPrefixoHash = "$y$";
+// yescrypt's cost for new hashes: 4 works in 8 MiB of memory (the library's
+// default, 5, takes 16 MiB), enough to make a stolen users.txt costly to attack
+// while the whole program stays within 16 MB. Hashes made at other costs carry
+// theirs and still verify.
+constexpr unsigned long kCustoYescrypt = 4;
 
 // libcrypt's work area, wiped before it is freed: it held the password.
 struct AreaCrypt {
@@ -92,7 +97,8 @@ std::optional<int> leOpcaoConta() {
 
 std::string hashPassword(const std::string& password) {
   char salt[CRYPT_GENSALT_OUTPUT_SIZE];
-  if (crypt_gensalt_rn(kPrefixoHash, 0, nullptr, 0, salt, sizeof salt) == nullptr) return "";
+  if (crypt_gensalt_rn(kPrefixoHash, kCustoYescrypt, nullptr, 0, salt, sizeof salt) == nullptr)
+    return "";
   const std::string hash = cifra(password, salt);
   return formaDeHash(hash) ? hash : "";
 }
