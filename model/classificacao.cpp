@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "model/aritmetica.h"
 #include "model/volei.h"
 #include "ui/consola.h"
 #include "ui/formato.h"
@@ -41,7 +42,7 @@ void Campeonato::actualizaEquipas() {
     equipa.setDerrotas(d);
   }
   for (Equipa& equipa : equipas) {
-    equipa.setdif_sets(equipa.getSGanh() - equipa.getSLost());
+    equipa.setdif_sets(subtraiLimitada(equipa.getSGanh(), equipa.getSLost()));
     equipa.setJogos(equipa.getVitorias() + equipa.getDerrotas());
     equipa.setPontos(2 * equipa.getVitorias() + equipa.getDerrotas());
   }

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <utility>
 
+#include "model/aritmetica.h"
 #include "model/volei.h"
 
 namespace {
@@ -124,15 +125,15 @@ void Jornada::actualizaEquipasJornadas(std::string nome, int& sg, int& ss, int& 
     const int casa = jogo.getSetsCasa();
     const int fora = jogo.getSetsFora();
     if (nomeEquipa(jogo, 0) == nome) {
-      sg += casa;
-      ss += fora;
+      sg = somaLimitada(sg, casa);
+      ss = somaLimitada(ss, fora);
       if (casa > fora) ++v;
       if (casa < fora) ++d;
       return;
     }
     if (nomeEquipa(jogo, 1) == nome) {
-      sg += fora;
-      ss += casa;
+      sg = somaLimitada(sg, fora);
+      ss = somaLimitada(ss, casa);
       if (casa < fora) ++v;
       if (casa > fora) ++d;
       return;

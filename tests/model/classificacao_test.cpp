@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -221,6 +222,24 @@ TEST(CampeonatoEliminatorias, AdicionaNoFim) {
   ASSERT_EQ(c.getPlayout().size(), 2u);
   EXPECT_EQ(c.getPlayout()[0].getData(), "c");
   EXPECT_EQ(c.getPlayout()[1].getData(), "d");
+}
+
+// Set counts at the ends of int, as only a damaged file could give them: the
+// recount stops at the limits instead of overflowing.
+TEST(CampeonatoActualiza, ContagensExtremasFicamNosLimites) {
+  const std::vector<Equipa> liga = ligaExemplo(2);
+  auto jogo = [&](int casa, int fora) {
+    return Jogo({liga[0], liga[1]}, casa, fora, {}, {}, "A", "L", 0);
+  };
+  Campeonato c("2009/2010", liga,
+               {Jornada(1, "NoDate", {jogo(INT_MAX, INT_MIN)}),
+                Jornada(2, "NoDate", {jogo(INT_MAX, INT_MIN)})});
+  c.actualizaEquipas();
+  const Equipa primeira = c.getEquipas()[0];
+  EXPECT_EQ(primeira.getSGanh(), INT_MAX);
+  EXPECT_EQ(primeira.getSLost(), INT_MIN);
+  EXPECT_EQ(primeira.getdif_sets(), INT_MAX);
+  EXPECT_EQ(c.getEquipas()[1].getdif_sets(), INT_MIN);
 }
 
 }  // namespace

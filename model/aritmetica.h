@@ -1,0 +1,21 @@
+// Sums that stop at the ends of int instead of overflowing. Counters are read
+// from files that nothing validates, so a damaged file may hold set counts near
+// the limits of int; the standings add them up without undefined behaviour.
+#ifndef VOLEI_MODEL_ARITMETICA_H_
+#define VOLEI_MODEL_ARITMETICA_H_
+
+#include <climits>
+
+inline int somaLimitada(int a, int b) {
+  int soma;
+  if (!__builtin_add_overflow(a, b, &soma)) return soma;
+  return b > 0 ? INT_MAX : INT_MIN;
+}
+
+inline int subtraiLimitada(int a, int b) {
+  int diferenca;
+  if (!__builtin_sub_overflow(a, b, &diferenca)) return diferenca;
+  return b < 0 ? INT_MAX : INT_MIN;
+}
+
+#endif  // VOLEI_MODEL_ARITMETICA_H_
