@@ -1,4 +1,5 @@
-// Arbitrary bytes as a matchday file, read against a small team list.
+// Arbitrary bytes as a matchday file, read against a small team list, then
+// everything the menus derive from the matchdays without printing.
 #include "fuzz/apoio_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
@@ -7,5 +8,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
   Campeonato campeonato("2009/2010", equipas, {});
   campeonato.carregarJornadas(ficheiro);
   (void)campeonato.verificaFaltaCampeonato();
+  campeonato.actualizaEquipas();
+  campeonato.ordenaEquipas();
+  campeonato.actualizaJogadores();
+  (void)campeonato.calculaMediaEspectadores();
+  (void)campeonato.calculaMediaPts();
+  (void)campeonato.calculaMediaSets();
+  (void)campeonato.somaTodosPontosJornada(equipas[0].getNome());
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <numeric>
 #include <utility>
 
+#include "model/aritmetica.h"
 #include "model/volei.h"
 
 namespace {
@@ -68,7 +69,8 @@ void Jogo::apagaZeroZero() {
 
 int Jogo::calculaTotalPts() const { return static_cast<int>(soma(pts_casa) + soma(pts_fora)); }
 
-int Jogo::calculaTotalSets() const { return sets_eq_casa + sets_eq_fora; }
+// Stops at the limits of int: a damaged file may hold any set counts.
+int Jogo::calculaTotalSets() const { return somaLimitada(sets_eq_casa, sets_eq_fora); }
 
 Equipa Jogo::returnVencedor() const {
   if (equipas.size() < 2) return Equipa();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -128,6 +129,12 @@ TEST(JogoTotais, PontosESets) {
   const Jogo tres_um = jogoComSets(equipaExemplo("Alfa"), equipaExemplo("Beta"),
                                    {{25, 20}, {18, 25}, {25, 23}, {25, 10}});
   EXPECT_EQ(tres_um.calculaTotalSets(), 4);
+
+  // Set counts from a damaged file stop at the limit instead of overflowing.
+  Jogo danificado = jogoPorJogar(equipaExemplo("Alfa"), equipaExemplo("Beta"));
+  danificado.setSetsCasa(INT_MAX);
+  danificado.setSetsFora(25);
+  EXPECT_EQ(danificado.calculaTotalSets(), INT_MAX);
 
   Jogo vazio = jogoPorJogar(equipaExemplo("Alfa"), equipaExemplo("Beta"));
   EXPECT_EQ(vazio.calculaTotalPts(), 0);
