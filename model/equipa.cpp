@@ -2,14 +2,32 @@
 
 #include "model/volei.h"
 
+namespace {
+
+// An empty squad or staff is stored as null: the placeholder team and the
+// teams without staff allocate nothing.
+template <class T>
+std::shared_ptr<const std::vector<T>> partilhado(std::vector<T> valor) {
+  if (valor.empty()) return nullptr;
+  return std::make_shared<const std::vector<T>>(std::move(valor));
+}
+
+template <class T>
+const std::vector<T>& vista(const std::shared_ptr<const std::vector<T>>& p) {
+  static const std::vector<T> vazio;
+  return p ? *p : vazio;
+}
+
+}  // namespace
+
 Equipa::Equipa() : Equipa("nula", {}, {}, "nula", 0, 0, 0, 0) {}
 
 Equipa::Equipa(std::string nome, std::vector<Jogador> jogadores, std::vector<Staff> staff,
                std::string estadio, int vitorias, int derrotas, int s_ganh, int s_lost)
     : estadio(std::move(estadio)),
       nome(std::move(nome)),
-      jogadores(std::move(jogadores)),
-      staff(std::move(staff)),
+      jogadores(partilhado(std::move(jogadores))),
+      staff(partilhado(std::move(staff))),
       derrotas(derrotas),
       vitorias(vitorias),
       jogos(vitorias + derrotas),
@@ -20,8 +38,8 @@ Equipa::Equipa(std::string nome, std::vector<Jogador> jogadores, std::vector<Sta
 
 std::string Equipa::getEstadio() const { return estadio; }
 std::string Equipa::getNome() const { return nome; }
-std::vector<Jogador> Equipa::getJogadores() const { return jogadores; }
-std::vector<Staff> Equipa::getStaff() const { return staff; }
+std::vector<Jogador> Equipa::getJogadores() const { return vista(jogadores); }
+std::vector<Staff> Equipa::getStaff() const { return vista(staff); }
 int Equipa::getVitorias() const { return vitorias; }
 int Equipa::getDerrotas() const { return derrotas; }
 int Equipa::getJogos() const { return jogos; }
@@ -31,8 +49,8 @@ int Equipa::getSLost() const { return s_lost; }
 int Equipa::getdif_sets() const { return dif; }
 void Equipa::setEstadio(std::string valor) { estadio = std::move(valor); }
 void Equipa::setNome(std::string valor) { nome = std::move(valor); }
-void Equipa::setJogadores(std::vector<Jogador> valor) { jogadores = std::move(valor); }
-void Equipa::setStaff(std::vector<Staff> valor) { staff = std::move(valor); }
+void Equipa::setJogadores(std::vector<Jogador> valor) { jogadores = partilhado(std::move(valor)); }
+void Equipa::setStaff(std::vector<Staff> valor) { staff = partilhado(std::move(valor)); }
 void Equipa::setVitorias(int valor) { vitorias = valor; }
 void Equipa::setDerrotas(int valor) { derrotas = valor; }
 void Equipa::setJogos(int valor) { jogos = valor; }
@@ -40,3 +58,6 @@ void Equipa::setPontos(int valor) { pontos = valor; }
 void Equipa::setSGanh(int valor) { s_ganh = valor; }
 void Equipa::setSLost(int valor) { s_lost = valor; }
 void Equipa::setdif_sets(int valor) { dif = valor; }
+
+const std::vector<Jogador>& Equipa::jogadoresRef() const { return vista(jogadores); }
+const std::vector<Staff>& Equipa::staffRef() const { return vista(staff); }

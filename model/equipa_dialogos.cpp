@@ -1,6 +1,7 @@
 // Roster dialogs: add, edit and remove a team's players and staff members.
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/volei.h"
@@ -75,9 +76,11 @@ std::size_t lePosicao(const std::string& pergunta, std::size_t tamanho,
   return static_cast<std::size_t>(leNumero<Erro>(pergunta, 0, static_cast<int>(tamanho), mensagem));
 }
 
-// Shows one player's data and changes it until the user goes back.
-void editaUmJogador(std::vector<Jogador>& jogadores, std::size_t indice) {
+// Shows one player's data and changes it until the user goes back. Each change
+// is made on a copy of the squad and stored back whole.
+void editaUmJogador(Equipa& equipa, std::size_t indice) {
   while (true) {
+    std::vector<Jogador> jogadores = equipa.getJogadores();
     Jogador& j = jogadores[indice];
     std::cout << "\n1-Nome: " << j.getNome() << "\n2-Numero: " << j.getNumero()
               << "\n3-Posicao: " << j.getPosicao() << "\nPretende editar(0 - voltar): ";
@@ -101,12 +104,16 @@ void editaUmJogador(std::vector<Jogador>& jogadores, std::size_t indice) {
     } else {
       j.setPosicao(leTextoSeguro("Nova posicao: ", kProibidosJogador, true));
     }
+    equipa.setJogadores(std::move(jogadores));
   }
 }
 
-// Shows one member's data and changes it until the user goes back.
-void editaUmStaff(Staff& membro) {
+// Shows one member's data and changes it until the user goes back, storing the
+// whole staff back after each change.
+void editaUmStaff(Equipa& equipa, std::size_t indice) {
   while (true) {
+    std::vector<Staff> staff = equipa.getStaff();
+    Staff& membro = staff[indice];
     std::cout << "\n1-Nome: " << membro.getNome() << "\n2-Funcao: " << membro.getFuncao();
     const int opcao =
         leNumero<OpcaoInvalida>("\nPretende editar(0 - voltar): ", 0, 2, "Opcao invalida!");
@@ -116,6 +123,7 @@ void editaUmStaff(Staff& membro) {
     } else {
       membro.setFuncao(leTextoSeguro("Nova funcao: ", kProibidosStaff, true));
     }
+    equipa.setStaff(std::move(staff));
   }
 }
 
@@ -123,28 +131,34 @@ void editaUmStaff(Staff& membro) {
 
 void Equipa::adicionaJogador() {
   const std::string nome_jogador = leTextoSeguro("Nome do jogador: ", kProibidosJogador, true);
-  const int numero =
-      leNumeroCamisola("Numero do jogador: ", jogadores, "Este numero ja existe. Escolha outro");
+  const int numero = leNumeroCamisola("Numero do jogador: ", jogadoresRef(),
+                                      "Este numero ja existe. Escolha outro");
   const std::string posicao = leTextoSeguro("Posicao do jogador: ", kProibidosJogador, true);
-  jogadores.push_back(
+  std::vector<Jogador> plantel = getJogadores();
+  plantel.push_back(
       Jogador(numero, nome_jogador, posicao, std::vector<int>(kJornadasPorJogador, 0)));
+  setJogadores(std::move(plantel));
 }
 
 void Equipa::adicionaStaff() {
   const std::string nome_membro = leTextoSeguro("Nome: ", kProibidosStaff, true);
   const std::string funcao = leTextoSeguro("Funcao: ", kProibidosStaff, false);
-  staff.push_back(Staff(nome_membro, funcao));
+  std::vector<Staff> membros = getStaff();
+  membros.push_back(Staff(nome_membro, funcao));
+  setStaff(std::move(membros));
 }
 
 void Equipa::eliminaJogador() {
   espacos();
   while (true) {
-    std::cout << listaJogadores(jogadores);
+    std::cout << listaJogadores(jogadoresRef());
     const std::size_t escolha = lePosicao<JogadorInexistente>(
-        "\nEscolha o jogador que pretende eliminar(0 - voltar): ", jogadores.size(),
+        "\nEscolha o jogador que pretende eliminar(0 - voltar): ", jogadoresRef().size(),
         "Jogador Inexistente!");
     if (escolha == 0) return;
-    jogadores.erase(jogadores.begin() + static_cast<std::ptrdiff_t>(escolha - 1));
+    std::vector<Jogador> plantel = getJogadores();
+    plantel.erase(plantel.begin() + static_cast<std::ptrdiff_t>(escolha - 1));
+    setJogadores(std::move(plantel));
     std::cout << "\nJogador eliminado!\n\n";
   }
 }
@@ -152,36 +166,38 @@ void Equipa::eliminaJogador() {
 void Equipa::editaJogador() {
   while (true) {
     espacos();
-    std::cout << "####" << nome << " - Plantel####\n\n" << listaJogadores(jogadores);
+    std::cout << "####" << nome << " - Plantel####\n\n" << listaJogadores(jogadoresRef());
     const std::size_t escolha = lePosicao<JogadorInexistente>(
-        "\nEscolha o jogador que pretende editar(0 - voltar): ", jogadores.size(),
+        "\nEscolha o jogador que pretende editar(0 - voltar): ", jogadoresRef().size(),
         "Jogador Inexistente!");
     if (escolha == 0) return;
-    editaUmJogador(jogadores, escolha - 1);
+    editaUmJogador(*this, escolha - 1);
   }
 }
 
 void Equipa::editaStaff() {
   espacos();
   while (true) {
-    std::cout << "####" << nome << " - Staff####\n\n" << listaStaffDuasLinhas(staff);
+    std::cout << "####" << nome << " - Staff####\n\n" << listaStaffDuasLinhas(staffRef());
     const std::size_t escolha = lePosicao<StaffInexistente>(
-        "\nEscolha o elemento do staff que pretende editar(0 - voltar): ", staff.size(),
+        "\nEscolha o elemento do staff que pretende editar(0 - voltar): ", staffRef().size(),
         "Elemento inexistente!");
     if (escolha == 0) return;
-    editaUmStaff(staff[escolha - 1]);
+    editaUmStaff(*this, escolha - 1);
   }
 }
 
 void Equipa::eliminaStaff() {
   espacos();
   while (true) {
-    std::cout << listaStaff(staff);
+    std::cout << listaStaff(staffRef());
     const std::size_t escolha = lePosicao<StaffInexistente>(
-        "\nEscolha o elemento que pretende eliminar(0 - voltar): ", staff.size(),
+        "\nEscolha o elemento que pretende eliminar(0 - voltar): ", staffRef().size(),
         "Elemento Inexistente!");
     if (escolha == 0) return;
-    staff.erase(staff.begin() + static_cast<std::ptrdiff_t>(escolha - 1));
+    std::vector<Staff> membros = getStaff();
+    membros.erase(membros.begin() + static_cast<std::ptrdiff_t>(escolha - 1));
+    setStaff(std::move(membros));
     std::cout << "\nElemento eliminado!\n\n";
   }
 }

@@ -31,7 +31,7 @@ void Equipa::Imprime() const {
             << regua() << "\n"
             << "| N. | Nome" << repete(' ', 30) << "| Posicao" << repete(' ', 15) << "| Pts |\n"
             << regua() << "\n";
-  for (const Jogador& j : jogadores) std::cout << linhaJogador(j) << "\n";
+  for (const Jogador& j : jogadoresRef()) std::cout << linhaJogador(j) << "\n";
   std::cout << regua() << "\n"
             << "|" << repete('#', 70) << "|\n";
 
@@ -41,6 +41,6 @@ void Equipa::Imprime() const {
             << "|" << repete(' ', 15) << "Nome" << repete(' ', 15) << "|" << repete(' ', 15)
             << "Funcao" << repete(' ', 14) << "|\n"
             << regua() << "\n";
-  for (const Staff& s : staff) std::cout << linhaStaff(s) << "\n";
+  for (const Staff& s : staffRef()) std::cout << linhaStaff(s) << "\n";
   std::cout << " " << repete('-', 70) << " \n\n";
 }

@@ -7,6 +7,7 @@
 #ifndef VOLEI_MODEL_VOLEI_H_
 #define VOLEI_MODEL_VOLEI_H_
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -87,7 +88,9 @@ class Treinador : public Staff {
 // Equipa: a team with squad, staff and league counters. Owned by value by the
 // championship's list; every game holds full copies. jogos, pontos and dif are
 // derived by the constructor and by Campeonato::actualizaEquipas; the setters
-// never recompute them.
+// never recompute them. Squad and staff are held as shared immutable vectors:
+// a copy of the team shares them, and a setter replaces them whole, so no change
+// through one copy ever shows through another.
 // ---------------------------------------------------------------------------
 class Equipa {
  public:
@@ -118,8 +121,13 @@ class Equipa {
   void setSGanh(int s_ganh);
   void setSLost(int s_lost);
   void setdif_sets(int dif);
+  // Read-only views of the squad and the staff, for loops that only look at
+  // them (the getters copy every player or member).
+  const std::vector<Jogador>& jogadoresRef() const;
+  const std::vector<Staff>& staffRef() const;
 
-  // Roster dialogs: change this team's own squad and staff in place.
+  // Roster dialogs: change this team's squad and staff (each change replaces
+  // the whole squad or staff, as the setters do).
   void adicionaJogador();
   void adicionaStaff();
   void eliminaJogador();
@@ -132,8 +140,9 @@ class Equipa {
  private:
   std::string estadio;
   std::string nome;
-  std::vector<Jogador> jogadores;
-  std::vector<Staff> staff;
+  // Null reads as empty (the placeholder team, a moved-from team).
+  std::shared_ptr<const std::vector<Jogador>> jogadores;
+  std::shared_ptr<const std::vector<Staff>> staff;
   int derrotas;
   int vitorias;
   int jogos;

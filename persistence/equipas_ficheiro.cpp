@@ -125,9 +125,9 @@ std::string blocoEquipa(const Equipa& e) {
   std::string texto = "[" + e.getNome() + "|" + std::to_string(e.getVitorias()) + "|" +
                       std::to_string(e.getDerrotas()) + "|" + std::to_string(e.getSGanh()) + "|" +
                       std::to_string(e.getSLost()) + "|\n";
-  texto += linhasStaff(e.getStaff());
+  texto += linhasStaff(e.staffRef());
   texto += "&" + e.getEstadio() + "\n";
-  for (const Jogador& j : e.getJogadores()) texto += linhaJogador(j);
+  for (const Jogador& j : e.jogadoresRef()) texto += linhaJogador(j);
   return texto + "[]\n";
 }
 
