@@ -4,6 +4,8 @@
 #include <climits>
 #include <fstream>
 #include <iostream>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "model/volei.h"
@@ -27,31 +29,31 @@ struct Bloco {
 
 // A league counter as read, kept within a third of the int range so that the
 // team's derived counters (2 x wins + defeats, sets won - sets lost) fit too.
-int contador(const std::string& campo) {
+int contador(std::string_view texto, std::size_t& pos) {
   constexpr int kLimite = INT_MAX / 3;
-  return std::clamp(linhas::inteiro(campo), -kLimite, kLimite);
+  return std::clamp(linhas::inteiroCampo(texto, pos, '|'), -kLimite, kLimite);
 }
 
-void leEquipa(const std::string& resto, Bloco& bloco) {
+void leEquipa(std::string_view resto, Bloco& bloco) {
   std::size_t pos = 0;
   bloco.nome = linhas::campo(resto, pos, '|');
-  bloco.vitorias = contador(linhas::campo(resto, pos, '|'));
-  bloco.derrotas = contador(linhas::campo(resto, pos, '|'));
-  bloco.s_ganh = contador(linhas::campo(resto, pos, '|'));
-  bloco.s_lost = contador(linhas::campo(resto, pos, '|'));
+  bloco.vitorias = contador(resto, pos);
+  bloco.derrotas = contador(resto, pos);
+  bloco.s_ganh = contador(resto, pos);
+  bloco.s_lost = contador(resto, pos);
 }
 
-Jogador leJogador(const std::string& resto) {
+Jogador leJogador(std::string_view resto) {
   std::size_t pos = 0;
-  const int numero = linhas::inteiro(linhas::campo(resto, pos, '|'));
+  const int numero = linhas::inteiroCampo(resto, pos, '|');
   std::string nome = linhas::campo(resto, pos, '|');
   std::string posicao = linhas::campo(resto, pos, '|');
   std::vector<int> pts(kJornadasPorJogador);
-  for (int& p : pts) p = linhas::inteiro(linhas::campo(resto, pos, '|'));
+  for (int& p : pts) p = linhas::inteiroCampo(resto, pos, '|');
   return Jogador(numero, std::move(nome), std::move(posicao), std::move(pts));
 }
 
-Staff leStaff(const std::string& resto) {
+Staff leStaff(std::string_view resto) {
   std::size_t pos = 0;
   std::string nome = linhas::campo(resto, pos, '{');
   std::string funcao = linhas::campo(resto, pos, '{');
@@ -59,14 +61,14 @@ Staff leStaff(const std::string& resto) {
 }
 
 // The coach line's role is not kept: whoever stands there is the coach.
-Treinador leTreinador(const std::string& resto) {
+Treinador leTreinador(std::string_view resto) {
   const std::size_t fim = resto.find('}');
-  return Treinador(fim == std::string::npos ? resto : resto.substr(fim + 1));
+  return Treinador(std::string(fim == std::string_view::npos ? resto : resto.substr(fim + 1)));
 }
 
 void leLinhaEquipas(const std::string& linha, Bloco& bloco, std::vector<Equipa>& lidas) {
   if (linha.empty()) return;
-  const std::string resto = linha.substr(1);
+  const std::string_view resto = std::string_view(linha).substr(1);
   switch (linha[0]) {
     case '[':
       if (linha.size() >= 2 && linha[1] != ']') {
@@ -86,7 +88,7 @@ void leLinhaEquipas(const std::string& linha, Bloco& bloco, std::vector<Equipa>&
       bloco.staff.push_back(leStaff(resto));
       return;
     case '&':
-      bloco.estadio = resto;
+      bloco.estadio = std::string(resto);
       return;
     case '}':
       bloco.staff.push_back(leTreinador(resto));

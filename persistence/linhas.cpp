@@ -1,5 +1,6 @@
 #include "persistence/linhas.h"
 
+#include <algorithm>
 #include <climits>
 #include <utility>
 
@@ -17,34 +18,49 @@ std::string nomeDaEquipa(const std::vector<Equipa>& equipas, std::size_t i) {
   return i < equipas.size() ? equipas[i].getNome() : "";
 }
 
-// The team called nome, as Campeonato::findEquipa finds it, without copying the
-// whole list for every game read.
-Equipa equipaChamada(const std::string& nome, const std::vector<Equipa>& equipas) {
-  for (const Equipa& e : equipas)
-    if (e.getNome() == nome) return e;
-  return Equipa();
-}
+// The teams to resolve game lines against, with their names taken once: the
+// first team of a name wins, as Campeonato::findEquipa finds it, and an unknown
+// name gives the placeholder team.
+class Equipas {
+ public:
+  explicit Equipas(const std::vector<Equipa>& lista) : lista(lista) {
+    nomes.reserve(lista.size());
+    for (const Equipa& e : lista) nomes.push_back(e.getNome());
+  }
 
-Jogo leJogo(const std::string& linha, const std::vector<Equipa>& equipas) {
+  Equipa chamada(std::string_view nome) const {
+    for (std::size_t i = 0; i < nomes.size(); ++i)
+      if (nomes[i] == nome) return lista[i];
+    return Equipa();
+  }
+
+ private:
+  const std::vector<Equipa>& lista;
+  std::vector<std::string> nomes;
+};
+
+Jogo leJogo(const std::string& linha, const Equipas& equipas) {
   std::size_t pos = 0;
-  const std::string casa = campo(linha, pos, '|');
-  const std::string fora = campo(linha, pos, '|');
-  const int sets_casa = inteiro(campo(linha, pos, '|'));
-  const int sets_fora = inteiro(campo(linha, pos, '|'));
+  const std::string_view casa = vistaCampo(linha, pos, '|');
+  const std::string_view fora = vistaCampo(linha, pos, '|');
+  const int sets_casa = inteiroCampo(linha, pos, '|');
+  const int sets_fora = inteiroCampo(linha, pos, '|');
   std::vector<int> pts_casa;
   std::vector<int> pts_fora;
+  pts_casa.reserve(kSetsPorJogo);
+  pts_fora.reserve(kSetsPorJogo);
   for (int s = 0; s < kSetsPorJogo; ++s) {
-    pts_casa.push_back(inteiro(campo(linha, pos, '|')));
-    pts_fora.push_back(inteiro(campo(linha, pos, '|')));
+    pts_casa.push_back(inteiroCampo(linha, pos, '|'));
+    pts_fora.push_back(inteiroCampo(linha, pos, '|'));
   }
   std::string arbitro = campo(linha, pos, '|');
   std::string info = campo(linha, pos, '|');
-  const int espectadores = inteiro(campo(linha, pos, '|'));
+  const int espectadores = inteiroCampo(linha, pos, '|');
   // Built in place: a braced list would copy both teams once more.
   std::vector<Equipa> pares;
   pares.reserve(2);
-  pares.push_back(equipaChamada(casa, equipas));
-  pares.push_back(equipaChamada(fora, equipas));
+  pares.push_back(equipas.chamada(casa));
+  pares.push_back(equipas.chamada(fora));
   return Jogo(std::move(pares), sets_casa, sets_fora, std::move(pts_casa), std::move(pts_fora),
               std::move(arbitro), std::move(info), espectadores);
 }
@@ -58,7 +74,7 @@ bool proximaLinha(std::istream& in, std::string& linha) {
   return true;
 }
 
-int inteiro(const std::string& campo) {
+int inteiro(std::string_view campo) {
   std::size_t i = 0;
   while (i < campo.size() && branco(campo[i])) ++i;
   bool negativo = false;
@@ -73,31 +89,44 @@ int inteiro(const std::string& campo) {
   return static_cast<int>(valor);
 }
 
-std::string campo(const std::string& texto, std::size_t& pos, char sep) {
+std::string_view vistaCampo(std::string_view texto, std::size_t& pos, char sep) {
   if (pos >= texto.size()) {
     pos = texto.size() + 1;
-    return "";
+    return {};
   }
-  const std::size_t fim = texto.find(sep, pos);
-  const std::size_t ate = fim == std::string::npos ? texto.size() : fim;
-  std::string parte = texto.substr(pos, ate - pos);
+  // A plain loop: the fields are short, a call to memchr per field costs more.
+  std::size_t ate = pos;
+  while (ate < texto.size() && texto[ate] != sep) ++ate;
+  const std::string_view parte = texto.substr(pos, ate - pos);
   pos = ate + 1;
   return parte;
 }
 
-std::vector<RondaLida> leRondas(std::istream& in, const std::vector<Equipa>& equipas) {
+std::string campo(std::string_view texto, std::size_t& pos, char sep) {
+  return std::string(vistaCampo(texto, pos, sep));
+}
+
+int inteiroCampo(std::string_view texto, std::size_t& pos, char sep) {
+  return inteiro(vistaCampo(texto, pos, sep));
+}
+
+std::vector<RondaLida> leRondas(std::istream& in, const std::vector<Equipa>& lista) {
+  const Equipas equipas(lista);
   std::vector<RondaLida> rondas;
   std::string linha;
+  std::string jogo;
   while (proximaLinha(in, linha)) {
     if (linha.empty() || linha[0] != '[') continue;
     // The round line loses its "[" and its last character (the "]").
-    const std::string corpo = linha.size() >= 2 ? linha.substr(1, linha.size() - 2) : "";
+    const std::string_view corpo =
+        linha.size() >= 2 ? std::string_view(linha).substr(1, linha.size() - 2) : "";
     std::size_t pos = 0;
     RondaLida ronda;
-    ronda.numero = inteiro(campo(corpo, pos, '|'));
+    ronda.numero = inteiroCampo(corpo, pos, '|');
     ronda.data = campo(corpo, pos, '|');
     const int n = inteiro(pos < corpo.size() ? corpo.substr(pos) : "");
-    std::string jogo;
+    // The count is only a hint: a short file keeps the games it holds.
+    if (n > 0) ronda.jogos.reserve(static_cast<std::size_t>(std::min(n, 64)));
     for (int k = 0; k < n && proximaLinha(in, jogo); ++k)
       ronda.jogos.push_back(leJogo(jogo, equipas));
     rondas.push_back(std::move(ronda));

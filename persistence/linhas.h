@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/volei.h"
@@ -20,11 +21,17 @@ bool proximaLinha(std::istream& in, std::string& linha);
 // The integer at the start of campo: blanks skipped, an optional sign, then
 // digits up to the first other character; 0 when there are no digits. Values
 // beyond the range of int are clamped to it.
-int inteiro(const std::string& campo);
+int inteiro(std::string_view campo);
 
 // The text of texto from pos up to the next sep (or the end of texto); pos
 // moves past that sep. Once texto is used up every further field is "".
-std::string campo(const std::string& texto, std::size_t& pos, char sep);
+std::string campo(std::string_view texto, std::size_t& pos, char sep);
+
+// The same field as a view into texto, for fields that are only converted.
+std::string_view vistaCampo(std::string_view texto, std::size_t& pos, char sep);
+
+// inteiro(vistaCampo(texto, pos, sep)).
+int inteiroCampo(std::string_view texto, std::size_t& pos, char sep);
 
 // One round of a matchday-format file as it stands in the file: the number on
 // its round line and the games that follow it.
