@@ -30,3 +30,10 @@ Jogo jogoComSets(const Equipa& casa, const Equipa& fora,
   jogo.determinaResultado();
   return jogo;
 }
+
+std::vector<std::string> paresDe(const Jornada& ronda) {
+  std::vector<std::string> pares;
+  for (const Jogo& jogo : ronda.jogosRef())
+    pares.push_back(jogo.equipasRef()[0].getNome() + " - " + jogo.equipasRef()[1].getNome());
+  return pares;
+}

@@ -25,4 +25,7 @@ Jogo jogoPorJogar(const Equipa& casa, const Equipa& fora);
 Jogo jogoComSets(const Equipa& casa, const Equipa& fora,
                  const std::vector<std::pair<int, int>>& sets);
 
+// "home - away" for every game of the round, in game order.
+std::vector<std::string> paresDe(const Jornada& ronda);
+
 #endif  // VOLEI_TESTS_APOIO_LIGA_TESTE_H_

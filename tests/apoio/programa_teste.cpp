@@ -2,29 +2,10 @@
 
 #include <sys/stat.h>
 
+#include "apoio/etiquetas_teste.h"
 #include "model/senha.h"
 
 namespace {
-
-const char* const kEtiquetas[] = {"BOLA",
-                                  "MENU_INICIAL",
-                                  "LOGIN",
-                                  "UTILIZADOR",
-                                  "ALTERACAO_DADOS",
-                                  "VISITANTE",
-                                  "EQUIPAS",
-                                  "CAMPEONATO",
-                                  "PESQUISA_JOGADORES",
-                                  "PLAYOFF",
-                                  "PLAYOUT",
-                                  "CLASSIFICACAO",
-                                  "TABELA_PLAYOFF",
-                                  "TABELA_PLAYOUT",
-                                  "ESTATISTICAS",
-                                  "ESTATISTICAS_CAMPEONATO",
-                                  "ESTATISTICAS_EQUIPAS",
-                                  "MELHORES_MARCADORES",
-                                  "TABELA_RESULTADOS"};
 
 const std::vector<std::pair<int, int>> kJornada1 = {{0, 1}, {2, 3}, {4, 5},
                                                     {6, 7}, {8, 9}, {10, 11}};
@@ -77,7 +58,7 @@ std::string ficheiroJornadasPequeno(bool jogadas) {
 
 std::string ficheiroTextos() {
   std::string texto;
-  for (const char* etiqueta : kEtiquetas)
+  for (const char* etiqueta : kEtiquetasBanner)
     texto += std::string("[") + etiqueta + "]\n==" + etiqueta + "==\n[/" + etiqueta + "]\n";
   return texto;
 }

@@ -12,15 +12,6 @@ namespace {
 const std::vector<std::pair<int, int>> kCasaGanha = {{25, 10}, {25, 11}, {25, 12}};
 const std::vector<std::pair<int, int>> kForaGanha = {{10, 25}, {11, 25}, {12, 25}};
 
-std::vector<std::string> pares(const Jornada& r) {
-  std::vector<std::string> v;
-  for (const Jogo& j : r.getJogos()) {
-    const auto e = j.getEquipas();
-    v.push_back(e[0].getNome() + " - " + e[1].getNome());
-  }
-  return v;
-}
-
 // Every game of a freshly built round: unplayed, no sets, no spectators, a
 // drawn referee (distinct in the round) and the home team's stadium.
 void esperaRondaNova(const Jornada& r, int numero) {
@@ -56,8 +47,8 @@ Ronda jogada(int numero, const std::vector<std::pair<Equipa, Equipa>>& jogos,
 TEST(CriaPlayoff, QuartosDosLugaresUmAOito) {
   Campeonato c("2009/2010", ligaExemplo(14), {});
   const Playoff q = c.criaplayoff();
-  EXPECT_EQ(pares(q), (std::vector<std::string>{"Clube 01 - Clube 08", "Clube 02 - Clube 07",
-                                                "Clube 03 - Clube 06", "Clube 04 - Clube 05"}));
+  EXPECT_EQ(paresDe(q), (std::vector<std::string>{"Clube 01 - Clube 08", "Clube 02 - Clube 07",
+                                                  "Clube 03 - Clube 06", "Clube 04 - Clube 05"}));
   esperaRondaNova(q, 0);
   EXPECT_TRUE(c.getPlayoff().empty());  // returned, not stored
 }
@@ -71,7 +62,8 @@ TEST(CriaPlayoff, MeiasEFinalDosVencedores) {
   c.criasemiplayoff();
   ASSERT_EQ(c.getPlayoff().size(), 2u);
   const Playoff meias = c.getPlayoff()[1];
-  EXPECT_EQ(pares(meias), (std::vector<std::string>{"Clube 01 - Clube 05", "Clube 02 - Clube 06"}));
+  EXPECT_EQ(paresDe(meias),
+            (std::vector<std::string>{"Clube 01 - Clube 05", "Clube 02 - Clube 06"}));
   esperaRondaNova(meias, 1);
 
   auto rondas = c.getPlayoff();
@@ -79,7 +71,7 @@ TEST(CriaPlayoff, MeiasEFinalDosVencedores) {
   c.setPlayoff(rondas);
   c.criafinalplayoff();
   ASSERT_EQ(c.getPlayoff().size(), 3u);
-  EXPECT_EQ(pares(c.getPlayoff()[2]), (std::vector<std::string>{"Clube 05 - Clube 02"}));
+  EXPECT_EQ(paresDe(c.getPlayoff()[2]), (std::vector<std::string>{"Clube 05 - Clube 02"}));
   esperaRondaNova(c.getPlayoff()[2], 2);
 }
 
@@ -87,7 +79,7 @@ TEST(CriaPlayout, LugaresNoveADozeEFinalDosDerrotados) {
   const auto l = ligaExemplo(14);
   Campeonato c("2009/2010", l, {});
   const Playout primeira = c.criaplayout();
-  EXPECT_EQ(pares(primeira),
+  EXPECT_EQ(paresDe(primeira),
             (std::vector<std::string>{"Clube 09 - Clube 12", "Clube 10 - Clube 11"}));
   esperaRondaNova(primeira, 0);
   EXPECT_TRUE(c.getPlayout().empty());
@@ -96,7 +88,7 @@ TEST(CriaPlayout, LugaresNoveADozeEFinalDosDerrotados) {
   c.setPlayout({jogada<Playout>(0, {{l[8], l[11]}, {l[9], l[10]}}, {true, false})});
   c.criafinalplayout();
   ASSERT_EQ(c.getPlayout().size(), 2u);
-  EXPECT_EQ(pares(c.getPlayout()[1]), (std::vector<std::string>{"Clube 12 - Clube 10"}));
+  EXPECT_EQ(paresDe(c.getPlayout()[1]), (std::vector<std::string>{"Clube 12 - Clube 10"}));
   esperaRondaNova(c.getPlayout()[1], 1);
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "apoio/consola_teste.h"
+#include "apoio/etiquetas_teste.h"
 #include "apoio/ida_volta.h"
 #include "model/volei.h"
 #include "ui/consola.h"
@@ -21,26 +22,6 @@ const std::string kDados = std::string(VOLEI_RAIZ) + "/data/";
 const std::set<std::string> kArbitros = {
     "Alvaro Quintas", "Carlos Abrantes", "Duarte Lobo",   "Eduardo Rocha",        "Fausto Ramos",
     "Gil Barreto",    "Hugo Pimenta",    "Ivo Carvalhal", "Lucas Amaral do Vale", "Tomas Neves"};
-
-const char* const kEtiquetas[] = {"BOLA",
-                                  "MENU_INICIAL",
-                                  "LOGIN",
-                                  "UTILIZADOR",
-                                  "ALTERACAO_DADOS",
-                                  "VISITANTE",
-                                  "EQUIPAS",
-                                  "CAMPEONATO",
-                                  "PESQUISA_JOGADORES",
-                                  "PLAYOFF",
-                                  "PLAYOUT",
-                                  "CLASSIFICACAO",
-                                  "TABELA_PLAYOFF",
-                                  "TABELA_PLAYOUT",
-                                  "ESTATISTICAS",
-                                  "ESTATISTICAS_CAMPEONATO",
-                                  "ESTATISTICAS_EQUIPAS",
-                                  "MELHORES_MARCADORES",
-                                  "TABELA_RESULTADOS"};
 
 // dd/mm/aaaa as (year, month, day); (0, 0, 0) when it is not that shape.
 std::tuple<int, int, int> data(const std::string& d) {
@@ -149,7 +130,7 @@ TEST(Textos, UmBlocoAsciiPorEtiqueta) {
   const std::string texto = conteudo(kDados + "textos.txt");
   ASSERT_FALSE(texto.empty());
   for (unsigned char c : texto) EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7f)) << int(c);
-  for (const char* etiqueta : kEtiquetas) {
+  for (const char* etiqueta : kEtiquetasBanner) {
     const std::string abre = std::string("[") + etiqueta + "]\n";
     const std::string fecha = std::string("[/") + etiqueta + "]\n";
     EXPECT_EQ(conta(texto, "\n" + abre) + (texto.rfind(abre, 0) == 0 ? 1 : 0), 1) << etiqueta;
@@ -157,7 +138,7 @@ TEST(Textos, UmBlocoAsciiPorEtiqueta) {
   }
   PastaTemporaria pasta;
   pasta.escreve("textos.txt", texto);
-  for (const char* etiqueta : kEtiquetas) {
+  for (const char* etiqueta : kEtiquetasBanner) {
     const std::string banner = saidaDe("", [&] { leTextos(etiqueta); });
     EXPECT_GE(conta(banner, "\n"), 3) << etiqueta;
     EXPECT_EQ(banner.find('['), std::string::npos) << etiqueta;

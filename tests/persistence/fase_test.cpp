@@ -30,15 +30,6 @@ std::vector<Ronda> joga(std::vector<Ronda> rondas, size_t r, const std::string& 
   return rondas;
 }
 
-std::vector<std::string> pares(const Jornada& r) {
-  std::vector<std::string> v;
-  for (const Jogo& j : r.getJogos()) {
-    const auto e = j.getEquipas();
-    v.push_back(e[0].getNome() + " - " + e[1].getNome());
-  }
-  return v;
-}
-
 // One season in a temporary directory: every start is a fresh championship
 // loaded with the same teams and matchdays, as main does after reading them.
 class Epoca : public ::testing::Test {
@@ -89,8 +80,8 @@ TEST_F(Epoca, EpocaCompletaConstroiQuartosEPrimeiraRondaDoPlayout) {
   const Campeonato c = arranca();
   ASSERT_EQ(c.getPlayoff().size(), 1u);
   ASSERT_EQ(c.getPlayout().size(), 1u);
-  EXPECT_EQ(pares(c.getPlayoff()[0]).front(), "Clube 01 - Clube 08");
-  EXPECT_EQ(pares(c.getPlayout()[0]).front(), "Clube 09 - Clube 12");
+  EXPECT_EQ(paresDe(c.getPlayoff()[0]).front(), "Clube 01 - Clube 08");
+  EXPECT_EQ(paresDe(c.getPlayout()[0]).front(), "Clube 09 - Clube 12");
   EXPECT_EQ(pasta.le("playoff.txt").substr(0, 13), "[1|nodate|4]\n");
   EXPECT_EQ(pasta.le("playout.txt").substr(0, 13), "[1|nodate|2]\n");
   for (const char* f : {"playoff2.txt", "playoff3.txt", "playout2.txt"})
@@ -100,7 +91,7 @@ TEST_F(Epoca, EpocaCompletaConstroiQuartosEPrimeiraRondaDoPlayout) {
   const Campeonato depois = arranca();
   EXPECT_EQ(depois.getPlayoff().size(), 1u);
   EXPECT_EQ(depois.getPlayout().size(), 1u);
-  EXPECT_EQ(pares(depois.getPlayoff()[0]), pares(c.getPlayoff()[0]));
+  EXPECT_EQ(paresDe(depois.getPlayoff()[0]), paresDe(c.getPlayoff()[0]));
 }
 
 TEST_F(Epoca, SemJornadasAEpocaContaComoCompleta) {
@@ -118,14 +109,14 @@ TEST_F(Epoca, MeiasSoDepoisDosQuatroQuartos) {
   arrancaEGrava([&](Campeonato& c) { jogaPlayoff(c, 0, "---F"); });
   const Campeonato c = arranca();
   ASSERT_EQ(c.getPlayoff().size(), 2u);
-  EXPECT_EQ(pares(c.getPlayoff()[1]),
+  EXPECT_EQ(paresDe(c.getPlayoff()[1]),
             (std::vector<std::string>{"Clube 01 - Clube 05", "Clube 02 - Clube 06"}));
   EXPECT_EQ(pasta.le("playoff2.txt").substr(0, 13), "[2|nodate|2]\n");
   EXPECT_EQ(c.getPlayout().size(), 1u);  // the playout waits for its own results
   EXPECT_FALSE(pasta.existe("playout2.txt"));
 
   // The semi-finals, once written, are read back and not built again.
-  EXPECT_EQ(pares(arranca().getPlayoff()[1]), pares(c.getPlayoff()[1]));
+  EXPECT_EQ(paresDe(arranca().getPlayoff()[1]), paresDe(c.getPlayoff()[1]));
 }
 
 TEST_F(Epoca, FinalDoPlayoutAntesDasMeiasDoPlayoff) {
@@ -134,7 +125,7 @@ TEST_F(Epoca, FinalDoPlayoutAntesDasMeiasDoPlayoff) {
   const Campeonato c = arranca();
   EXPECT_EQ(c.getPlayoff().size(), 1u);
   ASSERT_EQ(c.getPlayout().size(), 2u);
-  EXPECT_EQ(pares(c.getPlayout()[1]), (std::vector<std::string>{"Clube 12 - Clube 10"}));
+  EXPECT_EQ(paresDe(c.getPlayout()[1]), (std::vector<std::string>{"Clube 12 - Clube 10"}));
   EXPECT_EQ(pasta.le("playout2.txt").substr(0, 13), "[2|nodate|1]\n");
 }
 
@@ -152,7 +143,7 @@ TEST_F(Epoca, UmaRondaNovaPorChavePorArranqueAteAoCampeao) {
   });
   arrancaEGrava([&](Campeonato& c) {
     ASSERT_EQ(c.getPlayoff().size(), 3u);
-    EXPECT_EQ(pares(c.getPlayoff()[2]), (std::vector<std::string>{"Clube 01 - Clube 03"}));
+    EXPECT_EQ(paresDe(c.getPlayoff()[2]), (std::vector<std::string>{"Clube 01 - Clube 03"}));
     EXPECT_EQ(c.getCampeao().getNome(), "nula");  // the final has no result yet
     jogaPlayoff(c, 2, "F");
   });
