@@ -1,6 +1,7 @@
 // The knockout menus. The playoff and the playout screens are one set of
 // functions over the round type, told apart by a small table of differences.
 #include <climits>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -187,8 +188,16 @@ void submenuEdicao(Campeonato& c, const Eliminatoria<Ronda>& e) {
   }
 }
 
+// One of the four knockout menus: before any round exists only its message;
+// then the banner, cabecalho and the numbered options, until "0".
+struct Escolha {
+  const char* texto;
+  std::function<void()> accao;
+};
+
 template <typename Ronda>
-void menuAdministrador(Campeonato& c, const Eliminatoria<Ronda>& e) {
+void menuEliminatoria(Campeonato& c, const Eliminatoria<Ronda>& e, const std::string& cabecalho,
+                      const std::vector<Escolha>& escolhas) {
   if ((c.*e.rondas)().empty()) {
     std::cout << e.nao_definidos << std::endl;
     return;
@@ -196,46 +205,29 @@ void menuAdministrador(Campeonato& c, const Eliminatoria<Ronda>& e) {
   for (;;) {
     espacos();
     leTextos(e.etiqueta);
-    std::cout << e.nota
-              << "\n\n1 - Consultar Resultados\n2 - Editar Jogos\n3 - Ver tabela do torneio\n"
-                 "0 - Sair\n";
-    switch (pedeOpcao("Opcao: ", 3)) {
-      case 0:
-        return;
-      case 1:
-        consulta(c, e);
-        break;
-      case 2:
-        submenuEdicao(c, e);
-        break;
-      default:
-        (c.*e.tabela)();
-        break;
-    }
+    std::cout << cabecalho;
+    for (std::size_t i = 0; i < escolhas.size(); ++i)
+      std::cout << i + 1 << " - " << escolhas[i].texto << "\n";
+    std::cout << "0 - Sair\n";
+    const int escolha = pedeOpcao("Opcao: ", static_cast<int>(escolhas.size()));
+    if (escolha == 0) return;
+    escolhas[escolha - 1].accao();
   }
 }
 
 template <typename Ronda>
+void menuAdministrador(Campeonato& c, const Eliminatoria<Ronda>& e) {
+  menuEliminatoria(c, e, std::string(e.nota) + "\n\n",
+                   {{"Consultar Resultados", [&] { consulta(c, e); }},
+                    {"Editar Jogos", [&] { submenuEdicao(c, e); }},
+                    {"Ver tabela do torneio", [&] { (c.*e.tabela)(); }}});
+}
+
+template <typename Ronda>
 void menuVisitante(Campeonato& c, const Eliminatoria<Ronda>& e) {
-  if ((c.*e.rondas)().empty()) {
-    std::cout << e.nao_definidos << std::endl;
-    return;
-  }
-  for (;;) {
-    espacos();
-    leTextos(e.etiqueta);
-    std::cout << "\n1 - Consulta Resultados\n2 - Ver tabela do torneio\n0 - Sair\n";
-    switch (pedeOpcao("Opcao: ", 2)) {
-      case 0:
-        return;
-      case 1:
-        consulta(c, e);
-        break;
-      default:
-        (c.*e.tabela)();
-        break;
-    }
-  }
+  menuEliminatoria(c, e, "\n",
+                   {{"Consulta Resultados", [&] { consulta(c, e); }},
+                    {"Ver tabela do torneio", [&] { (c.*e.tabela)(); }}});
 }
 
 }  // namespace
