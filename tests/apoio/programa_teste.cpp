@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "apoio/etiquetas_teste.h"
+#include "apoio/guiao_temporada.h"
 #include "model/senha.h"
 
 namespace {
@@ -108,9 +109,5 @@ std::string teclasResultado(int g, const std::vector<std::pair<int, int>>& sets)
 }
 
 std::string teclasPontos(int g, int eq, int jogador, int pontos) {
-  // Game g, "Editar Resultado" (the editing menu of a played game), option 3,
-  // the team, the player and the points; then back out of the team prompt and
-  // leave the editing menu.
-  return std::to_string(g) + "\n1\n3\n" + std::to_string(eq) + "\n" + std::to_string(jogador) +
-         "\n" + std::to_string(pontos) + "\n0\n0\n0\n";
+  return teclasPontos(g, std::vector<PontosJogador>{{eq, jogador, pontos}});
 }
