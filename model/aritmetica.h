@@ -1,10 +1,13 @@
-// Sums that stop at the ends of int instead of overflowing. Counters are read
+// Sums that cannot overflow: two that stop at the ends of int, and the sum of
+// an array in a wider type. Counters are read
 // from files that nothing validates, so a damaged file may hold set counts near
 // the limits of int; the standings add them up without undefined behaviour.
 #ifndef VOLEI_MODEL_ARITMETICA_H_
 #define VOLEI_MODEL_ARITMETICA_H_
 
 #include <climits>
+#include <numeric>
+#include <vector>
 
 inline int somaLimitada(int a, int b) {
   int soma;
@@ -16,6 +19,11 @@ inline int subtraiLimitada(int a, int b) {
   int diferenca;
   if (!__builtin_sub_overflow(a, b, &diferenca)) return diferenca;
   return b < 0 ? INT_MAX : INT_MIN;
+}
+
+// The sum of valores in a type wide enough that int values cannot overflow it.
+inline long long somaDe(const std::vector<int>& valores) {
+  return std::accumulate(valores.begin(), valores.end(), 0LL);
 }
 
 #endif  // VOLEI_MODEL_ARITMETICA_H_

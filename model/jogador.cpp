@@ -1,6 +1,6 @@
-#include <numeric>
 #include <utility>
 
+#include "model/aritmetica.h"
 #include "model/volei.h"
 
 Jogador::Jogador(int numero, std::string nome, std::string posicao, std::vector<int> pts_jogo)
@@ -23,6 +23,5 @@ void Jogador::setPtsJogo(std::vector<int> valor) { pts_jogo = std::move(valor); 
 
 int Jogador::somaPontos() const {
   // Summed in a wider type so that a damaged file's huge values cannot overflow.
-  const long long soma = std::accumulate(pts_jogo.begin(), pts_jogo.end(), 0LL);
-  return static_cast<int>(soma);
+  return static_cast<int>(somaDe(pts_jogo));
 }

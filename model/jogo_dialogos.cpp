@@ -2,10 +2,10 @@
 // result already entered, and the players' points of one team.
 #include <algorithm>
 #include <iostream>
-#include <numeric>
 #include <string>
 #include <vector>
 
+#include "model/aritmetica.h"
 #include "model/volei.h"
 #include "ui/consola.h"
 #include "ui/formato.h"
@@ -14,10 +14,6 @@ namespace {
 
 constexpr int kSetsParaGanhar = 3;
 constexpr int kSetsListados = 5;
-
-long long soma(const std::vector<int>& valores) {
-  return std::accumulate(valores.begin(), valores.end(), 0LL);
-}
 
 std::string nomeDe(const std::vector<Equipa>& equipas, std::size_t k) {
   return k < equipas.size() ? equipas[k].getNome() : Equipa().getNome();
@@ -263,7 +259,7 @@ void Jogo::addPtsJogador(int eq, int jorn) {
   while (true) {
     espacos();
     std::vector<Jogador> plantel = equipas[e].getJogadores();
-    const long long pontos_equipa = soma(eq == 0 ? pts_casa : pts_fora);
+    const long long pontos_equipa = somaDe(eq == 0 ? pts_casa : pts_fora);
     const long long pontos_jogadores = totalJogadores(plantel, jorn);
     std::cout << caixaPontos(plantel, jorn);
     const std::string totais =

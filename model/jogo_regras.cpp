@@ -2,7 +2,6 @@
 // the 0-0 placeholder sets and the totals the statistics add up.
 #include <algorithm>
 #include <cstddef>
-#include <numeric>
 #include <utility>
 
 #include "model/aritmetica.h"
@@ -18,8 +17,6 @@ bool setValido(int a, int b, int alvo) {
   if (w == alvo) return l <= alvo - 2;
   return w > alvo && w - l == 2;
 }
-
-long long soma(const std::vector<int>& v) { return std::accumulate(v.begin(), v.end(), 0LL); }
 
 }  // namespace
 
@@ -67,7 +64,7 @@ void Jogo::apagaZeroZero() {
   pts_fora.resize(ficam);
 }
 
-int Jogo::calculaTotalPts() const { return static_cast<int>(soma(pts_casa) + soma(pts_fora)); }
+int Jogo::calculaTotalPts() const { return static_cast<int>(somaDe(pts_casa) + somaDe(pts_fora)); }
 
 // Stops at the limits of int: a damaged file may hold any set counts.
 int Jogo::calculaTotalSets() const { return somaLimitada(sets_eq_casa, sets_eq_fora); }

@@ -54,12 +54,6 @@ std::vector<Equipa> equipasDoJogo(const Jogo& jogo, const std::vector<Equipa>& e
   return r;
 }
 
-long long soma(const std::vector<int>& v) {
-  long long total = 0;
-  for (int x : v) total += x;
-  return total;
-}
-
 // Copies into vec, for each of its players found in copia by shirt number and
 // name, that player's points of matchday jornada; everything else of vec stays.
 void tomaPontosDaJornada(std::vector<Jogador>& vec, const std::vector<Jogador>& copia,
@@ -160,9 +154,9 @@ int Jornada::somaTodosPontosJogos(std::string nome) const {
   long long total = 0;
   for (const Jogo& jogo : jogos) {
     if (nomeEquipa(jogo, 0) == nome)
-      total += soma(jogo.getPtsCasa());
+      total += somaDe(jogo.getPtsCasa());
     else if (nomeEquipa(jogo, 1) == nome)
-      total += soma(jogo.getPtsFora());
+      total += somaDe(jogo.getPtsFora());
   }
   return static_cast<int>(total);
 }
