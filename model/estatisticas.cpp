@@ -104,17 +104,20 @@ std::string destaquesEquipas(const std::vector<Marca>& ranking) {
 const std::vector<std::string> kOpcoesEstatisticas = {
     "Melhores marcadores", "Estatisticas Campeonato", "Estatisticas Equipas"};
 
-int leOpcao(int maximo) {
-  std::cout << "Opcao: ";
-  for (;;) {
-    try {
-      const int opcao = opcaoValida(lePalavra());
-      if (opcao < 0 || opcao > maximo) throw OpcaoInvalida();
-      return opcao;
-    } catch (OpcaoInvalida&) {
-      std::cout << "Opcao invalida!" << std::endl << "Opcao: ";
+// The total of medida over every regular game, divided by the number of games
+// in which it is above 0; 0 when there is none.
+template <class Medida>
+double mediaDosJogos(const std::vector<Jornada>& jornadas, Medida medida) {
+  long long total = 0;
+  int contados = 0;
+  for (const Jornada& jornada : jornadas) {
+    for (const Jogo& jogo : jornada.jogosRef()) {
+      const int valor = medida(jogo);
+      total += valor;
+      if (valor > 0) ++contados;
     }
   }
+  return contados == 0 ? 0.0 : static_cast<double>(total) / contados;
 }
 
 }  // namespace
@@ -123,7 +126,7 @@ int Campeonato::calculaMediaEspectadores() const {
   long long total = 0;
   int jogados = 0;
   for (const Jornada& jornada : jornadas) {
-    for (const Jogo& jogo : jornada.getJogos()) {
+    for (const Jogo& jogo : jornada.jogosRef()) {
       total += jogo.getEspectadores();
       if (!jogo.getPtsCasa().empty()) ++jogados;
     }
@@ -132,29 +135,11 @@ int Campeonato::calculaMediaEspectadores() const {
 }
 
 double Campeonato::calculaMediaPts() const {
-  long long total = 0;
-  int contados = 0;
-  for (const Jornada& jornada : jornadas) {
-    for (const Jogo& jogo : jornada.getJogos()) {
-      const int pontos = jogo.calculaTotalPts();
-      total += pontos;
-      if (pontos > 0) ++contados;
-    }
-  }
-  return contados == 0 ? 0.0 : static_cast<double>(total) / contados;
+  return mediaDosJogos(jornadas, [](const Jogo& jogo) { return jogo.calculaTotalPts(); });
 }
 
 double Campeonato::calculaMediaSets() const {
-  long long total = 0;
-  int contados = 0;
-  for (const Jornada& jornada : jornadas) {
-    for (const Jogo& jogo : jornada.getJogos()) {
-      const int sets = jogo.calculaTotalSets();
-      total += sets;
-      if (sets > 0) ++contados;
-    }
-  }
-  return contados == 0 ? 0.0 : static_cast<double>(total) / contados;
+  return mediaDosJogos(jornadas, [](const Jogo& jogo) { return jogo.calculaTotalSets(); });
 }
 
 void Campeonato::estatisticas() {
@@ -165,7 +150,8 @@ void Campeonato::estatisticas() {
       std::cout << i + 1 << " - " << kOpcoesEstatisticas[i] << "\n";
     }
     std::cout << "0 - Sair\n";
-    switch (leOpcao(static_cast<int>(kOpcoesEstatisticas.size()))) {
+    switch (leNumero<OpcaoInvalida>("Opcao: ", 0, static_cast<int>(kOpcoesEstatisticas.size()),
+                                    "Opcao invalida!")) {
       case 0:
         return;
       case 1:
