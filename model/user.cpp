@@ -9,11 +9,12 @@
 #include "model/senha.h"
 #include "model/volei.h"
 #include "persistence/escrita.h"
+#include "persistence/ficheiros.h"
 #include "ui/consola.h"
 
 namespace {
 
-constexpr const char* kFicheiroConta = "users.txt";
+constexpr const char* kFicheiroConta = ficheiros::kConta;
 constexpr const char* kPrefixoHash = "$y$";
 // yescrypt's cost for new hashes: 4 works in 8 MiB of memory (the library's
 // default, 5, takes 16 MiB), enough to make a stolen users.txt costly to attack

@@ -8,6 +8,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "persistence/ficheiros.h"
+
 void espacos() {
   for (int i = 0; i < 12; ++i) std::cout << std::endl;
 }
@@ -41,7 +43,7 @@ bool leLinhaFicheiro(std::istream& in, std::string& linha) {
 }  // namespace
 
 void leTextos(std::string limite) {
-  std::ifstream ficheiro("textos.txt");
+  std::ifstream ficheiro(ficheiros::kTextos);
   if (!ficheiro) return;
   const std::string abre = "[" + limite + "]";
   const std::string fecha = "[/" + limite + "]";

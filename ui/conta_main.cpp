@@ -7,11 +7,12 @@
 
 #include "model/senha.h"
 #include "model/volei.h"
+#include "persistence/ficheiros.h"
 #include "ui/consola.h"
 
 namespace {
 
-constexpr const char* kFicheiroConta = "users.txt";
+constexpr const char* kFicheiroConta = ficheiros::kConta;
 
 // A name that users.txt can hold: not empty and without its separator "|".
 std::string pedeNome() {

@@ -5,6 +5,7 @@
 
 #include "model/volei.h"
 #include "persistence/escrita.h"
+#include "persistence/ficheiros.h"
 #include "ui/sessao.h"
 
 namespace {
@@ -22,17 +23,17 @@ bool gravaTudo(Campeonato& campeonato, User& conta) {
     // One batch: nothing is renamed into place unless every file was written,
     // so a failed save leaves the previous season whole.
     LoteGravacao lote;
-    const bool equipas = campeonato.gravarEquipas("equipas.txt");
-    const bool jornadas = campeonato.gravarJornadas("jornadas.txt");
+    const bool equipas = campeonato.gravarEquipas(ficheiros::kEquipas);
+    const bool jornadas = campeonato.gravarJornadas(ficheiros::kJornadas);
     const bool eliminatorias = campeonato.verificaFase_Grava();
     const bool users = conta.gravaDados();
     // Unconfirmed, the batch discards its temporaries when it closes.
     escrito = equipas && jornadas && eliminatorias && users && lote.confirma();
     falhados = lote.falhados();
     // A writer may fail before it reaches the batch; name its file all the same.
-    if (!equipas) acrescentaSeFalta(falhados, "equipas.txt");
-    if (!jornadas) acrescentaSeFalta(falhados, "jornadas.txt");
-    if (!users) acrescentaSeFalta(falhados, "users.txt");
+    if (!equipas) acrescentaSeFalta(falhados, ficheiros::kEquipas);
+    if (!jornadas) acrescentaSeFalta(falhados, ficheiros::kJornadas);
+    if (!users) acrescentaSeFalta(falhados, ficheiros::kConta);
   }
   if (escrito) {
     std::cout << "Gravacao concluida com sucesso!" << std::endl;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/volei.h"
+#include "persistence/ficheiros.h"
 #include "ui/consola.h"
 #include "ui/menus_comum.h"
 #include "ui/sessao.h"
@@ -21,9 +22,9 @@ void comecaNovaEpoca(Campeonato& campeonato) {
   const int opcao = leNumero<OpcaoInvalida>("Pretende: ", 1, 2, "Opcao invalida!");
   descartaCaracter();
   campeonato.esqueceEliminatorias();
-  campeonato.carregarEquipas("equipas_reais.txt");
+  campeonato.carregarEquipas(ficheiros::kEquipasReais);
   if (opcao == 1)
-    campeonato.carregarJornadas("jornadas_reais.txt");
+    campeonato.carregarJornadas(ficheiros::kJornadasReais);
   else
     campeonato.criaJornadas();
 }
@@ -62,8 +63,8 @@ void arranca(Campeonato& campeonato) {
   std::cout << "\n\n\nPrima 'enter' para continuar...";
   leCaracter();
   espacos();
-  campeonato.carregarEquipas("equipas.txt");
-  campeonato.carregarJornadas("jornadas.txt");
+  campeonato.carregarEquipas(ficheiros::kEquipas);
+  campeonato.carregarJornadas(ficheiros::kJornadas);
   campeonato.ordenaEquipas();
   campeonato.verificaFase_Carrega();
 }
