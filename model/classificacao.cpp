@@ -44,7 +44,7 @@ void Campeonato::actualizaEquipas() {
   for (Equipa& equipa : equipas) {
     equipa.setdif_sets(subtraiLimitada(equipa.getSGanh(), equipa.getSLost()));
     equipa.setJogos(equipa.getVitorias() + equipa.getDerrotas());
-    equipa.setPontos(2 * equipa.getVitorias() + equipa.getDerrotas());
+    equipa.setPontos(calculaPontos(equipa.getVitorias(), equipa.getDerrotas()));
   }
 }
 

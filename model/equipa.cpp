@@ -31,7 +31,7 @@ Equipa::Equipa(std::string nome, std::vector<Jogador> jogadores, std::vector<Sta
       derrotas(derrotas),
       vitorias(vitorias),
       jogos(vitorias + derrotas),
-      pontos(2 * vitorias + derrotas),
+      pontos(calculaPontos(vitorias, derrotas)),
       s_ganh(s_ganh),
       s_lost(s_lost),
       dif(s_ganh - s_lost) {}

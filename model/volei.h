@@ -31,6 +31,15 @@ inline constexpr const char* kLocalDesconhecido = "Local Desconhecido";
 // Slots of a player's points per matchday: slot k - 1 holds matchday k.
 inline constexpr int kJornadasPorJogador = 26;
 
+// League points: kPontosVitoria per win and kPontosDerrota per defeat. The
+// counters must be small enough for the sum to fit in an int (the team reader
+// clamps what it reads for that; a recount only counts games).
+inline constexpr int kPontosVitoria = 2;
+inline constexpr int kPontosDerrota = 1;
+constexpr int calculaPontos(int vitorias, int derrotas) {
+  return kPontosVitoria * vitorias + kPontosDerrota * derrotas;
+}
+
 // ---------------------------------------------------------------------------
 // Jogador: one player. Owned by value by a team's squad (and by the squad
 // copies a game holds). The season total is always somaPontos().

@@ -27,10 +27,11 @@ struct Bloco {
   std::vector<Staff> staff;
 };
 
-// A league counter as read, kept within a third of the int range so that the
-// team's derived counters (2 x wins + defeats, sets won - sets lost) fit too.
+// A league counter as read, kept small enough that the team's derived counters
+// (the points of calculaPontos, sets won - sets lost) fit in an int too.
 int contador(std::string_view texto, std::size_t& pos) {
-  constexpr int kLimite = INT_MAX / 3;
+  constexpr int kLimite = INT_MAX / (kPontosVitoria + kPontosDerrota);
+  static_assert(kPontosVitoria + kPontosDerrota >= 2, "sets won - sets lost must fit");
   return std::clamp(linhas::inteiroCampo(texto, pos, '|'), -kLimite, kLimite);
 }
 
