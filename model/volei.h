@@ -371,6 +371,11 @@ class Campeonato {
   bool verificaFaltaPlayout() const;
   bool verificaFalta2Playout() const;
   void verificaFase_Carrega();
+  // The knockout rounds that count, read from the season's folder pasta ("" for
+  // the current one) as verificaFase_Carrega reads them, and the champion and
+  // relegated team once decided; builds and writes nothing (the companion
+  // commands read a season this way).
+  void lerEliminatorias(const std::string& pasta);
   bool verificaFase_Grava();
   // A new season: forgets the knockout rounds, the champion and the relegated
   // team, and makes every later verificaFase_Grava of this run remove the
@@ -404,6 +409,10 @@ class Campeonato {
   Equipa Campeao;
   Equipa Despromovido;
   bool apagar_eliminatorias = false;  // set by esqueceEliminatorias
+
+  // verificaFase_Carrega (constroi true, the current folder) and
+  // lerEliminatorias (constroi false): one walk through the season's stages.
+  void percorreFase(bool constroi, const std::string& pasta);
 };
 
 // ---------------------------------------------------------------------------

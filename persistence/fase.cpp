@@ -3,22 +3,36 @@
 // follows from the results and from which knockout files exist.
 #include <cstddef>
 #include <fstream>
-#include <iterator>
+
+#include <sys/stat.h>
 
 #include "model/volei.h"
 #include "persistence/escrita.h"
+#include "persistence/ficheiros.h"
 #include "persistence/linhas.h"
 
 namespace {
 
-const char* const kFicheirosPlayoff[] = {"playoff.txt", "playoff2.txt", "playoff3.txt"};
-const char* const kFicheirosPlayout[] = {"playout.txt", "playout2.txt"};
+enum class Chave { kPlayoff, kPlayout };
 
-// Games each round must hold for the next one to be built from it.
-constexpr std::size_t kJogosQuartos = 4;
-constexpr std::size_t kJogosMeias = 2;
-constexpr std::size_t kJogosFinal = 1;
-constexpr std::size_t kJogosPlayout = 2;
+// A round built at a start once the round before it in its bracket is
+// complete. Each bracket's first round follows the regular season instead, and
+// both are built together (see percorreFase).
+struct Etapa {
+  Chave chave;
+  std::size_t ronda;           // its place in the bracket: 1 or 2
+  std::size_t jogos_anterior;  // games the round before must hold to build it
+  void (Campeonato::*cria)();  // appends the round to its bracket
+};
+
+// In the order a start looks at them: the playout moves on independently of
+// the playoff, within the same start.
+constexpr Etapa kEtapas[] = {
+    {Chave::kPlayoff, 1, 4, &Campeonato::criasemiplayoff},   // semi-finals
+    {Chave::kPlayout, 1, 2, &Campeonato::criafinalplayout},  // playout final
+    {Chave::kPlayoff, 2, 2, &Campeonato::criafinalplayoff},  // final
+};
+
 // Both brackets take their teams from places 1 to 12.
 constexpr std::size_t kEquipasChaves = 12;
 
@@ -28,10 +42,33 @@ bool temJogos(const std::vector<Ronda>& rondas, std::size_t i, std::size_t jogos
   return i < rondas.size() && rondas[i].jogosRef().size() >= jogos;
 }
 
+// Whether round i exists and every game of it has a result. The checks are
+// asked only about rounds that exist; a missing round counts as incomplete.
+template <typename Ronda>
+bool completa(const std::vector<Ronda>& rondas, std::size_t i) {
+  return i < rondas.size() && !rondas[i].verificaFaltaJornada();
+}
+
+std::string naPasta(const std::string& pasta, const char* nome) {
+  return pasta.empty() ? nome : pasta + "/" + nome;
+}
+
+bool gravaRonda(Campeonato& c, const std::string& nome, const Playoff& ronda) {
+  return c.gravarPlayoff(nome, {ronda});
+}
+
+bool gravaRonda(Campeonato& c, const std::string& nome, const Playout& ronda) {
+  return c.gravarPlayout(nome, {ronda});
+}
+
 }  // namespace
 
+// A knockout file counts when it is a regular file that can be read: its write
+// permission does not matter, so a file made read-only is read, never rebuilt.
 bool Campeonato::existeficheiro(std::string n) const {
-  std::fstream f(n, std::ios::in | std::ios::out);
+  struct stat info;
+  if (stat(n.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  std::ifstream f(n);
   return f.is_open();
 }
 
@@ -41,91 +78,66 @@ bool Campeonato::verificaFaltaCampeonato() const {
   return false;
 }
 
-// The knockout checks are asked only about rounds that exist; a missing round
-// counts as lacking its results, so nothing is ever built from it.
-bool Campeonato::verificaFaltaPlayoff() const {
-  return playoff.size() < 1 || playoff[0].verificaFaltaPlayoff();
-}
+bool Campeonato::verificaFaltaPlayoff() const { return !completa(playoff, 0); }
+bool Campeonato::verificaFalta2Playoff() const { return !completa(playoff, 1); }
+bool Campeonato::verificaFalta3Playoff() const { return !completa(playoff, 2); }
+bool Campeonato::verificaFaltaPlayout() const { return !completa(playout, 0); }
+bool Campeonato::verificaFalta2Playout() const { return !completa(playout, 1); }
 
-bool Campeonato::verificaFalta2Playoff() const {
-  return playoff.size() < 2 || playoff[1].verificaFaltaPlayoff();
-}
+void Campeonato::verificaFase_Carrega() { percorreFase(true, ""); }
 
-bool Campeonato::verificaFalta3Playoff() const {
-  return playoff.size() < 3 || playoff[2].verificaFaltaPlayoff();
-}
+void Campeonato::lerEliminatorias(const std::string& pasta) { percorreFase(false, pasta); }
 
-bool Campeonato::verificaFaltaPlayout() const {
-  return playout.size() < 1 || playout[0].verificaFaltaPlayout();
-}
-
-bool Campeonato::verificaFalta2Playout() const {
-  return playout.size() < 2 || playout[1].verificaFaltaPlayout();
-}
-
-void Campeonato::verificaFase_Carrega() {
-  int fase_playoff = 0;  // 1, 2, 3: quarter-finals, semi-finals, final read
-  int fase_playout = 0;  // 1, 2: first round, final read
+void Campeonato::percorreFase(bool constroi, const std::string& pasta) {
+  // How far each bracket was read from its files: k once the file of its
+  // round k - 1 was read (a round built during this start is looked at only at
+  // the next one).
+  std::size_t fase_playoff = 0;
+  std::size_t fase_playout = 0;
   if (verificaFaltaCampeonato()) return;
 
-  const bool ha_equipas = equipas.size() >= kEquipasChaves;
-  if (!existeficheiro("playoff.txt") && !existeficheiro("playout.txt")) {
+  const std::string primeiro_playoff = naPasta(pasta, ficheiros::kPlayoff[0]);
+  const std::string primeiro_playout = naPasta(pasta, ficheiros::kPlayout[0]);
+  if (!existeficheiro(primeiro_playoff) && !existeficheiro(primeiro_playout)) {
     // A round is never built from a short team list; the season waits.
-    if (ha_equipas) {
+    if (constroi && equipas.size() >= kEquipasChaves) {
       adicionaPlayoff(criaplayoff());
-      gravarPlayoff("playoff.txt", {playoff.back()});
+      gravarPlayoff(primeiro_playoff, {playoff.back()});
       adicionaPlayout({criaplayout()});
-      gravarPlayout("playout.txt", {playout.back()});
+      gravarPlayout(primeiro_playout, {playout.back()});
     }
   } else {
-    // A bracket whose file holds no round is treated as not started. The
-    // files are read as lerPlayoff and lerPlayout read them, minus the copy of
-    // the team list that those take.
-    linhas::leEliminatorias("playoff.txt", equipas, playoff);
-    linhas::leEliminatorias("playout.txt", equipas, playout);
+    // A bracket whose file holds no round is treated as not started.
+    linhas::leEliminatorias(primeiro_playoff, equipas, playoff);
+    linhas::leEliminatorias(primeiro_playout, equipas, playout);
     if (!playoff.empty()) fase_playoff = 1;
     if (!playout.empty()) fase_playout = 1;
   }
 
-  if (fase_playoff == 1 && !verificaFaltaPlayoff()) {
-    if (!existeficheiro("playoff2.txt")) {
-      if (temJogos(playoff, 0, kJogosQuartos)) {
-        criasemiplayoff();
-        gravarPlayoff("playoff2.txt", {playoff.back()});
+  // One stage of a bracket: read the round's file, or build and write it.
+  auto avanca = [&](auto& rondas, const auto& nomes, std::size_t& fase, const Etapa& e) {
+    if (fase != e.ronda || !completa(rondas, e.ronda - 1)) return;
+    const std::string nome = naPasta(pasta, nomes[e.ronda]);
+    if (!existeficheiro(nome)) {
+      if (constroi && temJogos(rondas, e.ronda - 1, e.jogos_anterior)) {
+        (this->*e.cria)();
+        gravaRonda(*this, nome, rondas.back());
       }
-    } else {
-      linhas::leEliminatorias("playoff2.txt", equipas, playoff);
-      if (playoff.size() >= 2) fase_playoff = 2;
+      return;
     }
+    linhas::leEliminatorias(nome, equipas, rondas);
+    if (rondas.size() > e.ronda) fase = e.ronda + 1;
+  };
+  for (const Etapa& e : kEtapas) {
+    if (e.chave == Chave::kPlayoff)
+      avanca(playoff, ficheiros::kPlayoff, fase_playoff, e);
+    else
+      avanca(playout, ficheiros::kPlayout, fase_playout, e);
   }
 
-  if (fase_playout == 1 && !verificaFaltaPlayout()) {
-    if (!existeficheiro("playout2.txt")) {
-      if (temJogos(playout, 0, kJogosPlayout)) {
-        criafinalplayout();
-        gravarPlayout("playout2.txt", {playout.back()});
-      }
-    } else {
-      linhas::leEliminatorias("playout2.txt", equipas, playout);
-      if (playout.size() >= 2) fase_playout = 2;
-    }
-  }
-
-  if (fase_playoff == 2 && !verificaFalta2Playoff()) {
-    if (!existeficheiro("playoff3.txt")) {
-      if (temJogos(playoff, 1, kJogosMeias)) {
-        criafinalplayoff();
-        gravarPlayoff("playoff3.txt", {playoff.back()});
-      }
-    } else {
-      linhas::leEliminatorias("playoff3.txt", equipas, playoff);
-      if (playoff.size() >= 3) fase_playoff = 3;
-    }
-  }
-
-  if (fase_playoff == 3 && fase_playout == 2 && !verificaFalta2Playout() &&
-      !verificaFalta3Playoff() && temJogos(playoff, 2, kJogosFinal) &&
-      temJogos(playout, 1, kJogosFinal)) {
+  // Both finals read and played: the season is decided.
+  if (fase_playoff == 3 && fase_playout == 2 && completa(playout, 1) && completa(playoff, 2) &&
+      temJogos(playoff, 2, 1) && temJogos(playout, 1, 1)) {
     setCampeao(playoff[2].jogosRef()[0].returnVencedor());
     setDespromovido(playout[1].jogosRef()[0].returnPerdedor());
   }
@@ -138,13 +150,13 @@ bool Campeonato::verificaFase_Grava() {
     // flag stays set: rounds are built only at start-up, so every knockout file
     // is stale for the rest of this run, and a save that fails (or whose batch
     // is discarded) leaves the removal to the next one.
-    for (const char* nome : kFicheirosPlayoff) tudo = removeFicheiro(nome) && tudo;
-    for (const char* nome : kFicheirosPlayout) tudo = removeFicheiro(nome) && tudo;
+    for (const char* nome : ficheiros::kPlayoff) tudo = removeFicheiro(nome) && tudo;
+    for (const char* nome : ficheiros::kPlayout) tudo = removeFicheiro(nome) && tudo;
   }
-  for (std::size_t i = 0; i < playoff.size() && i < std::size(kFicheirosPlayoff); ++i)
-    tudo = gravarPlayoff(kFicheirosPlayoff[i], {playoff[i]}) && tudo;
-  for (std::size_t i = 0; i < playout.size() && i < std::size(kFicheirosPlayout); ++i)
-    tudo = gravarPlayout(kFicheirosPlayout[i], {playout[i]}) && tudo;
+  for (std::size_t i = 0; i < playoff.size() && i < ficheiros::kPlayoff.size(); ++i)
+    tudo = gravarPlayoff(ficheiros::kPlayoff[i], {playoff[i]}) && tudo;
+  for (std::size_t i = 0; i < playout.size() && i < ficheiros::kPlayout.size(); ++i)
+    tudo = gravarPlayout(ficheiros::kPlayout[i], {playout[i]}) && tudo;
   return tudo;
 }
 

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -266,12 +267,69 @@ TEST_F(Epoca, NovaEpocaEsqueceAsEliminatoriasEApagaOsFicheiros) {
   EXPECT_FALSE(pasta.existe("playoff3.txt"));
 }
 
-TEST(ExisteFicheiro, SoFicheirosQueSeAbremParaLerEEscrever) {
+// A season walked to its end, with the read-only reading looked at after each
+// save: it finds the rounds a start would read, decides what a start would
+// decide, and never builds, writes or creates a file.
+TEST_F(Epoca, LerEliminatoriasLeOQueUmArranqueLeSemConstruirNada) {
+  struct Momento {
+    const char* descricao;
+    size_t rondas_playoff;
+    size_t rondas_playout;
+    const char* campeao;
+  };
+  const auto confere = [&](const Momento& m, const std::string& pasta_epoca) {
+    std::map<std::string, std::string> antes;
+    for (const auto& f : std::filesystem::directory_iterator(pasta.caminho()))
+      antes[f.path().filename()] = pasta.le(f.path().filename());
+    Campeonato c("2009/2010", liga, jornadas);
+    c.lerEliminatorias(pasta_epoca);
+    EXPECT_EQ(c.getPlayoff().size(), m.rondas_playoff) << m.descricao;
+    EXPECT_EQ(c.getPlayout().size(), m.rondas_playout) << m.descricao;
+    EXPECT_EQ(c.getCampeao().getNome(), m.campeao) << m.descricao;
+    std::map<std::string, std::string> depois;
+    for (const auto& f : std::filesystem::directory_iterator(pasta.caminho()))
+      depois[f.path().filename()] = pasta.le(f.path().filename());
+    EXPECT_EQ(depois, antes) << m.descricao;
+  };
+
+  confere({"epoca completa, sem ficheiros", 0, 0, "nula"}, "");
+  arranca();  // builds the quarter-finals and the playout first round
+  confere({"quartos por jogar", 1, 1, "nula"}, "");
+  arrancaEGrava([&](Campeonato& c) {
+    jogaPlayoff(c, 0, "CCCC");
+    jogaPlayout(c, 0, "CC");
+  });
+  // A start would now build the semi-finals and the playout final.
+  confere({"quartos jogados, meias por construir", 1, 1, "nula"}, "");
+  arrancaEGrava([&](Campeonato& c) {
+    jogaPlayoff(c, 1, "CF");
+    jogaPlayout(c, 1, "C");
+  });
+  confere({"meias jogadas, final por construir", 2, 2, "nula"}, "");
+  arrancaEGrava([&](Campeonato& c) { jogaPlayoff(c, 2, "F"); });
+  confere({"epoca decidida", 3, 2, "Clube 03"}, "");
+
+  // From another working directory, naming the season's folder.
+  PastaTemporaria outra;
+  confere({"epoca decidida, noutra pasta", 3, 2, "Clube 03"}, pasta.caminho());
+  EXPECT_TRUE(std::filesystem::is_empty(outra.caminho()));
+
+  // A regular season still under way reads no knockout file at all.
+  jornadas = {Jornada(1, "d", {jogoPorJogar(liga[0], liga[1])})};
+  confere({"epoca regular por acabar", 0, 0, "nula"}, pasta.caminho());
+}
+
+TEST(ExisteFicheiro, FicheirosRegularesQueSePodemLer) {
   PastaTemporaria pasta;
   pasta.escreve("a.txt", "");
+  pasta.escreve("so_leitura.txt", "[1|nodate|0]\n");
+  std::filesystem::permissions("so_leitura.txt", std::filesystem::perms::owner_read |
+                                                     std::filesystem::perms::group_read |
+                                                     std::filesystem::perms::others_read);
   std::filesystem::create_directory("d.txt");
   const Campeonato c;
   EXPECT_TRUE(c.existeficheiro("a.txt"));
+  EXPECT_TRUE(c.existeficheiro("so_leitura.txt"));  // read whatever its write permission
   EXPECT_FALSE(c.existeficheiro("b.txt"));
   EXPECT_FALSE(c.existeficheiro("d.txt"));
   EXPECT_FALSE(pasta.existe("b.txt"));  // asking does not create it

@@ -1,0 +1,100 @@
+#include "persistence/epoca.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "apoio/consola_teste.h"
+#include "apoio/liga_teste.h"
+#include "model/volei.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every file of a folder with its bytes and modification time.
+std::map<std::string, std::pair<std::string, fs::file_time_type>> retrato(
+    const PastaTemporaria& p) {
+  std::map<std::string, std::pair<std::string, fs::file_time_type>> r;
+  for (const auto& f : fs::directory_iterator(p.caminho())) {
+    const std::string nome = f.path().filename();
+    r[nome] = {p.le(nome), fs::last_write_time(f.path())};
+  }
+  return r;
+}
+
+// A season whose regular season is over and whose brackets are not built: a
+// start of the program would build and write the first knockout rounds.
+void escreveEpocaAcabada() {
+  std::vector<Equipa> liga = ligaExemplo();
+  std::vector<Jogo> jogos;
+  for (int i = 0; i < 12; i += 2)
+    jogos.push_back(jogoComSets(liga[i + 1], liga[i], {{25, 10}, {25, 10}, {25, 10}}));
+  Campeonato c("2009/2010", liga, {Jornada(1, "10/10/2009", jogos)});
+  ASSERT_TRUE(c.gravarEquipas("equipas.txt"));
+  ASSERT_TRUE(c.gravarJornadas("jornadas.txt"));
+}
+
+}  // namespace
+
+TEST(LeEpoca, LeSemEscreverNemImprimirNada) {
+  PastaTemporaria pasta;
+  escreveEpocaAcabada();
+  const auto antes = retrato(pasta);
+  Campeonato c;
+  std::string erro;
+  bool ok = false;
+  PastaTemporaria outra;  // the companion runs from anywhere
+  EXPECT_EQ(saidaDe("", [&] { ok = leEpoca(pasta.caminho(), c, erro); }), "");
+  ASSERT_TRUE(ok) << erro;
+  EXPECT_EQ(retrato(pasta), antes);
+  EXPECT_TRUE(fs::is_empty(outra.caminho()));
+  EXPECT_TRUE(c.getPlayoff().empty());  // no round is built
+
+  // The table as the console shows it: recounted from the results and ordered
+  // (the away teams won every game).
+  const std::vector<Equipa> tabela = c.getEquipas();
+  ASSERT_EQ(tabela.size(), 12u);
+  EXPECT_EQ(tabela[0].getNome(), "Clube 02");
+  EXPECT_EQ(tabela[0].getPontos(), 2);
+  EXPECT_EQ(tabela[11].getNome(), "Clube 11");
+  EXPECT_EQ(tabela[11].getPontos(), 1);
+}
+
+TEST(LeEpoca, SemFicheiroDeJornadasNaoHaJornadas) {
+  PastaTemporaria pasta;
+  escreveEpocaAcabada();
+  fs::remove("jornadas.txt");
+  Campeonato c("2009/2010", {}, {Jornada(1, "d", {})});
+  std::string erro;
+  EXPECT_EQ(saidaDe("", [&] { EXPECT_TRUE(leEpoca(".", c, erro)); }), "");
+  EXPECT_TRUE(c.getJornadas().empty());
+  EXPECT_EQ(c.getEquipas().size(), 12u);
+}
+
+TEST(LeEpoca, PastaOuFicheiroDeEquipasQueNaoSeLe) {
+  PastaTemporaria pasta;
+  escreveEpocaAcabada();
+  fs::create_directory("sem_equipas");
+  fs::create_directory("equipas_pasta");
+  fs::create_directory("equipas_pasta/equipas.txt");
+  struct Caso {
+    std::string pasta;
+    std::string erro;
+  };
+  const Caso casos[] = {
+      {"nao_existe", "Pasta da epoca nao encontrada: nao_existe"},
+      {"equipas.txt", "Pasta da epoca nao encontrada: equipas.txt"},
+      {"sem_equipas", "Nao foi possivel ler sem_equipas/equipas.txt"},
+      {"equipas_pasta", "Nao foi possivel ler equipas_pasta/equipas.txt"},
+  };
+  for (const Caso& caso : casos) {
+    Campeonato c;
+    std::string erro;
+    EXPECT_EQ(saidaDe("", [&] { EXPECT_FALSE(leEpoca(caso.pasta, c, erro)); }), "") << caso.pasta;
+    EXPECT_EQ(erro, caso.erro);
+  }
+}
