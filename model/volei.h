@@ -7,6 +7,7 @@
 #ifndef VOLEI_MODEL_VOLEI_H_
 #define VOLEI_MODEL_VOLEI_H_
 
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -349,18 +350,25 @@ class Campeonato {
   void estatisticasEquipas();
   void TabelaResultados();
 
-  // Files. Every writer goes through the atomic writer and says whether the
-  // whole file was written.
+  // Files. Each reader takes a file name or a stream: the file-name form opens
+  // the file (one that cannot be opened prints what the reader prints, if
+  // anything) and reads it as the stream form does, which prints nothing.
+  // Every writer goes through the atomic writer and says whether the whole
+  // file was written.
   void carregarEquipas(std::string ficheiro);
+  void carregarEquipas(std::istream& in);
   bool gravarEquipas(std::string ficheiro);
   void carregarJornadas(std::string nome);
+  void carregarJornadas(std::istream& in);
   bool gravarJornadas(std::string nome);
   Equipa findEquipa(std::string nome, std::vector<Equipa> equipas) const;
   Jogo findJogo(std::vector<Equipa> equipas) const;
   bool gravarPlayoff(std::string nome, std::vector<Playoff> p);
   bool gravarPlayout(std::string nome, std::vector<Playout> pl);
   void lerPlayoff(std::string nome, std::vector<Equipa> equipas);
+  void lerPlayoff(std::istream& in, const std::vector<Equipa>& equipas);
   void lerPlayout(std::string nome, std::vector<Equipa> equipas);
+  void lerPlayout(std::istream& in, const std::vector<Equipa>& equipas);
 
   // Season phase.
   bool existeficheiro(std::string n) const;

@@ -28,17 +28,25 @@ bool gravaRondas(const std::string& nome, std::vector<Ronda> rondas) {
   return false;
 }
 
+// Appends to destino the rounds read from in, each numbered one less than its
+// round line.
 template <typename Ronda>
-void leFicheiroRondas(const std::string& nome, const std::vector<Equipa>& equipas,
+void acrescentaRondas(std::istream& in, const std::vector<Equipa>& equipas,
                       std::vector<Ronda>& destino) {
-  std::ifstream in(nome, std::ios::binary);
-  if (!in) return;
   std::vector<Ronda> lidas;
   for (linhas::RondaLida& r : linhas::leRondas(in, equipas)) {
     const int numero = r.numero == INT_MIN ? INT_MIN : r.numero - 1;
     lidas.emplace_back(numero, std::move(r.data), std::move(r.jogos));
   }
   for (Ronda& r : lidas) destino.push_back(std::move(r));
+}
+
+// A knockout file that cannot be opened adds nothing and says nothing.
+template <typename Ronda>
+void acrescentaRondasDoFicheiro(const std::string& nome, const std::vector<Equipa>& equipas,
+                                std::vector<Ronda>& destino) {
+  std::ifstream in(nome, std::ios::binary);
+  if (in) acrescentaRondas(in, equipas, destino);
 }
 
 }  // namespace
@@ -53,18 +61,26 @@ bool Campeonato::gravarPlayout(std::string nome, std::vector<Playout> pl) {
 
 void linhas::leEliminatorias(const std::string& nome, const std::vector<Equipa>& equipas,
                              std::vector<Playoff>& destino) {
-  leFicheiroRondas(nome, equipas, destino);
+  acrescentaRondasDoFicheiro(nome, equipas, destino);
 }
 
 void linhas::leEliminatorias(const std::string& nome, const std::vector<Equipa>& equipas,
                              std::vector<Playout>& destino) {
-  leFicheiroRondas(nome, equipas, destino);
+  acrescentaRondasDoFicheiro(nome, equipas, destino);
 }
 
 void Campeonato::lerPlayoff(std::string nome, std::vector<Equipa> lista) {
-  linhas::leEliminatorias(nome, lista, playoff);
+  acrescentaRondasDoFicheiro(nome, lista, playoff);
+}
+
+void Campeonato::lerPlayoff(std::istream& in, const std::vector<Equipa>& lista) {
+  acrescentaRondas(in, lista, playoff);
 }
 
 void Campeonato::lerPlayout(std::string nome, std::vector<Equipa> lista) {
-  linhas::leEliminatorias(nome, lista, playout);
+  acrescentaRondasDoFicheiro(nome, lista, playout);
+}
+
+void Campeonato::lerPlayout(std::istream& in, const std::vector<Equipa>& lista) {
+  acrescentaRondas(in, lista, playout);
 }

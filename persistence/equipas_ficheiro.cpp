@@ -143,6 +143,11 @@ void Campeonato::carregarEquipas(std::string ficheiro) {
     std::cout << "Ficheiro nao encontrado!" << std::endl;
     return;
   }
+  carregarEquipas(in);
+}
+
+void Campeonato::carregarEquipas(std::istream& in) {
+  equipas.clear();
   Bloco bloco;
   std::vector<Equipa> lidas;
   std::string linha;

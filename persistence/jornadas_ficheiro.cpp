@@ -36,6 +36,11 @@ void Campeonato::carregarJornadas(std::string nome) {
     std::cout << "Ficheiro nao encontrado!" << std::endl;
     return;
   }
+  carregarJornadas(in);
+}
+
+void Campeonato::carregarJornadas(std::istream& in) {
+  jornadas.clear();
   std::vector<Jornada> lidas;
   for (linhas::RondaLida& r : linhas::leRondas(in, equipas))
     lidas.emplace_back(r.numero, std::move(r.data), std::move(r.jogos));
