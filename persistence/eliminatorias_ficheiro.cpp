@@ -1,5 +1,7 @@
 // The knockout files: one round each, in the matchday file's format, the round
 // line carrying the round's number plus one.
+#include "persistence/eliminatorias_ficheiro.h"
+
 #include <climits>
 #include <fstream>
 #include <iostream>
@@ -43,8 +45,8 @@ void acrescentaRondas(std::istream& in, const std::vector<Equipa>& equipas,
 
 // A knockout file that cannot be opened adds nothing and says nothing.
 template <typename Ronda>
-void acrescentaRondasDoFicheiro(const std::string& nome, const std::vector<Equipa>& equipas,
-                                std::vector<Ronda>& destino) {
+void acrescentaDoFicheiro(const std::string& nome, const std::vector<Equipa>& equipas,
+                          std::vector<Ronda>& destino) {
   std::ifstream in(nome, std::ios::binary);
   if (in) acrescentaRondas(in, equipas, destino);
 }
@@ -59,18 +61,18 @@ bool Campeonato::gravarPlayout(std::string nome, std::vector<Playout> pl) {
   return gravaRondas(nome, std::move(pl));
 }
 
-void linhas::leEliminatorias(const std::string& nome, const std::vector<Equipa>& equipas,
-                             std::vector<Playoff>& destino) {
-  acrescentaRondasDoFicheiro(nome, equipas, destino);
+void acrescentaRondasDoFicheiro(const std::string& nome, const std::vector<Equipa>& equipas,
+                                std::vector<Playoff>& chave) {
+  acrescentaDoFicheiro(nome, equipas, chave);
 }
 
-void linhas::leEliminatorias(const std::string& nome, const std::vector<Equipa>& equipas,
-                             std::vector<Playout>& destino) {
-  acrescentaRondasDoFicheiro(nome, equipas, destino);
+void acrescentaRondasDoFicheiro(const std::string& nome, const std::vector<Equipa>& equipas,
+                                std::vector<Playout>& chave) {
+  acrescentaDoFicheiro(nome, equipas, chave);
 }
 
 void Campeonato::lerPlayoff(std::string nome, std::vector<Equipa> lista) {
-  acrescentaRondasDoFicheiro(nome, lista, playoff);
+  acrescentaDoFicheiro(nome, lista, playoff);
 }
 
 void Campeonato::lerPlayoff(std::istream& in, const std::vector<Equipa>& lista) {
@@ -78,7 +80,7 @@ void Campeonato::lerPlayoff(std::istream& in, const std::vector<Equipa>& lista) 
 }
 
 void Campeonato::lerPlayout(std::string nome, std::vector<Equipa> lista) {
-  acrescentaRondasDoFicheiro(nome, lista, playout);
+  acrescentaDoFicheiro(nome, lista, playout);
 }
 
 void Campeonato::lerPlayout(std::istream& in, const std::vector<Equipa>& lista) {

@@ -7,9 +7,9 @@
 #include <sys/stat.h>
 
 #include "model/volei.h"
+#include "persistence/eliminatorias_ficheiro.h"
 #include "persistence/escrita.h"
 #include "persistence/ficheiros.h"
-#include "persistence/linhas.h"
 
 namespace {
 
@@ -108,8 +108,8 @@ void Campeonato::percorreFase(bool constroi, const std::string& pasta) {
     }
   } else {
     // A bracket whose file holds no round is treated as not started.
-    linhas::leEliminatorias(primeiro_playoff, equipas, playoff);
-    linhas::leEliminatorias(primeiro_playout, equipas, playout);
+    acrescentaRondasDoFicheiro(primeiro_playoff, equipas, playoff);
+    acrescentaRondasDoFicheiro(primeiro_playout, equipas, playout);
     if (!playoff.empty()) fase_playoff = 1;
     if (!playout.empty()) fase_playout = 1;
   }
@@ -125,7 +125,7 @@ void Campeonato::percorreFase(bool constroi, const std::string& pasta) {
       }
       return;
     }
-    linhas::leEliminatorias(nome, equipas, rondas);
+    acrescentaRondasDoFicheiro(nome, equipas, rondas);
     if (rondas.size() > e.ronda) fase = e.ronda + 1;
   };
   for (const Etapa& e : kEtapas) {

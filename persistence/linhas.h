@@ -46,14 +46,6 @@ struct RondaLida {
 // than the file still holds keeps the games that are there.
 std::vector<RondaLida> leRondas(std::istream& in, const std::vector<Equipa>& equipas);
 
-// Appends to destino the rounds of knockout file nome (nothing when it cannot
-// be opened), each numbered one less than its round line: Campeonato's
-// lerPlayoff and lerPlayout, taking the team list by reference.
-void leEliminatorias(const std::string& nome, const std::vector<Equipa>& equipas,
-                     std::vector<Playoff>& destino);
-void leEliminatorias(const std::string& nome, const std::vector<Equipa>& equipas,
-                     std::vector<Playout>& destino);
-
 // "[numero|data|jogos]" and a line end.
 std::string linhaRonda(long long numero, const std::string& data, std::size_t jogos);
 
