@@ -32,12 +32,14 @@ std::string baseDe(const std::string& nome) {
   return barra == std::string::npos ? nome : nome.substr(barra + 1);
 }
 
-// A target that exists and is not a regular file (a directory, say) cannot be
-// replaced by a rename; refuse it before anything is written.
+// A target that exists must be a regular file (a directory, say, cannot be
+// replaced by a rename) that this user could open for writing in place: the
+// rename would succeed over a read-only file, and a file made read-only is
+// meant to stay as it is. Refused before anything is written.
 bool destinoSubstituivel(const std::string& nome) {
   struct stat info;
   if (stat(nome.c_str(), &info) != 0) return errno == ENOENT;
-  return S_ISREG(info.st_mode);
+  return S_ISREG(info.st_mode) && faccessat(AT_FDCWD, nome.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 bool escreveTudo(int fd, const std::string& conteudo) {

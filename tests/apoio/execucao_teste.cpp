@@ -2,7 +2,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -32,9 +34,11 @@ std::string cauda(const std::string& texto, size_t n) {
   return texto.size() <= n ? texto : "..." + texto.substr(texto.size() - n);
 }
 
-// Runs in the child between fork and exec: only async-signal-safe calls.
-[[noreturn]] void executaFilho(const char* binario, const char* pasta, int entrada, int saida,
-                               int erros, long long limite) {
+// Runs in the child between fork and exec: only async-signal-safe calls. With
+// como, the binary is run from binario_fd, opened before the change of user.
+[[noreturn]] void executaFilho(const char* binario, int binario_fd, const char* pasta, int entrada,
+                               int saida, int erros, long long limite,
+                               const std::optional<Identidade>& como) {
   dup2(entrada, 0);
   dup2(saida, 1);
   dup2(erros, 2);
@@ -47,7 +51,13 @@ std::string cauda(const std::string& texto, size_t n) {
     setrlimit(RLIMIT_FSIZE, &r);
   }
   if (chdir(pasta) != 0) _exit(126);
-  execl(binario, binario, static_cast<char*>(nullptr));
+  char* const argv[] = {const_cast<char*>(binario), nullptr};
+  if (como) {
+    if (setgroups(0, nullptr) != 0 || setgid(como->gid) != 0 || setuid(como->uid) != 0) _exit(125);
+    fexecve(binario_fd, argv, environ);
+  } else {
+    execv(binario, argv);
+  }
   _exit(127);
 }
 
@@ -74,10 +84,14 @@ Processo::Processo(const std::string& binario, const std::string& pasta,
   int in[2], out[2], err[2];
   if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0)
     throw std::runtime_error("pipe2 falhou");
+  const int binario_fd = opcoes.como ? open(binario.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+  if (opcoes.como && binario_fd < 0) throw std::runtime_error("nao abre " + binario);
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("fork falhou");
   if (pid_ == 0)
-    executaFilho(binario.c_str(), pasta.c_str(), in[0], out[1], err[1], opcoes.limite_ficheiro);
+    executaFilho(binario.c_str(), binario_fd, pasta.c_str(), in[0], out[1], err[1],
+                 opcoes.limite_ficheiro, opcoes.como);
+  if (binario_fd >= 0) close(binario_fd);
   close(in[0]);
   close(out[1]);
   close(err[1]);
@@ -245,6 +259,21 @@ void PastaTrabalho::copiaDe(const std::string& origem, const std::string& nome) 
 void PastaTrabalho::copiaTudoDe(const std::string& outra) const {
   for (const auto& [nome, conteudo] : fotografa(outra))
     if (conteudo != kDirectorio) escreve(nome, conteudo);
+}
+
+void PastaTrabalho::entregaA(const Identidade& dono) const {
+  if (chown(caminho_.c_str(), dono.uid, dono.gid) != 0)
+    throw std::runtime_error("chown falhou: " + caminho_);
+  for (const auto& [nome, conteudo] : fotografa(caminho_))
+    if (lchown(em(nome).c_str(), dono.uid, dono.gid) != 0)
+      throw std::runtime_error("chown falhou: " + em(nome));
+}
+
+std::optional<Identidade> utilizadorSemPrivilegios() {
+  if (geteuid() != 0) return std::nullopt;
+  const passwd* nobody = getpwnam("nobody");
+  if (nobody == nullptr) throw std::runtime_error("sem o utilizador nobody");
+  return Identidade{nobody->pw_uid, nobody->pw_gid};
 }
 
 Fotografia fotografa(const std::string& pasta) {

@@ -25,11 +25,25 @@ inline constexpr bool kComSanitizadores = false;
 inline constexpr bool kComSanitizadores = false;
 #endif
 
+// A user and group to run the program as.
+struct Identidade {
+  uid_t uid;
+  gid_t gid;
+};
+
 struct OpcoesExecucao {
   double limite_segundos = 10;             // killed with SIGKILL past this
   long long limite_ficheiro = -1;          // RLIMIT_FSIZE in bytes; -1 for none
   size_t maximo_saida = size_t{64} << 20;  // output kept; the rest is read and dropped
+  // The program takes this user and group (and no others) before it starts;
+  // its binary need not be reachable by that user.
+  std::optional<Identidade> como;
 };
+
+// A user whom file permissions bind, for tests about read-only files: "nobody"
+// when the tests run as root (root may write any file), none otherwise (the
+// tests' own user is bound already).
+std::optional<Identidade> utilizadorSemPrivilegios();
 
 struct ResultadoExecucao {
   std::string saida;     // standard output
@@ -107,6 +121,9 @@ class PastaTrabalho {
   void copiaDe(const std::string& origem, const std::string& nome) const;
   // Copies every plain file of another folder here.
   void copiaTudoDe(const std::string& outra) const;
+  // Gives the folder and every entry in it to that user, so that a program run
+  // as it may use the folder.
+  void entregaA(const Identidade& dono) const;
 
  private:
   std::string caminho_;
