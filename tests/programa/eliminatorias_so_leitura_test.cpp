@@ -51,6 +51,9 @@ const std::vector<Ficheiro>& eliminatorias() {
   return f;
 }
 
+// The visitor's tour: the playoff and playout brackets, then out.
+const std::string kVisitanteChaves = "\n1\n3\n5\n2\n\n0\n6\n2\n\n0\n0\n0\n0\n";
+
 class EliminatoriasSoLeitura : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -66,6 +69,9 @@ class EliminatoriasSoLeitura : public ::testing::Test {
   }
 
   void soLeitura(const char* nome) { ASSERT_EQ(chmod(pasta_.em(nome).c_str(), 0444), 0); }
+  void todasSoLeitura() {
+    for (const Ficheiro& f : eliminatorias()) soLeitura(f.nome);
+  }
 
   ResultadoExecucao corre(const std::string& entrada) {
     return correVolei(pasta_, entrada, opcoes_);
@@ -74,6 +80,42 @@ class EliminatoriasSoLeitura : public ::testing::Test {
   PastaTrabalho pasta_;
   OpcoesExecucao opcoes_;
 };
+
+void confirmaChaves(const std::string& saida) {
+  for (const Ficheiro& f : eliminatorias()) {
+    const std::vector<RondaLida> rondas = lerRondas(f.texto);
+    for (const JogoLido& j : rondas.at(0).jogos) {
+      EXPECT_NE(saida.find(linhaChave(j.casa, 3, 0, j.fora) + "\n"), std::string::npos)
+          << f.nome << ": " << j.casa << " - " << j.fora;
+    }
+  }
+  EXPECT_NE(saida.find("Campeao: " + equipasPequenas()[0] + "\n"), std::string::npos);
+  EXPECT_NE(saida.find("Equipa despromovida: " + equipasPequenas()[10] + "\n"), std::string::npos);
+}
+
+TEST_F(EliminatoriasSoLeitura, VisitanteVeAsRondasEOCampeao) {
+  const struct {
+    const char* nome;
+    bool pasta_so_leitura;
+  } casos[] = {{"ficheiros 0444, pasta com escrita", false}, {"pasta tambem so de leitura", true}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    ASSERT_NO_FATAL_FAILURE(todasSoLeitura());
+    ASSERT_EQ(chmod(pasta_.caminho().c_str(), caso.pasta_so_leitura ? 0555 : 0755), 0);
+    const Fotografia antes = fotografa(pasta_.caminho());
+    const ResultadoExecucao r = corre(kVisitanteChaves);
+    ASSERT_TRUE(r.terminouBem()) << r.resumo();
+    EXPECT_EQ(r.saida.find("Ficheiro nao encontrado"), std::string::npos) << r.resumo();
+    confirmaChaves(r.saida);
+    EXPECT_EQ(diferencas(antes, fotografa(pasta_.caminho())), "") << "a visitor changes no file";
+    for (const Ficheiro& f : eliminatorias()) {
+      struct stat info;
+      ASSERT_EQ(stat(pasta_.em(f.nome).c_str(), &info), 0);
+      EXPECT_EQ(info.st_mode & 07777, 0444u) << f.nome;
+    }
+    ASSERT_EQ(chmod(pasta_.caminho().c_str(), 0755), 0);
+  }
+}
 
 TEST_F(EliminatoriasSoLeitura, GravacaoSobreFicheiroSoDeLeituraFalha) {
   // The administrator changes the quarter-finals' date, so that a save that
