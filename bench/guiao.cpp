@@ -54,12 +54,12 @@ std::vector<PontosJogador> pontos(std::mt19937& rng) {
 // matchday one game also gets players' points. With tardios, points for three
 // earlier matchdays are typed at the end.
 std::string metade(std::mt19937& rng, int primeira, int ultima, int jogos, bool tardios) {
-  std::string s = loginAdministrador() + "1\n3\n2\n";
+  std::string s = teclasLogin() + "1\n3\n2\n";
   for (int i = primeira; i <= ultima; ++i) {
     s += std::to_string(i + 1) + "\n";
     for (int g = 0; g < jogos; ++g) {
       const Sets sets = sorteiaResultado(rng, static_cast<int>(rng() % 3));
-      s += teclasJogoJornada(
+      s += teclasResultado(
           g + 1, sets, i % 3 == 0 && g == i % jogos ? pontos(rng) : std::vector<PontosJogador>{});
     }
     s += "0\n";
@@ -67,14 +67,14 @@ std::string metade(std::mt19937& rng, int primeira, int ultima, int jogos, bool 
   if (tardios)
     for (int i : {1, 4, 9})
       s += std::to_string(i + 1) + "\n" + teclasPontos(1, pontos(rng)) + "0\n";
-  return s + "0\n3\n\n0\n" + gravaESai();
+  return s + "0\n3\n\n0\n" + teclasGravaESai();
 }
 
 std::string eliminatorias(std::mt19937& rng, int ronda, int jogos_playoff, int jogos_playout) {
-  std::string s = loginAdministrador() + "1\n3\n" +
-                  teclasEliminatoria(6, ronda, resultados(rng, jogos_playoff));
+  std::string s =
+      teclasLogin() + "1\n3\n" + teclasEliminatoria(6, ronda, resultados(rng, jogos_playoff));
   if (jogos_playout > 0) s += teclasEliminatoria(7, ronda, resultados(rng, jogos_playout));
-  return s + "0\n" + gravaESai();
+  return s + "0\n" + teclasGravaESai();
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
   const int ronda_total = 2 * (n - 1), jogos = n / 2, meio = ronda_total / 2;
   std::mt19937 rng(20092010u);
   const std::vector<std::string> guioes = {
-      loginAdministrador() + "2\n2\n" + gravaESai(),
+      teclasLogin() + "2\n2\n" + teclasGravaESai(),
       metade(rng, 0, meio - 1, jogos, false),
       metade(rng, meio, ronda_total - 1, jogos, true),
       eliminatorias(rng, 1, 4, 2),

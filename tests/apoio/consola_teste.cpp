@@ -1,13 +1,7 @@
 #include "apoio/consola_teste.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
-#include <stdexcept>
-
-#include <unistd.h>
 
 #include "ui/consola.h"
 
@@ -46,34 +40,4 @@ int conta(const std::string& texto, const std::string& parte) {
        pos = texto.find(parte, pos + parte.size()))
     ++n;
   return n;
-}
-
-PastaTemporaria::PastaTemporaria() {
-  std::string modelo = (std::filesystem::temp_directory_path() / "volei-teste-XXXXXX").string();
-  if (mkdtemp(modelo.data()) == nullptr) throw std::runtime_error("mkdtemp falhou");
-  caminho_ = modelo;
-  anterior_ = std::filesystem::current_path().string();
-  std::filesystem::current_path(caminho_);
-}
-
-PastaTemporaria::~PastaTemporaria() {
-  std::error_code erro;
-  std::filesystem::current_path(anterior_, erro);
-  std::filesystem::remove_all(caminho_, erro);
-}
-
-void PastaTemporaria::escreve(const std::string& nome, const std::string& conteudo) const {
-  std::ofstream f(caminho_ + "/" + nome, std::ios::binary);
-  f << conteudo;
-}
-
-std::string PastaTemporaria::le(const std::string& nome) const {
-  std::ifstream f(caminho_ + "/" + nome, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-bool PastaTemporaria::existe(const std::string& nome) const {
-  return std::filesystem::exists(caminho_ + "/" + nome);
 }

@@ -1,10 +1,13 @@
 // Runs a piece of console code with std::cin fed from a string and std::cout
-// captured, and a working directory of its own for tests that touch files.
+// captured; PastaTemporaria (pasta_teste.h) gives it a working directory of its
+// own for tests that touch files.
 #ifndef VOLEI_TESTS_APOIO_CONSOLA_TESTE_H_
 #define VOLEI_TESTS_APOIO_CONSOLA_TESTE_H_
 
 #include <functional>
 #include <string>
+
+#include "apoio/pasta_teste.h"
 
 struct Sessao {
   std::string saida;         // everything printed
@@ -20,26 +23,5 @@ std::string saidaDe(const std::string& entrada, const std::function<void()>& cod
 
 // Counts the occurrences of parte in texto.
 int conta(const std::string& texto, const std::string& parte);
-
-// A fresh temporary directory made the working directory for the object's
-// lifetime; the previous one is restored and the directory removed after.
-class PastaTemporaria {
- public:
-  PastaTemporaria();
-  ~PastaTemporaria();
-  PastaTemporaria(const PastaTemporaria&) = delete;
-  PastaTemporaria& operator=(const PastaTemporaria&) = delete;
-
-  const std::string& caminho() const { return caminho_; }
-  // Writes a file in the directory (directly, not through the program's writer).
-  void escreve(const std::string& nome, const std::string& conteudo) const;
-  // The content of a file in the directory; "" when it does not exist.
-  std::string le(const std::string& nome) const;
-  bool existe(const std::string& nome) const;
-
- private:
-  std::string caminho_;
-  std::string anterior_;
-};
 
 #endif  // VOLEI_TESTS_APOIO_CONSOLA_TESTE_H_

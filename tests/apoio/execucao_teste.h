@@ -7,9 +7,10 @@
 #include <sys/types.h>
 
 #include <chrono>
-#include <map>
 #include <optional>
 #include <string>
+
+#include "apoio/pasta_teste.h"
 
 // The sanitizer builds run the program several times slower: time bounds and
 // run counts of the tests take this into account.
@@ -24,12 +25,6 @@ inline constexpr bool kComSanitizadores = false;
 #else
 inline constexpr bool kComSanitizadores = false;
 #endif
-
-// A user and group to run the program as.
-struct Identidade {
-  uid_t uid;
-  gid_t gid;
-};
 
 struct OpcoesExecucao {
   double limite_segundos = 10;             // killed with SIGKILL past this
@@ -102,45 +97,5 @@ class Processo {
 // Runs the program once with the whole input and returns how it went.
 ResultadoExecucao correPrograma(const std::string& binario, const std::string& pasta,
                                 const std::string& entrada, const OpcoesExecucao& opcoes = {});
-
-// A fresh temporary folder (not made the working directory), removed with its
-// content when the object goes, unless VOLEI_MANTER_PASTAS is set.
-class PastaTrabalho {
- public:
-  PastaTrabalho();
-  ~PastaTrabalho();
-  PastaTrabalho(const PastaTrabalho&) = delete;
-  PastaTrabalho& operator=(const PastaTrabalho&) = delete;
-
-  const std::string& caminho() const { return caminho_; }
-  std::string em(const std::string& nome) const { return caminho_ + "/" + nome; }
-  void escreve(const std::string& nome, const std::string& conteudo) const;
-  // The content of a file; "" when it cannot be read.
-  std::string le(const std::string& nome) const;
-  bool existe(const std::string& nome) const;
-  void copiaDe(const std::string& origem, const std::string& nome) const;
-  // Copies every plain file of another folder here.
-  void copiaTudoDe(const std::string& outra) const;
-  // Gives the folder and every entry in it to that user, so that a program run
-  // as it may use the folder.
-  void entregaA(const Identidade& dono) const;
-
- private:
-  std::string caminho_;
-};
-
-// The entries of a folder (not recursive): name -> content, a directory shown
-// as the marker below.
-using Fotografia = std::map<std::string, std::string>;
-inline const std::string kDirectorio = "<directorio>";
-Fotografia fotografa(const std::string& pasta);
-// Lines telling the differences between two pictures, "" when equal.
-std::string diferencas(const Fotografia& antes, const Fotografia& depois);
-
-// Content of a file outside the work folders (shipped data); "" when missing.
-std::string leFicheiro(const std::string& caminho);
-
-// Removes a file or a whole directory tree.
-void removeTudo(const std::string& caminho);
 
 #endif  // VOLEI_TESTS_APOIO_EXECUCAO_TESTE_H_

@@ -245,45 +245,6 @@ std::string linhaChave(const std::string& casa, int sets_casa, int sets_fora,
   return s + " |";
 }
 
-std::string loginAdministrador(const std::string& nome, const std::string& senha) {
-  return "\n2\n" + nome + "\n" + senha + "\n";
-}
-
-std::string gravaESai() { return "4\n0\ns\n0\n"; }
-
-std::string teclasSets(const Sets& sets) {
-  std::string s;
-  for (const auto& [a, b] : sets) s += std::to_string(a) + "\n" + std::to_string(b) + "\n";
-  return s;
-}
-
-std::string teclasJogoJornada(int g, const Sets& sets, const std::vector<PontosJogador>& pontos) {
-  std::string s = std::to_string(g) + "\n1\n" + teclasSets(sets);
-  return pontos.empty() ? s : s + teclasPontos(g, pontos);
-}
-
-std::string teclasPontos(int g, const std::vector<PontosJogador>& pontos) {
-  // The game's editing menu, option 3, then each team's points dialog.
-  std::string s = std::to_string(g) + "\n1\n3\n";
-  for (int eq : {1, 2}) {
-    std::string desta;
-    for (const PontosJogador& p : pontos)
-      if (p.equipa == eq)
-        desta += std::to_string(p.jogador) + "\n" + std::to_string(p.pontos) + "\n";
-    if (!desta.empty()) s += std::to_string(eq) + "\n" + desta + "0\n";
-  }
-  return s + "0\n0\n";
-}
-
-std::string teclasEliminatoria(int menu, int ronda, const std::vector<Sets>& jogos) {
-  // Edit games, of round `ronda`; each game's result; then back out to the
-  // knockout menu, its bracket screen (two keys: the line end and Enter) and out.
-  std::string s = std::to_string(menu) + "\n2\n1\n" + std::to_string(ronda) + "\n";
-  for (size_t g = 0; g < jogos.size(); ++g)
-    s += std::to_string(g + 1) + "\n1\n" + teclasSets(jogos[g]);
-  return s + "0\n0\n0\n3\n\n0\n";
-}
-
 std::vector<EquipaLida> equipasInventadas(int jogadores, int n) {
   std::vector<EquipaLida> r;
   for (int i = 0; i < n; ++i) {

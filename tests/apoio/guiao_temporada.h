@@ -1,7 +1,7 @@
 // What the whole-program tests need to play a season through the console: the
 // team and matchday files as read back by the test, random results, the league
-// table and bracket lines the program should print, the keystrokes that drive
-// its menus, and invented seasons to start from.
+// table and bracket lines the program should print, and invented seasons to
+// start from. The keystrokes that drive its menus are in teclas_teste.h.
 #ifndef VOLEI_TESTS_APOIO_GUIAO_TEMPORADA_H_
 #define VOLEI_TESTS_APOIO_GUIAO_TEMPORADA_H_
 
@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "apoio/teclas_teste.h"
 
 // ---- Files as the tests read and write them ----
 
@@ -25,8 +27,6 @@ struct EquipaLida {
   std::string estadio;
   std::vector<JogadorLido> jogadores;
 };
-
-using Sets = std::vector<std::pair<int, int>>;  // (home, away) per set played
 
 struct JogoLido {
   std::string casa, fora;
@@ -86,34 +86,6 @@ std::string linhaClassificacao(int lugar, const LinhaTabela& l);
 // One game row of a bracket screen, without line end.
 std::string linhaChave(const std::string& casa, int sets_casa, int sets_fora,
                        const std::string& fora);
-
-// ---- Keystrokes ----
-
-// The start-up pause and the administrator's login; the season prompt follows.
-std::string loginAdministrador(const std::string& nome = "admin",
-                               const std::string& senha = "segredo");
-// Save, leave the administrator's menu and end the program.
-std::string gravaESai();
-// The scores of the sets, one word each, home first.
-std::string teclasSets(const Sets& sets);
-
-struct PontosJogador {
-  int equipa = 1;   // 1 home, 2 away
-  int jogador = 1;  // position in the squad, from 1
-  int pontos = 0;
-};
-
-// Inside a matchday's game list: game g gets its result and, when pontos is
-// not empty, a second visit enters those players' points.
-std::string teclasJogoJornada(int g, const Sets& sets,
-                              const std::vector<PontosJogador>& pontos = {});
-// Inside a matchday's game list: players' points for a game already played.
-std::string teclasPontos(int g, const std::vector<PontosJogador>& pontos);
-
-// From the championship menu: knockout menu `menu` (6 playoff, 7 playout), the
-// results of round `ronda` game by game from game 1, the bracket screen, and
-// back to the championship menu.
-std::string teclasEliminatoria(int menu, int ronda, const std::vector<Sets>& jogos);
 
 // ---- Invented seasons ----
 

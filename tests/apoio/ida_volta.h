@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "apoio/pasta_teste.h"
 #include "model/volei.h"
 
 struct IdaVolta {
@@ -23,8 +24,5 @@ using Carrega = std::function<void(Campeonato&, const std::string&)>;
 // PastaTemporaria.
 IdaVolta idaEVolta(const Campeonato& original, const std::string& ficheiro, const Grava& grava,
                    const Carrega& carrega);
-
-// The whole content of a file; "" when it cannot be read.
-std::string conteudo(const std::string& ficheiro);
 
 #endif  // VOLEI_TESTS_APOIO_IDA_VOLTA_H_

@@ -9,9 +9,3 @@ Campeonato campeonatoComJornadas(int n) {
     jornadas.emplace_back(k, "NoDate", std::vector<Jogo>{jogoPorJogar(liga[0], liga[1])});
   return Campeonato("2009/2010", liga, jornadas);
 }
-
-std::string textosComBanners(const std::vector<std::string>& etiquetas) {
-  std::string texto;
-  for (const std::string& t : etiquetas) texto += "[" + t + "]\nBANNER " + t + "\n[/" + t + "]\n";
-  return texto;
-}

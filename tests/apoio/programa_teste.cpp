@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include "apoio/etiquetas_teste.h"
 #include "apoio/guiao_temporada.h"
 #include "model/senha.h"
 
@@ -57,13 +56,6 @@ std::string ficheiroJornadasPequeno(bool jogadas) {
   return jornada(1, kJornada1, jogadas) + jornada(2, kJornada2, jogadas);
 }
 
-std::string ficheiroTextos() {
-  std::string texto;
-  for (const char* etiqueta : kEtiquetasBanner)
-    texto += std::string("[") + etiqueta + "]\n==" + etiqueta + "==\n[/" + etiqueta + "]\n";
-  return texto;
-}
-
 void preparaEpocaPequena(const PastaTrabalho& pasta, bool jogadas) {
   pasta.escreve("equipas.txt", ficheiroEquipasPequeno());
   pasta.escreve("jornadas.txt", ficheiroJornadasPequeno(jogadas));
@@ -91,23 +83,4 @@ void escreveConta(const PastaTrabalho& pasta, const std::string& nome,
                   const std::string& password) {
   pasta.escreve("users.txt", "|" + nome + "|" + hashPassword(password) + "|");
   chmod(pasta.em("users.txt").c_str(), 0600);
-}
-
-std::string teclasLogin(const std::string& nome, const std::string& password) {
-  return "\n2\n" + nome + "\n" + password + "\n";
-}
-
-std::string teclasGravaESai() { return "4\n" + teclasSai(); }
-
-std::string teclasSai() { return "0\ns\n0\n"; }
-
-std::string teclasResultado(int g, const std::vector<std::pair<int, int>>& sets) {
-  std::string teclas = std::to_string(g) + "\n1\n";
-  for (const auto& [casa, fora] : sets)
-    teclas += std::to_string(casa) + "\n" + std::to_string(fora) + "\n";
-  return teclas;
-}
-
-std::string teclasPontos(int g, int eq, int jogador, int pontos) {
-  return teclasPontos(g, std::vector<PontosJogador>{{eq, jogador, pontos}});
 }

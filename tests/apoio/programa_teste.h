@@ -1,6 +1,6 @@
 // Running the built volei in a work folder: a small invented season to seed
 // it with (or the shipped data), the administrator's account, and the
-// keystrokes of the shell's menus. The process runner is execucao_teste.h.
+// keystrokes (teclas_teste.h). The process runner is execucao_teste.h.
 #ifndef VOLEI_TESTS_APOIO_PROGRAMA_TESTE_H_
 #define VOLEI_TESTS_APOIO_PROGRAMA_TESTE_H_
 
@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "apoio/banners_teste.h"
 #include "apoio/execucao_teste.h"
+#include "apoio/teclas_teste.h"
 
 // ---- A small invented season ----
 
@@ -22,9 +24,6 @@ std::string ficheiroEquipasPequeno();
 // 3-0 home win of 25-20 in each set (the counters in the team file then do
 // not match; the program recounts them).
 std::string ficheiroJornadasPequeno(bool jogadas = false);
-// A textos.txt whose every banner is one line "==TAG==", so that a screen can
-// be found in the output.
-std::string ficheiroTextos();
 
 // ---- Work folders ----
 
@@ -37,20 +36,6 @@ void preparaEpocaPequena(const PastaTrabalho& pasta, bool jogadas = false);
 bool preparaDadosReais(const PastaTrabalho& pasta, const std::string& raiz);
 // A users.txt for nome and password, in the stored (hashed) form.
 void escreveConta(const PastaTrabalho& pasta, const std::string& nome, const std::string& password);
-
-// ---- Keystrokes ----
-
-// The Enter of the start-up banner, "2" at the first menu and the login.
-std::string teclasLogin(const std::string& nome = "admin", const std::string& password = "segredo");
-// From the administrator's menu: save, leave with "s", and end the program.
-std::string teclasGravaESai();
-// From the administrator's menu: leave with "s" and end the program.
-std::string teclasSai();
-// Inside a matchday's game list: the three sets of game g, entered home first.
-std::string teclasResultado(int g, const std::vector<std::pair<int, int>>& sets);
-// Inside a matchday's game list: jogador (from 1) of team eq (1 home, 2 away)
-// of game g, already played, gets pontos.
-std::string teclasPontos(int g, int eq, int jogador, int pontos);
 
 // ---- The program ----
 

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "apoio/banners_teste.h"
 #include "apoio/consola_teste.h"
-#include "apoio/etiquetas_teste.h"
 #include "apoio/ida_volta.h"
 #include "model/volei.h"
 #include "ui/consola.h"
@@ -122,12 +122,12 @@ TEST_F(DadosReais, VoltaDuplaCompletaSemResultados) {
 TEST_F(DadosReais, FicheirosEstaoComoOProgramaOsEscreve) {
   ASSERT_TRUE(campeonato.gravarEquipas("equipas.txt"));
   ASSERT_TRUE(campeonato.gravarJornadas("jornadas.txt"));
-  EXPECT_EQ(conteudo("equipas.txt"), conteudo("equipas_reais.txt"));
-  EXPECT_EQ(conteudo("jornadas.txt"), conteudo("jornadas_reais.txt"));
+  EXPECT_EQ(leFicheiro("equipas.txt"), leFicheiro("equipas_reais.txt"));
+  EXPECT_EQ(leFicheiro("jornadas.txt"), leFicheiro("jornadas_reais.txt"));
 }
 
 TEST(Textos, UmBlocoAsciiPorEtiqueta) {
-  const std::string texto = conteudo(kDados + "textos.txt");
+  const std::string texto = leFicheiro(kDados + "textos.txt");
   ASSERT_FALSE(texto.empty());
   for (unsigned char c : texto) EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7f)) << int(c);
   for (const char* etiqueta : kEtiquetasBanner) {

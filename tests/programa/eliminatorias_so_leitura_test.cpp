@@ -125,7 +125,7 @@ TEST_F(EliminatoriasSoLeitura, GravacaoSobreFicheiroSoDeLeituraFalha) {
   ASSERT_EQ(stat(pasta_.em("playoff.txt").c_str(), &antes_info), 0);
   const Fotografia antes = fotografa(pasta_.caminho());
   const ResultadoExecucao r =
-      corre(loginAdministrador() + "1\n3\n6\n2\n2\n1\n01/05/2010\n0\n0\n0\n0\n" + gravaESai());
+      corre(teclasLogin() + "1\n3\n6\n2\n2\n1\n01/05/2010\n0\n0\n0\n0\n" + teclasGravaESai());
   ASSERT_TRUE(r.terminouBem()) << r.resumo();
   const size_t aviso = r.saida.find("Ficheiro nao encontrado\n");
   ASSERT_NE(aviso, std::string::npos) << r.resumo();

@@ -51,14 +51,14 @@ struct Cenario {
 
 // A new season with the real fixture list: every file of the season changes,
 // and the old knockout files go.
-Cenario novaEpocaReal() { return {"nova epoca real", loginAdministrador() + "2\n1\n", 1}; }
+Cenario novaEpocaReal() { return {"nova epoca real", teclasLogin() + "2\n1\n", 1}; }
 
 // The first quarter-final and the first playout game get their results.
 Cenario resultadosEliminatorias() {
   const Sets quartos = {{25, 20}, {23, 25}, {27, 25}, {25, 18}};
   const Sets playout = {{20, 25}, {25, 22}, {25, 23}, {21, 25}, {16, 14}};
   return {"resultados nas eliminatorias",
-          loginAdministrador() + "1\n3\n" + teclasEliminatoria(6, 1, {quartos}) +
+          teclasLogin() + "1\n3\n" + teclasEliminatoria(6, 1, {quartos}) +
               teclasEliminatoria(7, 1, {playout}) + "0\n",
           2};
 }
@@ -134,7 +134,7 @@ class FalhasGravacao : public ::testing::Test {
     PastaTrabalho p;
     p.copiaTudoDe(base_->caminho());
     const ResultadoExecucao r =
-        correPrograma(kBinario, p.caminho(), c.teclas + gravaESai(), opcoes());
+        correPrograma(kBinario, p.caminho(), c.teclas + teclasGravaESai(), opcoes());
     EXPECT_TRUE(r.terminouBem()) << r.resumo();
     EXPECT_NE(r.saida.find("Gravacao concluida com sucesso!"), std::string::npos) << r.resumo();
     Fotografia nova = fotografa(p.caminho());
@@ -171,7 +171,7 @@ TEST_F(FalhasGravacao, FicheiroQueNaoPodeSerSubstituido) {
     ASSERT_TRUE(esperaMenu(prog, caso.cenario.menus, 60)) << prog.saida();
     ASSERT_EQ(unlink(p.em(caso.ficheiro).c_str()), 0);
     ASSERT_EQ(mkdir(p.em(caso.ficheiro).c_str(), 0755), 0);
-    prog.envia(gravaESai());
+    prog.envia(teclasGravaESai());
     const ResultadoExecucao r = prog.termina();
     ASSERT_TRUE(r.terminouBem()) << r.resumo();
     confirmaAviso(r, {caso.ficheiro});
@@ -197,8 +197,9 @@ TEST_F(FalhasGravacao, LimiteDeTamanhoAMeioDaEscrita) {
         if (nova.at(f).size() > limite) falhados.insert(f);
       PastaTrabalho p;
       p.copiaTudoDe(base_->caminho());
-      const ResultadoExecucao r = correPrograma(kBinario, p.caminho(), cenario.teclas + gravaESai(),
-                                                opcoes(static_cast<long long>(limite)));
+      const ResultadoExecucao r =
+          correPrograma(kBinario, p.caminho(), cenario.teclas + teclasGravaESai(),
+                        opcoes(static_cast<long long>(limite)));
       ASSERT_TRUE(r.terminouBem()) << "the program must not die of the limit: " << r.resumo();
       confirmaAviso(r, falhados);
       EXPECT_EQ(diferencas(antiga_, fotografa(p.caminho())), "")

@@ -33,7 +33,7 @@ TEST(ProgramaJogadores, PlantelMudadoDepoisDosPontosNaoSePerde) {
   std::string teclas = teclasLogin() + "1\n";
   // Matchday 1, game 1: Alvorada VC beats Brisa do Mar; its player 1 scores 10.
   teclas += "3\n2\n1\n" + teclasResultado(1, {{25, 20}, {25, 18}, {25, 22}}) +
-            teclasPontos(1, 1, 1, 10) + "0\n0\n0\n";
+            teclasPontos(1, {{1, 1, 10}}) + "0\n0\n0\n";
   // In the team menu (the winner now heads the list): player 1 renamed,
   // player 2 removed, a new player added.
   teclas += "1\n1\n";
@@ -71,12 +71,12 @@ TEST(ProgramaJogadores, PontosDeJornadaAnteriorDepoisDeUmaPosteriorNaoSePerdem) 
   preparaEpocaPequena(pasta);
   std::string teclas = teclasLogin() + "1\n3\n2\n";
   // Matchday 2 first: Alvorada VC - Castelo Novo, Alvorada's player 1 scores 7.
-  teclas +=
-      "2\n" + teclasResultado(1, {{25, 20}, {25, 18}, {25, 22}}) + teclasPontos(1, 1, 1, 7) + "0\n";
+  teclas += "2\n" + teclasResultado(1, {{25, 20}, {25, 18}, {25, 22}}) +
+            teclasPontos(1, {{1, 1, 7}}) + "0\n";
   // Then matchday 1: Alvorada VC - Brisa do Mar, the same player scores 5,
   // and Brisa do Mar's player 2 scores 4.
-  teclas += "1\n" + teclasResultado(1, {{25, 20}, {25, 18}, {25, 22}}) + teclasPontos(1, 1, 1, 5) +
-            teclasPontos(1, 2, 2, 4) + "0\n";
+  teclas += "1\n" + teclasResultado(1, {{25, 20}, {25, 18}, {25, 22}}) +
+            teclasPontos(1, {{1, 1, 5}}) + teclasPontos(1, {{2, 2, 4}}) + "0\n";
   // Once more through the refresh, then save.
   teclas += "0\n0\n" + teclasGravaESai();
   const ResultadoExecucao r = correVolei(pasta, teclas, opcoes());

@@ -100,7 +100,7 @@ class Temporada : public ::testing::Test {
 };
 
 void Temporada::comecaEpoca() {
-  const ResultadoExecucao r = corre(loginAdministrador() + "2\n2\n" + gravaESai());
+  const ResultadoExecucao r = corre(teclasLogin() + "2\n2\n" + teclasGravaESai());
   ASSERT_TRUE(r.terminouBem()) << r.resumo();
   ASSERT_NE(r.saida.find("Gravacao concluida com sucesso!"), std::string::npos) << r.resumo();
 
@@ -189,14 +189,14 @@ std::map<std::string, std::vector<std::vector<int>>> Temporada::pontosEsperados(
 }
 
 std::string Temporada::teclasRegulares(size_t primeira, size_t ultima, bool visitas_tardias) const {
-  std::string s = loginAdministrador() + "1\n3\n2\n";
+  std::string s = teclasLogin() + "1\n3\n2\n";
   for (size_t i = primeira; i <= ultima; ++i) {
     s += std::to_string(i + 1) + "\n";
     for (size_t g = 0; g < resultados_[i].size(); ++g) {
       std::vector<PontosJogador> pontos;
       for (const PlanoPontos& p : imediatos_)
         if (p.ronda == i && p.jogo == g) pontos = p.entradas;
-      s += teclasJogoJornada(static_cast<int>(g + 1), resultados_[i][g], pontos);
+      s += teclasResultado(static_cast<int>(g + 1), resultados_[i][g], pontos);
     }
     s += "0\n";
   }
@@ -205,7 +205,7 @@ std::string Temporada::teclasRegulares(size_t primeira, size_t ultima, bool visi
       s += std::to_string(p.ronda + 1) + "\n" +
            teclasPontos(static_cast<int>(p.jogo + 1), p.entradas) + "0\n";
   // Leave the matchdays, look at the table, leave the championship, save.
-  return s + "0\n3\n\n0\n" + gravaESai();
+  return s + "0\n3\n\n0\n" + teclasGravaESai();
 }
 
 void Temporada::confirmaClassificacao(const std::string& saida,
@@ -340,8 +340,8 @@ TEST_F(Temporada, UmaEpocaInteiraPelosMenus) {
   {
     SCOPED_TRACE("quartos-de-final e primeira ronda do playout");
     const ResultadoExecucao r =
-        corre(loginAdministrador() + "1\n3\n" + teclasEliminatoria(6, 1, quartos) +
-              teclasEliminatoria(7, 1, playout1) + "0\n" + gravaESai());
+        corre(teclasLogin() + "1\n3\n" + teclasEliminatoria(6, 1, quartos) +
+              teclasEliminatoria(7, 1, playout1) + "0\n" + teclasGravaESai());
     ASSERT_TRUE(r.terminouBem()) << r.resumo();
     ASSERT_NE(r.saida.find("Gravacao concluida com sucesso!"), std::string::npos) << r.resumo();
     confirmaRonda("playoff.txt", 1, quartos);
@@ -366,8 +366,8 @@ TEST_F(Temporada, UmaEpocaInteiraPelosMenus) {
   {
     SCOPED_TRACE("meias-finais e final do playout");
     const ResultadoExecucao r =
-        corre(loginAdministrador() + "1\n3\n" + teclasEliminatoria(6, 2, meias) +
-              teclasEliminatoria(7, 2, playout2) + "0\n" + gravaESai());
+        corre(teclasLogin() + "1\n3\n" + teclasEliminatoria(6, 2, meias) +
+              teclasEliminatoria(7, 2, playout2) + "0\n" + teclasGravaESai());
     ASSERT_TRUE(r.terminouBem()) << r.resumo();
     ASSERT_NE(r.saida.find("Gravacao concluida com sucesso!"), std::string::npos) << r.resumo();
     confirmaRonda("playoff.txt", 1, quartos);
@@ -384,8 +384,8 @@ TEST_F(Temporada, UmaEpocaInteiraPelosMenus) {
   const std::vector<Eliminatoria> final = joga(rng_, {{meias[0].vencedor(), meias[1].vencedor()}});
   {
     SCOPED_TRACE("final");
-    const ResultadoExecucao r = corre(loginAdministrador() + "1\n3\n" +
-                                      teclasEliminatoria(6, 3, final) + "0\n" + gravaESai());
+    const ResultadoExecucao r = corre(teclasLogin() + "1\n3\n" + teclasEliminatoria(6, 3, final) +
+                                      "0\n" + teclasGravaESai());
     ASSERT_TRUE(r.terminouBem()) << r.resumo();
     ASSERT_NE(r.saida.find("Gravacao concluida com sucesso!"), std::string::npos) << r.resumo();
     confirmaRonda("playoff3.txt", 3, final);

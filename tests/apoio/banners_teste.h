@@ -1,8 +1,14 @@
+// The banner file textos.txt as the tests write it: the program's banner tags
+// and one builder of files whose every banner is one line naming its tag, so
+// that a screen can be found in the output.
+#ifndef VOLEI_TESTS_APOIO_BANNERS_TESTE_H_
+#define VOLEI_TESTS_APOIO_BANNERS_TESTE_H_
+
+#include <string>
+#include <vector>
+
 // The tags of the nineteen banners of textos.txt, in the order of the screens
 // that print them.
-#ifndef VOLEI_TESTS_APOIO_ETIQUETAS_TESTE_H_
-#define VOLEI_TESTS_APOIO_ETIQUETAS_TESTE_H_
-
 inline constexpr const char* kEtiquetasBanner[] = {"BOLA",
                                                    "MENU_INICIAL",
                                                    "LOGIN",
@@ -23,4 +29,12 @@ inline constexpr const char* kEtiquetasBanner[] = {"BOLA",
                                                    "MELHORES_MARCADORES",
                                                    "TABELA_RESULTADOS"};
 
-#endif  // VOLEI_TESTS_APOIO_ETIQUETAS_TESTE_H_
+// A textos.txt holding, for every tag T, a block whose one line is
+// antes + T + depois ("BANNER T" by default).
+std::string textosComBanners(const std::vector<std::string>& etiquetas,
+                             const std::string& antes = "BANNER ", const std::string& depois = "");
+
+// Every banner of the program as the line "==T==" (the whole-program tests).
+std::string ficheiroTextos();
+
+#endif  // VOLEI_TESTS_APOIO_BANNERS_TESTE_H_
