@@ -66,9 +66,8 @@ std::string textoChave(const std::vector<Jornada>& rondas, const Chave& chave) {
 void imprimeChave(const std::vector<Jornada>& rondas, const Chave& chave) {
   espacos();
   leTextos(chave.banner);
-  std::cout << textoChave(rondas, chave) << "\n\n\nPrima 'enter' para continuar..." << std::flush;
-  leCaracter();
-  leCaracter();
+  std::cout << textoChave(rondas, chave) << "\n\n\n";
+  pausa();
 }
 
 const Chave kPlayoff{"TABELA_PLAYOFF",

@@ -67,9 +67,8 @@ void Campeonato::classificacao() {
   for (std::size_t i = 0; i < equipas.size(); ++i)
     ecra += linhaClassificacao(static_cast<int>(i) + 1, equipas[i]);
   ecra += " " + repete('-', 61) + " \n\n\n\n";
-  std::cout << ecra << "Prima 'enter' para continuar..." << std::flush;
-  leCaracter();
-  leCaracter();
+  std::cout << ecra;
+  pausa();
 }
 
 void Campeonato::actualizaJogadores() {

@@ -36,9 +36,8 @@ std::string significativos(double valor, int digitos) {
 }
 
 void esperaEnter(const std::string& antes) {
-  std::cout << antes << "Prima 'enter' para continuar..." << std::flush;
-  leCaracter();
-  leCaracter();
+  std::cout << antes;
+  pausa();
 }
 
 // ----- Top scorers ----------------------------------------------------------

@@ -53,10 +53,8 @@ void Jornada::consultaJogo() const {
     if (escolha > static_cast<int>(jogos.size())) continue;
     std::cout << "\n\n";
     jogos[static_cast<std::size_t>(escolha - 1)].imprime(numero);
-    std::cout << "\n\nPrima 'enter' para continuar...";
-    // The first character is the line end left after the number.
-    leCaracter();
-    leCaracter();
+    std::cout << "\n\n";
+    pausa();
   }
 }
 

@@ -45,7 +45,6 @@ void Campeonato::TabelaResultados() {
     }
     texto += " |\n" + kDivisoria;
   }
-  std::cout << texto << legenda(equipas) << "\n\nPrima 'enter' para continuar..." << std::flush;
-  leCaracter();
-  leCaracter();
+  std::cout << texto << legenda(equipas) << "\n\n";
+  pausa();
 }

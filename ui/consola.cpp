@@ -71,6 +71,12 @@ char leCaracter() {
 
 void descartaCaracter() { leCaracter(); }
 
+void pausa(bool descarta) {
+  std::cout << "Prima 'enter' para continuar..." << std::flush;
+  if (descarta) descartaCaracter();
+  leCaracter();
+}
+
 std::string leLinha() {
   std::string linha;
   if (!std::getline(std::cin, linha)) throw FimDeEntrada();

@@ -31,6 +31,10 @@ char leCaracter();
 void descartaCaracter();
 // Reads the rest of the current line, without its line end; may be empty.
 std::string leLinha();
+// Prints "Prima 'enter' para continuar..." and waits for the user's Enter:
+// reads one character, after discarding one first when descarta is true (the
+// line end left by a word).
+void pausa(bool descarta = true);
 // As leLinha, without echo when standard input is a terminal. The terminal's
 // mode is restored before it returns or throws, and on SIGINT.
 std::string leLinhaOculta();

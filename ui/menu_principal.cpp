@@ -60,8 +60,8 @@ int correVolei() {
 
 void arranca(Campeonato& campeonato) {
   leTextos("BOLA");
-  std::cout << "\n\n\nPrima 'enter' para continuar...";
-  leCaracter();
+  std::cout << "\n\n\n";
+  pausa(false);
   espacos();
   campeonato.carregarEquipas(ficheiros::kEquipas);
   campeonato.carregarJornadas(ficheiros::kJornadas);

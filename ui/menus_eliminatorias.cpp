@@ -97,9 +97,7 @@ void consulta(Campeonato& c, const Eliminatoria<Ronda>& e) {
           pedeJogo(rondas[r - 1], "\n\nIntroduza o jogo que pretende visualizar(0 - voltar): ");
       if (g == 0) break;
       mostraJogo(e, rondas[r - 1].getJogos()[g - 1]);
-      std::cout << "Prima 'enter' para continuar...";
-      leCaracter();  // the line end left after the number
-      leCaracter();  // the user's Enter
+      pausa();
     }
   }
 }

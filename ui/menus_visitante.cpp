@@ -39,8 +39,8 @@ bool mostraJogadores(const std::vector<Equipa>& equipas, const std::string& nome
       if (jogador.getNome() != nome) continue;
       encontrou = true;
       std::cout << fichaJogador(jogador, equipa.getNome());
-      std::cout << "\nPrima 'enter' para continuar...";
-      leCaracter();
+      std::cout << "\n";
+      pausa(false);
     }
   }
   return encontrou;
