@@ -83,19 +83,13 @@ void editaUmJogador(Equipa& equipa, std::size_t indice) {
     std::vector<Jogador> jogadores = equipa.getJogadores();
     Jogador& j = jogadores[indice];
     std::cout << "\n1-Nome: " << j.getNome() << "\n2-Numero: " << j.getNumero()
-              << "\n3-Posicao: " << j.getPosicao() << "\nPretende editar(0 - voltar): ";
-    int opcao = 0;
-    try {
-      opcao = opcaoValida(lePalavra());
-      if (opcao < 0 || opcao > 3) throw OpcaoInvalida();
-    } catch (const OpcaoInvalida&) {
-      std::cout << "Opcao invalida!\n";
-      continue;
-    }
-    if (opcao == 0) return;
-    if (opcao == 1) {
+              << "\n3-Posicao: " << j.getPosicao();
+    const std::optional<int> opcao = pedeOpcaoUmaVez("\nPretende editar(0 - voltar): ", 3);
+    if (!opcao) continue;
+    if (*opcao == 0) return;
+    if (*opcao == 1) {
       j.setNome(leTextoSeguro("Novo nome: ", kProibidosJogador, true));
-    } else if (opcao == 2) {
+    } else if (*opcao == 2) {
       // The player's own number counts as taken too.
       const int numero =
           leNumeroCamisola("Novo numero: ", jogadores, "Este numero ja existe. Escolha outro.");

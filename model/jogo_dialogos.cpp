@@ -194,7 +194,7 @@ void menuEdicao(Jogo& jogo, int jorn, const MenuEdicao& menu) {
     espacos();
     jogo.determinaResultado();
     std::cout << listaSets(jogo.getPtsCasa(), jogo.getPtsFora()) << menu.opcoes;
-    const int opcao = leNumero<OpcaoInvalida>("Deseja: ", 0, menu.maior_opcao, "Opcao invalida!");
+    const int opcao = pedeOpcao("Deseja: ", menu.maior_opcao);
     switch (opcao) {
       case 1:
         editaSet(jogo);

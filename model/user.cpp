@@ -81,19 +81,6 @@ std::optional<std::string> pedeNovaPassword(const std::string& guardada) {
   }
 }
 
-// The menu option, or nothing after printing "Opcao invalida!".
-std::optional<int> leOpcaoConta() {
-  std::cout << "Deseja: ";
-  const int opcao = opcaoValida(lePalavra());
-  try {
-    if (opcao < 0 || opcao > 2) throw OpcaoInvalida();
-  } catch (const OpcaoInvalida&) {
-    std::cout << "Opcao invalida!" << std::endl;
-    return std::nullopt;
-  }
-  return opcao;
-}
-
 }  // namespace
 
 std::string hashPassword(const std::string& password) {
@@ -126,7 +113,7 @@ void User::alteraDados() {
     espacos();
     leTextos("ALTERACAO_DADOS");
     std::cout << "1 - Alterar nome de utilizador\n2 - Alterar password\n0 - Voltar\n";
-    const std::optional<int> opcao = leOpcaoConta();
+    const std::optional<int> opcao = pedeOpcaoUmaVez("Deseja: ", 2);
     if (!opcao) continue;
     if (*opcao == 0) return;
     if (*opcao == 1) {

@@ -8,6 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "model/volei.h"
 #include "persistence/ficheiros.h"
 
 void espacos() {
@@ -70,6 +71,18 @@ char leCaracter() {
 }
 
 void descartaCaracter() { leCaracter(); }
+
+int pedeOpcao(const std::string& pergunta, int maximo) {
+  return leNumero<OpcaoInvalida>(pergunta, 0, maximo, "Opcao invalida!");
+}
+
+std::optional<int> pedeOpcaoUmaVez(const std::string& pergunta, int maximo) {
+  std::cout << pergunta;
+  const int opcao = opcaoValida(lePalavra());
+  if (opcao >= 0 && opcao <= maximo) return opcao;
+  std::cout << "Opcao invalida!" << std::endl;
+  return std::nullopt;
+}
 
 void pausa(bool descarta) {
   std::cout << "Prima 'enter' para continuar..." << std::flush;

@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <iostream>
+#include <optional>
 #include <string>
 
 // Thrown by the input layer when standard input has ended.
@@ -68,5 +69,14 @@ template <class Erro>
 int leNaoNegativo(const std::string& pergunta, const std::string& mensagem) {
   return leNumero<Erro>(pergunta, 0, INT_MAX, mensagem);
 }
+
+// A menu option from 0 to maximo: "Opcao invalida!" when it is out of range,
+// and the question is asked again.
+int pedeOpcao(const std::string& pergunta, int maximo);
+
+// A menu option from 0 to maximo, asked once: any other word gets
+// "Opcao invalida!" and a line end and no option, so that the caller draws its
+// whole screen again.
+std::optional<int> pedeOpcaoUmaVez(const std::string& pergunta, int maximo);
 
 #endif  // VOLEI_UI_CONSOLA_H_

@@ -75,16 +75,10 @@ void menuInicial(Campeonato& campeonato, User& conta) {
     conta.readFile();
     leTextos("MENU_INICIAL");
     std::cout << "\n\n\n1 - Entrar como visitante\n2 - Entrar como administrador\n0 - Sair\n";
-    std::cout << "Seleccione a opcao desejada: ";
-    const int opcao = opcaoValida(lePalavra());
-    try {
-      if (opcao < 0 || opcao > 2) throw OpcaoInvalida();
-    } catch (const OpcaoInvalida&) {
-      std::cout << "Opcao invalida!" << std::endl;
-      continue;
-    }
-    if (opcao == 0) return;
-    if (opcao == 1) {
+    const std::optional<int> opcao = pedeOpcaoUmaVez("Seleccione a opcao desejada: ", 2);
+    if (!opcao) continue;
+    if (*opcao == 0) return;
+    if (*opcao == 1) {
       campeonato.apenasConsulta();
       continue;
     }

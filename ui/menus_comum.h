@@ -1,6 +1,6 @@
-// Pieces shared by the championship menus: the numbered prompt that asks again
-// until a value in range is typed, the numbered option lists, and the team list
-// from which both the visitor and the administrator choose a team.
+// Pieces shared by the championship menus: the numbered prompt for a count,
+// the numbered option lists, and the team list from which both the visitor and
+// the administrator choose a team. The option prompt is the input layer's.
 #ifndef VOLEI_UI_MENUS_COMUM_H_
 #define VOLEI_UI_MENUS_COMUM_H_
 
@@ -10,11 +10,6 @@
 
 #include "model/volei.h"
 #include "ui/consola.h"
-
-// A menu option from 0 to maximo: "Opcao invalida!" when it is out of range.
-inline int pedeOpcao(const std::string& pergunta, int maximo) {
-  return leNumero<OpcaoInvalida>(pergunta, 0, maximo, "Opcao invalida!");
-}
 
 // A matchday or count from 0 to maximo: "Numero invalido!" when it is out of
 // range.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "apoio/consola_teste.h"
 
 TEST(OpcaoValida, ConverteSoPalavrasDeDigitos) {
@@ -132,4 +135,46 @@ TEST(LeTextoSeguro, RecusaSeparadoresEPerguntaDeNovo) {
   const Sessao t = corre("{x}\nok\n", [&] { texto = leTextoSeguro("Nome: ", "{}", false); });
   EXPECT_EQ(texto, "ok");
   EXPECT_EQ(t.saida, "Nome: Texto invalido!\nNome: ");
+}
+
+TEST(Opcao, UmaVezDevolveNadaForaDaGamaEPedeOpcaoPerguntaDeNovo) {
+  const struct {
+    const char* entrada;
+    std::optional<int> esperado;
+    const char* saida;
+  } casos[] = {
+      {"0\n", 0, "Deseja: "},
+      {"2\n", 2, "Deseja: "},
+      {"3\n", std::nullopt, "Deseja: Opcao invalida!\n"},
+      {"-1\n", std::nullopt, "Deseja: Opcao invalida!\n"},
+      {"x\n", std::nullopt, "Deseja: Opcao invalida!\n"},
+  };
+  for (const auto& c : casos) {
+    std::optional<int> lida;
+    EXPECT_EQ(saidaDe(c.entrada, [&] { lida = pedeOpcaoUmaVez("Deseja: ", 2); }), c.saida)
+        << c.entrada;
+    EXPECT_EQ(lida, c.esperado) << c.entrada;
+  }
+  int opcao = -1;
+  EXPECT_EQ(saidaDe("3\nx\n1\n", [&] { opcao = pedeOpcao("Deseja: ", 2); }),
+            "Deseja: Opcao invalida!\nDeseja: Opcao invalida!\nDeseja: ");
+  EXPECT_EQ(opcao, 1);
+}
+
+TEST(Pausa, LeOFimDeLinhaDeixadoEOEnter) {
+  std::string resto;
+  const Sessao s = corre("7\n\nresto\n", [&] {
+    lePalavra();
+    pausa();
+    resto = leLinha();
+  });
+  EXPECT_EQ(s.saida, "Prima 'enter' para continuar...");
+  EXPECT_EQ(resto, "resto");
+  // Without a word before it, only the Enter.
+  const Sessao t = corre("\nresto\n", [&] {
+    pausa(false);
+    resto = leLinha();
+  });
+  EXPECT_FALSE(t.fim_entrada);
+  EXPECT_EQ(resto, "resto");
 }
