@@ -7,6 +7,11 @@ falta=()
 for p in "${pacotes[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || falta+=("$p")
 done
+# luit, through which the run script talks to a UTF-8 terminal, came inside
+# x11-utils up to Debian 12 and is a package of its own since; that package
+# would replace the older x11-utils, so it is only installed when the command
+# is missing.
+command -v luit >/dev/null || falta+=(luit)
 if [ "${#falta[@]}" -gt 0 ]; then
   echo "A instalar: ${falta[*]}"
   sudo_cmd=""
