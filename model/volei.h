@@ -9,6 +9,7 @@
 
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -422,6 +423,57 @@ class Campeonato {
   // lerEliminatorias (constroi false): one walk through the season's stages.
   void percorreFase(bool constroi, const std::string& pasta);
 };
+
+// ---------------------------------------------------------------------------
+// Apuramento: what each team of a season can still reach, from the regular-season
+// games still without a result. calculaApuramento reads the championship and
+// changes nothing; it recounts and orders a copy as the league table does.
+// ---------------------------------------------------------------------------
+
+// The first kLugaresPlayoff places of the table go to the playoff, the rest to
+// the playout.
+inline constexpr int kLugaresPlayoff = 8;
+
+// Above this many teams the computation is not made (its cost doubles with
+// every team; a season has twelve).
+inline constexpr int kMaxEquipasApuramento = 20;
+
+// A team's state in the brackets once the regular season is over.
+enum class EstadoChaves {
+  kEpocaRegular,  // regular-season games remain
+  kPlayoff,       // in the playoff and still able to be champion
+  kEliminado,     // knocked out of the playoff in round `ronda`
+  kCampeao,       // won the playoff final
+  kPlayout,       // in the playout, not yet safe
+  kSalvo,         // won a playout game
+  kDespromovido,  // lost the playout final
+};
+
+// One team's row. Places count from 1. A team's worst place in one way the
+// remaining games can end counts every other team with at least its points; its
+// best place only those with more. With no regular-season game left both are
+// its place in the table.
+struct ApuramentoEquipa {
+  std::string equipa;
+  int lugar = 0;           // place in the league table today
+  int pontos = 0;          // points today
+  int jogos_em_falta = 0;  // remaining games that count for it
+  int melhor_posicao = 0;  // smallest best place over every way the games can end
+  int pior_posicao = 0;    // largest worst place over every way the games can end
+  // Least k such that winning at least k of its remaining games puts it in the
+  // playoff however the rest ends; none when winning them all does not.
+  std::optional<int> vitorias_para_playoff;
+  EstadoChaves estado = EstadoChaves::kEpocaRegular;
+  int ronda = 0;  // the knockout round (0 first) of kEliminado
+
+  bool playoffGarantido() const { return pior_posicao <= kLugaresPlayoff; }
+  bool playoutCerto() const { return melhor_posicao > kLugaresPlayoff; }
+  bool primeiroGarantido() const { return pior_posicao == 1; }
+};
+
+// One row per team, in the league table's order. Empty when the season has no
+// team or more than kMaxEquipasApuramento.
+std::vector<ApuramentoEquipa> calculaApuramento(const Campeonato& campeonato);
 
 // ---------------------------------------------------------------------------
 // User: the one administrator account, kept in users.txt as
