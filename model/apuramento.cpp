@@ -31,9 +31,7 @@
 
 namespace {
 
-// Points for v wins and d defeats, as the recount gives them.
-int pontosDe(int v, int d) { return 2 * v + d; }
-constexpr int kPasso = 2 - 1;  // what a win adds over a defeat
+constexpr int kPasso = kPontosVitoria - kPontosDerrota;  // what a win adds over a defeat
 static_assert(kPasso > 0);
 
 int divideAbaixo(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
@@ -94,7 +92,7 @@ Restantes restantesDe(const std::vector<Equipa>& tabela, const std::vector<Jorna
     }
   }
   for (std::size_t i = 0; i < n; ++i)
-    r.base.push_back(pontosDe(tabela[i].getVitorias(), tabela[i].getDerrotas() + r.jogos[i]));
+    r.base.push_back(calculaPontos(tabela[i].getVitorias(), tabela[i].getDerrotas() + r.jogos[i]));
   return r;
 }
 

@@ -13,9 +13,6 @@
 
 namespace {
 
-// The first eight places go to the playoff, the rest to the playout.
-constexpr int kLugaresPlayoff = 8;
-
 // One row of the league table, for the team at place `lugar`.
 std::string linhaClassificacao(int lugar, const Equipa& e) {
   const std::string nome = e.getNome();

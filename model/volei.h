@@ -42,6 +42,10 @@ constexpr int calculaPontos(int vitorias, int derrotas) {
   return kPontosVitoria * vitorias + kPontosDerrota * derrotas;
 }
 
+// The first kLugaresPlayoff places of the table go to the playoff, the rest to
+// the playout.
+inline constexpr int kLugaresPlayoff = 8;
+
 // ---------------------------------------------------------------------------
 // Jogador: one player. Owned by value by a team's squad (and by the squad
 // copies a game holds). The season total is always somaPontos().
@@ -429,10 +433,6 @@ class Campeonato {
 // games still without a result. calculaApuramento reads the championship and
 // changes nothing; it recounts and orders a copy as the league table does.
 // ---------------------------------------------------------------------------
-
-// The first kLugaresPlayoff places of the table go to the playoff, the rest to
-// the playout.
-inline constexpr int kLugaresPlayoff = 8;
 
 // Above this many teams the computation is not made (its cost doubles with
 // every team; a season has twelve).
