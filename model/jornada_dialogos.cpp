@@ -59,7 +59,7 @@ void Jornada::consultaJogo() const {
 }
 
 void Jornada::editaJogo() {
-  // A save pads unplayed games with 0-0 sets; show only the sets played.
+  // Only the sets played are shown and edited: a 0-0 pair is a placeholder.
   for (Jogo& jogo : jogos) jogo.apagaZeroZero();
   while (true) {
     const int escolha = escolheJogo(*this, "Seleccione o jogo que pretende editar (0 para sair): ");

@@ -365,7 +365,7 @@ class Campeonato {
   bool gravarEquipas(std::string ficheiro);
   void carregarJornadas(std::string nome);
   void carregarJornadas(std::istream& in);
-  bool gravarJornadas(std::string nome);
+  bool gravarJornadas(std::string nome) const;
   Equipa findEquipa(std::string nome, std::vector<Equipa> equipas) const;
   Jogo findJogo(std::vector<Equipa> equipas) const;
   bool gravarPlayoff(std::string nome, std::vector<Playoff> p);

@@ -47,11 +47,12 @@ void Campeonato::carregarJornadas(std::istream& in) {
   for (Jornada& j : lidas) jornadas.push_back(std::move(j));
 }
 
-bool Campeonato::gravarJornadas(std::string nome) {
+// The matchdays are written as they stand, never padded in memory: a game
+// line gets its 0|0 placeholder pairs from linhaJogo, and 0-0 pairs left in
+// the games would make an unplayed game pass for a played one on the screens.
+bool Campeonato::gravarJornadas(std::string nome) const {
   std::string texto;
-  for (Jornada& jornada : jornadas) {
-    // The padding stays in memory: the next load or the game dialog strips it.
-    jornada.addZeroZeroJogos();
+  for (const Jornada& jornada : jornadas) {
     const std::vector<Jogo>& jogos = jornada.jogosRef();
     texto += linhas::linhaRonda(jornada.getNumero(), jornada.getData(), jogos.size());
     for (const Jogo& jogo : jogos) texto += linhas::linhaJogo(jogo);

@@ -123,7 +123,7 @@ TEST(CarregarJornadas, FicheiroEmFaltaEsvaziaAsJornadas) {
   EXPECT_TRUE(c.getJornadas().empty());
 }
 
-TEST(GravarJornadas, EscreveCincoParesDeSetsEMantemOPreenchimento) {
+TEST(GravarJornadas, EscreveCincoParesDeSetsSemPreencherOsJogos) {
   const auto liga = ligaExemplo(4);
   Jornada j(3, "NoDate",
             {jogoComSets(liga[0], liga[1], {{25, 20}, {25, 18}, {25, 10}}),
@@ -139,10 +139,11 @@ TEST(GravarJornadas, EscreveCincoParesDeSetsEMantemOPreenchimento) {
             "[3|NoDate|2]\n"
             "Clube 01|Clube 02|3|0|25|20|25|18|25|10|0|0|0|0|Arbitro Teste|Pavilhao Clube 01|0\n"
             "Clube 03|Clube 04|0|0|0|0|0|0|0|0|0|0|0|0|Hugo Pimenta|Pavilhao Clube 03|7\n");
-  // The game without sets keeps its five 0-0 pairs in memory.
+  // The games in memory are not padded: the unplayed one still has no set.
   const auto depois = c.getJornadas()[0].getJogos();
   EXPECT_EQ(depois[0].getPtsCasa().size(), 3u);
-  EXPECT_EQ(depois[1].getPtsCasa(), std::vector<int>(5, 0));
+  EXPECT_TRUE(depois[1].getPtsCasa().empty());
+  EXPECT_TRUE(depois[1].getPtsFora().empty());
   // Saving again writes the same bytes.
   const std::string primeira = pasta.le("jornadas.txt");
   ASSERT_TRUE(c.gravarJornadas("jornadas.txt"));

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "apoio/consola_teste.h"
+#include "apoio/guiao_temporada.h"
 #include "apoio/programa_teste.h"
 
 namespace {
@@ -62,6 +63,64 @@ TEST(ProgramaGravar, ResultadoGravadoEVistoNaClassificacaoAoReiniciar) {
     if (outra == "Castelo Novo") continue;
     EXPECT_LT(primeiro, depois.saida.find(outra, tabela)) << outra;
   }
+}
+
+// Sends teclas and returns what the program printed until it showed fim.
+std::string ecras(Processo& volei, const std::string& teclas, const std::string& fim) {
+  const size_t desde = volei.saida().size();
+  volei.envia(teclas);
+  EXPECT_TRUE(volei.esperaPor(fim, 30, desde)) << volei.saida().substr(desde);
+  return volei.saida().substr(desde, volei.saida().find(fim, desde) + fim.size() - desde);
+}
+
+TEST(ProgramaGravar, NenhumEcraMudaPorCausaDaGravacao) {
+  // Matchday 1: the first game won 3-0 before 1000 spectators, the second
+  // unplayed with 600 entered; a player with points for the top scorers.
+  PastaTrabalho pasta;
+  preparaEpocaPequena(pasta);
+  std::vector<RondaLida> rondas = lerRondas(pasta.le("jornadas.txt"));
+  JogoLido& jogado = rondas.at(0).jogos.at(0);
+  jogado.sets_casa = 3;
+  jogado.pares = cincoPares({{25, 20}, {25, 18}, {25, 22}});
+  jogado.espectadores = 1000;
+  rondas[0].jogos.at(1).espectadores = 600;
+  pasta.escreve("jornadas.txt", textoRondas(rondas));
+  std::vector<EquipaLida> equipas = lerEquipas(pasta.le("equipas.txt"));
+  equipas.at(0).jogadores.at(0).pts.at(0) = 12;
+  pasta.escreve("equipas.txt", textoEquipas(equipas));
+
+  const std::string menu_inicial = "Seleccione a opcao desejada: ";
+  const std::string menu_administrador =
+      "5 - Alterar dados pessoais\n0 - Voltar para o menu principal\nDeseja: ";
+  // Every championship screen: both game sheets of matchday 1, the table, the
+  // three statistics screens, the results grid and both knockout menus.
+  const std::string consulta = "1\n1\n\n2\n\n0\n0\n";
+  const std::string estatisticas = "1\n\n2\n\n3\n\n0\n";
+  const std::string visitante =
+      "1\n3\n1\n" + consulta + "2\n\n3\n" + estatisticas + "4\n\n5\n6\n0\n0\n";
+  const std::string administrador =
+      "3\n1\n" + consulta + "3\n\n4\n" + estatisticas + "5\n\n6\n7\n0\n";
+
+  Processo volei(VOLEI_BINARIO, pasta.caminho(), opcoes());
+  ecras(volei, "\n", menu_inicial);
+  const std::string visitante_antes = ecras(volei, visitante, menu_inicial);
+  ecras(volei, "2\nadmin\nsegredo\n1\n", menu_administrador);
+  const std::string administrador_antes = ecras(volei, administrador, menu_administrador);
+  EXPECT_NE(ecras(volei, "4\n", menu_administrador).find(kSucesso), std::string::npos);
+  const std::string administrador_depois = ecras(volei, administrador, menu_administrador);
+  ecras(volei, "0\ns\n", menu_inicial);
+  const std::string visitante_depois = ecras(volei, visitante, menu_inicial);
+  ASSERT_TRUE(volei.termina().terminouBem());
+
+  EXPECT_NE(administrador_antes.find("Media de espectadores/jogo: 1600\n"), std::string::npos)
+      << administrador_antes;
+  EXPECT_EQ(administrador_depois, administrador_antes);
+  EXPECT_EQ(visitante_depois, visitante_antes);
+
+  // The saved season reads back to the same figure.
+  const ResultadoExecucao r = corre(pasta, "\n" + visitante + "0\n");
+  ASSERT_TRUE(r.terminouBem()) << r.resumo();
+  EXPECT_NE(r.saida.find("Media de espectadores/jogo: 1600\n"), std::string::npos);
 }
 
 TEST(ProgramaGravar, AlteracaoDeContaSoDuraSeGravada) {
