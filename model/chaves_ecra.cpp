@@ -32,9 +32,8 @@ std::string tituloRonda(const TituloRonda& titulo, const std::string& data) {
 }
 
 std::string linhaJogo(const Jogo& jogo) {
-  const std::vector<Equipa>& equipas = jogo.equipasRef();
-  const std::string casa = equipas.size() > 0 ? equipas[0].getNome() : "";
-  const std::string fora = equipas.size() > 1 ? equipas[1].getNome() : "";
+  const std::string casa = jogo.nomeLado(0);
+  const std::string fora = jogo.nomeLado(1);
   return "| " + direita(casa, 16) + " " + std::to_string(jogo.getSetsCasa()) + " - " +
          std::to_string(jogo.getSetsFora()) + " " + fora +
          repete(' ', 15 - static_cast<int>(fora.size())) + " |\n";

@@ -20,7 +20,7 @@ const std::vector<T>& vista(const std::shared_ptr<const std::vector<T>>& p) {
 
 }  // namespace
 
-Equipa::Equipa() : Equipa("nula", {}, {}, "nula", 0, 0, 0, 0) {}
+Equipa::Equipa() : Equipa(kEquipaNula, {}, {}, kEquipaNula, 0, 0, 0, 0) {}
 
 Equipa::Equipa(std::string nome, std::vector<Jogador> jogadores, std::vector<Staff> staff,
                std::string estadio, int vitorias, int derrotas, int s_ganh, int s_lost)

@@ -21,6 +21,11 @@ void Jogador::setNome(std::string valor) { nome = std::move(valor); }
 void Jogador::setPosicao(std::string valor) { posicao = std::move(valor); }
 void Jogador::setPtsJogo(std::vector<int> valor) { pts_jogo = std::move(valor); }
 
+int Jogador::pontosNaJornada(int jornada) const {
+  if (jornada < 1 || jornada > static_cast<int>(pts_jogo.size())) return 0;
+  return pts_jogo[static_cast<std::size_t>(jornada - 1)];
+}
+
 int Jogador::somaPontos() const {
   // Summed in a wider type so that a damaged file's huge values cannot overflow.
   return static_cast<int>(somaDe(pts_jogo));

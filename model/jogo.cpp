@@ -41,3 +41,7 @@ void Jogo::setJogadoresFora(std::vector<Jogador> valor) { jogadores_fora = std::
 const std::vector<Equipa>& Jogo::equipasRef() const { return equipas; }
 const std::vector<Jogador>& Jogo::jogadoresCasaRef() const { return jogadores_casa; }
 const std::vector<Jogador>& Jogo::jogadoresForaRef() const { return jogadores_fora; }
+
+std::string Jogo::nomeLado(std::size_t lado, const std::string& sem_equipa) const {
+  return lado < equipas.size() ? equipas[lado].getNome() : sem_equipa;
+}

@@ -15,10 +15,6 @@ namespace {
 constexpr int kSetsParaGanhar = 3;
 constexpr int kSetsListados = 5;
 
-std::string nomeDe(const std::vector<Equipa>& equipas, std::size_t k) {
-  return k < equipas.size() ? equipas[k].getNome() : Equipa().getNome();
-}
-
 int lePontos(const std::string& pergunta, const std::string& mensagem) {
   return leNaoNegativo<NumeroInvalido>(pergunta, mensagem);
 }
@@ -36,17 +32,10 @@ Par leSet(const std::string& casa, const std::string& fora, const std::string& s
   return {a, b};
 }
 
-// Points of the player for matchday jorn; 0 where his record has no slot.
-int pontosDe(const Jogador& j, int jorn) {
-  const std::vector<int> pts = j.getPtsJogo();
-  if (jorn < 1 || jorn > static_cast<int>(pts.size())) return 0;
-  return pts[static_cast<std::size_t>(jorn - 1)];
-}
-
 std::string linhaPontosJogador(std::size_t i, const Jogador& j, int jorn) {
   const int comprimento = static_cast<int>(j.getNome().size());
   return "| " + direita(static_cast<long long>(i), 2) + " - " + j.getNome() +
-         brancos(30 - comprimento) + direita(pontosDe(j, jorn), 3) + " pontos neste jogo|";
+         brancos(30 - comprimento) + direita(j.pontosNaJornada(jorn), 3) + " pontos neste jogo|";
 }
 
 std::string caixaPontos(const std::vector<Jogador>& plantel, int jorn) {
@@ -59,7 +48,7 @@ std::string caixaPontos(const std::vector<Jogador>& plantel, int jorn) {
 
 long long totalJogadores(const std::vector<Jogador>& plantel, int jorn) {
   long long total = 0;
-  for (const Jogador& j : plantel) total += pontosDe(j, jorn);
+  for (const Jogador& j : plantel) total += j.pontosNaJornada(jorn);
   return total;
 }
 
@@ -89,8 +78,8 @@ std::string listaSets(const std::vector<int>& casa, const std::vector<int>& fora
 // Set-by-set entry of a game without set scores: ends only when one team has
 // three sets, going to the fifth set at 2-2.
 void entradaSets(Jogo& jogo) {
-  const std::string casa = nomeDe(jogo.equipasRef(), 0);
-  const std::string fora = nomeDe(jogo.equipasRef(), 1);
+  const std::string casa = jogo.nomeLado(0, kEquipaNula);
+  const std::string fora = jogo.nomeLado(1, kEquipaNula);
   int sets_casa = 0;
   int sets_fora = 0;
   int m = 0;
@@ -119,8 +108,8 @@ void entradaSets(Jogo& jogo) {
 
 // Asks a set's scores until they form a valid set number k.
 Par leSetValido(const Jogo& jogo, int k, const std::string& mensagem) {
-  const std::string casa = nomeDe(jogo.equipasRef(), 0);
-  const std::string fora = nomeDe(jogo.equipasRef(), 1);
+  const std::string casa = jogo.nomeLado(0, kEquipaNula);
+  const std::string fora = jogo.nomeLado(1, kEquipaNula);
   while (true) {
     const Par set = leSet(casa, fora, ": ", mensagem);
     try {
@@ -163,8 +152,8 @@ void acrescentaSet(Jogo& jogo) {
 }
 
 void menuPontosJogadores(Jogo& jogo, int jorn) {
-  const std::string casa = nomeDe(jogo.equipasRef(), 0);
-  const std::string fora = nomeDe(jogo.equipasRef(), 1);
+  const std::string casa = jogo.nomeLado(0, kEquipaNula);
+  const std::string fora = jogo.nomeLado(1, kEquipaNula);
   while (true) {
     std::cout << "1 - " << casa << "\n2 - " << fora << "\n";
     const int eq = leNumero<OpcaoInvalida>("Equipa?(0 - voltar): ", 0, 2, "Opcao invalida!");
@@ -230,8 +219,8 @@ void Jogo::addScorePlayoffPlayout() {
 }
 
 void Jogo::quintoSet(int& sets_casa, int& sets_fora) {
-  const std::string casa = nomeDe(equipas, 0);
-  const std::string fora = nomeDe(equipas, 1);
+  const std::string casa = nomeLado(0, kEquipaNula);
+  const std::string fora = nomeLado(1, kEquipaNula);
   while (true) {
     const Par set = leSet(casa, fora, " no 5. set: ", "Numero invalido de pontos");
     try {
@@ -273,7 +262,7 @@ void Jogo::addPtsJogador(int eq, int jorn) {
 
     // The typed value replaces the player's earlier points for the matchday.
     Jogador& jogador = plantel[static_cast<std::size_t>(escolha - 1)];
-    const long long outros = pontos_jogadores - pontosDe(jogador, jorn);
+    const long long outros = pontos_jogadores - jogador.pontosNaJornada(jorn);
     if (outros + valor > pontos_equipa) {
       std::cout << "A soma dos pontos dos jogadores excedeu os " << pontos_equipa << " pontos\n";
       continue;

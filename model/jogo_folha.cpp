@@ -17,19 +17,8 @@ int largura(const std::string& texto) { return static_cast<int>(texto.size()); }
 
 std::string regua() { return "|" + repete('-', 76) + "|"; }
 
-std::string nomeEquipa(const std::vector<Equipa>& equipas, std::size_t k) {
-  return k < equipas.size() ? equipas[k].getNome() : Equipa().getNome();
-}
-
 std::vector<Jogador> plantel(const std::vector<Equipa>& equipas, std::size_t k) {
   return k < equipas.size() ? equipas[k].getJogadores() : std::vector<Jogador>();
-}
-
-// A player's points in matchday nj; 0 where his record has no slot for it.
-int pontosNaJornada(const Jogador& j, int nj) {
-  const std::vector<int> pts = j.getPtsJogo();
-  if (nj < 1 || nj > static_cast<int>(pts.size())) return 0;
-  return pts[static_cast<std::size_t>(nj - 1)];
 }
 
 std::string linhaEquipas(const std::string& casa, int sets_casa, int sets_fora,
@@ -55,11 +44,11 @@ std::string linhaSets(const std::vector<int>& casa, const std::vector<int>& fora
 
 std::string ladoCasa(const Jogador& p, int nj) {
   return "|" + direita(p.getNumero(), 3) + " - " + p.getNome() +
-         brancos(25 - largura(p.getNome())) + "| " + direita(pontosNaJornada(p, nj), 2) + " |";
+         brancos(25 - largura(p.getNome())) + "| " + direita(p.pontosNaJornada(nj), 2) + " |";
 }
 
 std::string ladoFora(const Jogador& q, int nj) {
-  return "| " + direita(pontosNaJornada(q, nj), 2) + " |" + brancos(25 - largura(q.getNome())) +
+  return "| " + direita(q.pontosNaJornada(nj), 2) + " |" + brancos(25 - largura(q.getNome())) +
          q.getNome() + " - " + direita(q.getNumero(), 2) + " |";
 }
 
@@ -72,12 +61,11 @@ std::string linhaJogadores(const Jogador* p, const Jogador* q, int nj) {
 
 // The lines both sheets share: details, top border, teams, rule and sets.
 void imprimeCabecalho(const Jogo& jogo) {
-  const std::vector<Equipa>& equipas = jogo.equipasRef();
   std::cout << "Local: " << jogo.getInfo() << "\nArbitro: " << jogo.getArbitro()
             << "\nEspectadores: " << jogo.getEspectadores() << "\n\n";
   std::cout << "." << repete('-', 76) << ".\n"
-            << linhaEquipas(nomeEquipa(equipas, 0), jogo.getSetsCasa(), jogo.getSetsFora(),
-                            nomeEquipa(equipas, 1))
+            << linhaEquipas(jogo.nomeLado(0, kEquipaNula), jogo.getSetsCasa(), jogo.getSetsFora(),
+                            jogo.nomeLado(1, kEquipaNula))
             << "\n"
             << regua() << "\n"
             << linhaSets(jogo.getPtsCasa(), jogo.getPtsFora()) << "\n";

@@ -35,17 +35,12 @@ std::vector<std::string> sorteiaArbitros() {
   return fila;
 }
 
-std::string nomeEquipa(const Jogo& jogo, std::size_t lado) {
-  const std::vector<Equipa>& equipas = jogo.equipasRef();
-  return lado < equipas.size() ? equipas[lado].getNome() : std::string();
-}
-
 // The entries of equipas named as one of the game's two teams, in their order:
 // all that Jogo::actualizaVecEquipas looks at, without copying the whole list
 // into every game of the round.
 std::vector<Equipa> equipasDoJogo(const Jogo& jogo, const std::vector<Equipa>& equipas) {
-  const std::string casa = nomeEquipa(jogo, 0);
-  const std::string fora = nomeEquipa(jogo, 1);
+  const std::string casa = jogo.nomeLado(0);
+  const std::string fora = jogo.nomeLado(1);
   std::vector<Equipa> r;
   for (const Equipa& e : equipas) {
     const std::string nome = e.getNome();
@@ -118,14 +113,14 @@ void Jornada::actualizaEquipasJornadas(std::string nome, int& sg, int& ss, int& 
   for (const Jogo& jogo : jogos) {
     const int casa = jogo.getSetsCasa();
     const int fora = jogo.getSetsFora();
-    if (nomeEquipa(jogo, 0) == nome) {
+    if (jogo.nomeLado(0) == nome) {
       sg = somaLimitada(sg, casa);
       ss = somaLimitada(ss, fora);
       if (casa > fora) ++v;
       if (casa < fora) ++d;
       return;
     }
-    if (nomeEquipa(jogo, 1) == nome) {
+    if (jogo.nomeLado(1) == nome) {
       sg = somaLimitada(sg, fora);
       ss = somaLimitada(ss, casa);
       if (casa < fora) ++v;
@@ -139,9 +134,9 @@ void Jornada::actualizaEquipasJornadas(std::string nome, int& sg, int& ss, int& 
 // and takes from the games only the points of this round's matchday.
 void Jornada::actualizaJogadoresJornadas(std::string nome, std::vector<Jogador>& vec) const {
   for (const Jogo& jogo : jogos) {
-    if (nomeEquipa(jogo, 0) == nome && !jogo.jogadoresCasaRef().empty())
+    if (jogo.nomeLado(0) == nome && !jogo.jogadoresCasaRef().empty())
       tomaPontosDaJornada(vec, jogo.jogadoresCasaRef(), numero);
-    else if (nomeEquipa(jogo, 1) == nome && !jogo.jogadoresForaRef().empty())
+    else if (jogo.nomeLado(1) == nome && !jogo.jogadoresForaRef().empty())
       tomaPontosDaJornada(vec, jogo.jogadoresForaRef(), numero);
   }
 }
@@ -153,9 +148,9 @@ void Jornada::actualizaVecEquipas_Jogos(std::vector<Equipa> equipas) {
 int Jornada::somaTodosPontosJogos(std::string nome) const {
   long long total = 0;
   for (const Jogo& jogo : jogos) {
-    if (nomeEquipa(jogo, 0) == nome)
+    if (jogo.nomeLado(0) == nome)
       total += somaDe(jogo.getPtsCasa());
-    else if (nomeEquipa(jogo, 1) == nome)
+    else if (jogo.nomeLado(1) == nome)
       total += somaDe(jogo.getPtsFora());
   }
   return static_cast<int>(total);
@@ -173,8 +168,7 @@ bool Jornada::verificaFaltaJornada() const {
 
 void Jornada::imprimeTituloJogos() const {
   for (std::size_t k = 0; k < jogos.size(); ++k)
-    std::cout << k + 1 << " - " << nomeEquipa(jogos[k], 0) << " - " << nomeEquipa(jogos[k], 1)
-              << "\n";
+    std::cout << k + 1 << " - " << jogos[k].nomeLado(0) << " - " << jogos[k].nomeLado(1) << "\n";
   std::cout << "\n\n";
 }
 

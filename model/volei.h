@@ -30,6 +30,9 @@ class DadosInvalidos {};
 inline constexpr const char* kArbitroDesconhecido = "Arbitro Desconhecido";
 inline constexpr const char* kLocalDesconhecido = "Local Desconhecido";
 
+// The name (and stadium) of the placeholder team, Equipa().
+inline constexpr const char* kEquipaNula = "nula";
+
 // Slots of a player's points per matchday: slot k - 1 holds matchday k.
 inline constexpr int kJornadasPorJogador = 26;
 
@@ -65,6 +68,8 @@ class Jogador {
   void setPosicao(std::string posicao);
   void setPtsJogo(std::vector<int> pts_jogo);
 
+  // Points in matchday jornada (from 1); 0 where the record has no slot for it.
+  int pontosNaJornada(int jornada) const;
   // Sum of pts_jogo; 0 for an empty array.
   int somaPontos() const;
 
@@ -204,6 +209,9 @@ class Jogo {
   const std::vector<Equipa>& equipasRef() const;
   const std::vector<Jogador>& jogadoresCasaRef() const;
   const std::vector<Jogador>& jogadoresForaRef() const;
+  // The name of side lado (0 home, 1 away); sem_equipa when the game has no
+  // team there (a game built empty).
+  std::string nomeLado(std::size_t lado, const std::string& sem_equipa = "") const;
 
   // Result rules.
   bool valido(int a, int b, int c) const;  // a home, b away, c the set number
