@@ -33,6 +33,9 @@ inline constexpr const char* kLocalDesconhecido = "Local Desconhecido";
 // The name (and stadium) of the placeholder team, Equipa().
 inline constexpr const char* kEquipaNula = "nula";
 
+// The season the program runs; its name is fixed.
+inline constexpr const char* kEpoca = "2009/2010";
+
 // Slots of a player's points per matchday: slot k - 1 holds matchday k.
 inline constexpr int kJornadasPorJogador = 26;
 

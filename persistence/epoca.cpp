@@ -20,6 +20,7 @@ bool leEpoca(const std::string& pasta, Campeonato& campeonato, std::string& erro
     erro = "Nao foi possivel ler " + equipas;
     return false;
   }
+  campeonato.setEpoca(kEpoca);
   campeonato.carregarEquipas(em_equipas);
   // A matchday file that cannot be read gives no matchdays.
   std::ifstream em_jornadas(pasta + "/" + ficheiros::kJornadas, std::ios::binary);

@@ -8,12 +8,13 @@
 
 #include "model/volei.h"
 
-// Reads the season in folder pasta into campeonato: its teams and matchdays,
-// the knockout rounds that count (Campeonato::lerEliminatorias), then the
-// recount and order of the league table and the players' points as the
-// championship menu shows them. A missing matchday file reads as no matchdays,
-// as at the program's start. False, with a message in erro, when pasta is not a
-// folder that can be read or its team file cannot be read.
+// Reads the season in folder pasta into campeonato: its name (kEpoca, as the
+// program names it), its teams and matchdays, the knockout rounds that count
+// (Campeonato::lerEliminatorias), then the recount and order of the league
+// table and the players' points as the championship menu shows them. A missing
+// matchday file reads as no matchdays, as at the program's start. False, with a
+// message in erro, when pasta is not a folder that can be read or its team
+// file cannot be read.
 bool leEpoca(const std::string& pasta, Campeonato& campeonato, std::string& erro);
 
 #endif  // VOLEI_PERSISTENCE_EPOCA_H_

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr const char* kEpoca = "2009/2010";
-
 // A new season in memory: the real teams with the real or a random fixture
 // list. The old knockout rounds, champion and relegated team are forgotten, and
 // the next save removes their files.

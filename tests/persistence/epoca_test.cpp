@@ -52,7 +52,8 @@ TEST(LeEpoca, LeSemEscreverNemImprimirNada) {
   ASSERT_TRUE(ok) << erro;
   EXPECT_EQ(retrato(pasta), antes);
   EXPECT_TRUE(fs::is_empty(outra.caminho()));
-  EXPECT_TRUE(c.getPlayoff().empty());  // no round is built
+  EXPECT_TRUE(c.getPlayoff().empty());   // no round is built
+  EXPECT_EQ(c.getEpoca(), "2009/2010");  // the name the program gives it
 
   // The table as the console shows it: recounted from the results and ordered
   // (the away teams won every game).
