@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -130,4 +132,93 @@ bool LoteGravacao::confirma() {
 
 std::vector<std::string> LoteGravacao::falhados() const {
   return lote_aberto == nullptr ? std::vector<std::string>() : lote_aberto->falhados;
+}
+
+namespace {
+
+// A path that stays inside its folder: relative, no empty, "." or ".." part.
+bool caminhoInterno(const std::string& caminho) {
+  if (caminho.empty() || caminho.front() == '/' || caminho.back() == '/') return false;
+  std::size_t inicio = 0;
+  while (inicio <= caminho.size()) {
+    std::size_t fim = caminho.find('/', inicio);
+    if (fim == std::string::npos) fim = caminho.size();
+    const std::string parte = caminho.substr(inicio, fim - inicio);
+    if (parte.empty() || parte == "." || parte == "..") return false;
+    inicio = fim + 1;
+  }
+  return true;
+}
+
+bool escreveNovo(const std::string& nome, const std::string& conteudo) {
+  const int fd = open(nome.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const bool ok = escreveTudo(fd, conteudo);
+  return close(fd) == 0 && ok;
+}
+
+bool preenchePasta(const std::string& pasta, const std::map<std::string, std::string>& ficheiros) {
+  for (const auto& [caminho, conteudo] : ficheiros) {
+    if (!caminhoInterno(caminho)) return false;
+    const auto barra = caminho.rfind('/');
+    if (barra != std::string::npos) {
+      std::error_code erro;
+      std::filesystem::create_directories(pasta + "/" + caminho.substr(0, barra), erro);
+      if (erro) return false;
+    }
+    if (!escreveNovo(pasta + "/" + caminho, conteudo)) return false;
+  }
+  return chmod(pasta.c_str(), 0755) == 0;
+}
+
+void removeArvore(const std::string& pasta) {
+  std::error_code erro;
+  std::filesystem::remove_all(pasta, erro);
+}
+
+// Puts the complete folder novo in destino's place; destino, when it exists,
+// ends at novo's name.
+bool trocaPastas(const std::string& novo, const std::string& destino, bool existe) {
+  if (!existe) return rename(novo.c_str(), destino.c_str()) == 0;
+  if (renameat2(AT_FDCWD, novo.c_str(), AT_FDCWD, destino.c_str(), RENAME_EXCHANGE) == 0)
+    return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // No atomic exchange on this file system: two renames, undone on failure.
+  std::string velho = directorioDe(destino) + "/." + baseDe(destino) + ".old.XXXXXX";
+  if (mkdtemp(velho.data()) == nullptr) return false;
+  if (rename(destino.c_str(), velho.c_str()) != 0) {
+    rmdir(velho.c_str());
+    return false;
+  }
+  if (rename(novo.c_str(), destino.c_str()) != 0) {
+    rename(velho.c_str(), destino.c_str());
+    return false;
+  }
+  if (rename(velho.c_str(), novo.c_str()) != 0) removeArvore(velho);
+  return true;
+}
+
+}  // namespace
+
+bool escrevePasta(const std::string& destino_dado,
+                  const std::map<std::string, std::string>& ficheiros) {
+  std::string destino = destino_dado;
+  while (destino.size() > 1 && destino.back() == '/') destino.pop_back();
+  struct stat info;
+  bool existe = false;
+  if (stat(destino.c_str(), &info) == 0) {
+    if (!S_ISDIR(info.st_mode)) return false;
+    existe = true;
+  } else if (errno != ENOENT) {
+    return false;
+  }
+  std::string novo = directorioDe(destino) + "/." + baseDe(destino) + ".tmp.XXXXXX";
+  if (mkdtemp(novo.data()) == nullptr) return false;
+  if (!preenchePasta(novo, ficheiros) || !trocaPastas(novo, destino, existe)) {
+    removeArvore(novo);
+    return false;
+  }
+  // novo now holds the previous folder, if there was one.
+  removeArvore(novo);
+  return true;
 }

@@ -8,6 +8,7 @@
 #ifndef VOLEI_PERSISTENCE_ESCRITA_H_
 #define VOLEI_PERSISTENCE_ESCRITA_H_
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,15 @@ bool escreveFicheiro(const std::string& nome, const std::string& conteudo, mode_
 // Removes file nome (deferred while a LoteGravacao is open). A file that does
 // not exist counts as removed.
 bool removeFicheiro(const std::string& nome);
+
+// Replaces folder destino with a folder holding exactly ficheiros (path
+// relative to destino -> content; subfolders are made as needed). Everything
+// is written first into a temporary folder beside destino, which then takes
+// destino's place in one rename; the previous folder is removed only after
+// that. False when any step failed: destino then keeps its previous content and
+// the temporary folder is gone. The parent of destino must exist; destino, if
+// it exists, must be a folder. Paths must be relative, without "." or "..".
+bool escrevePasta(const std::string& destino, const std::map<std::string, std::string>& ficheiros);
 
 // Groups the writes of one save. Only one may be open at a time.
 class LoteGravacao {

@@ -32,9 +32,9 @@ std::string cauda(const std::string& texto, size_t n) {
 
 // Runs in the child between fork and exec: only async-signal-safe calls. With
 // como, the binary is run from binario_fd, opened before the change of user.
-[[noreturn]] void executaFilho(const char* binario, int binario_fd, const char* pasta, int entrada,
-                               int saida, int erros, long long limite,
-                               const std::optional<Identidade>& como) {
+[[noreturn]] void executaFilho(const char* binario, char* const* argv, int binario_fd,
+                               const char* pasta, int entrada, int saida, int erros,
+                               long long limite, const std::optional<Identidade>& como) {
   dup2(entrada, 0);
   dup2(saida, 1);
   dup2(erros, 2);
@@ -47,7 +47,6 @@ std::string cauda(const std::string& texto, size_t n) {
     setrlimit(RLIMIT_FSIZE, &r);
   }
   if (chdir(pasta) != 0) _exit(126);
-  char* const argv[] = {const_cast<char*>(binario), nullptr};
   if (como) {
     if (setgroups(0, nullptr) != 0 || setgid(como->gid) != 0 || setuid(como->uid) != 0) _exit(125);
     fexecve(binario_fd, argv, environ);
@@ -82,10 +81,15 @@ Processo::Processo(const std::string& binario, const std::string& pasta,
     throw std::runtime_error("pipe2 falhou");
   const int binario_fd = opcoes.como ? open(binario.c_str(), O_RDONLY | O_CLOEXEC) : -1;
   if (opcoes.como && binario_fd < 0) throw std::runtime_error("nao abre " + binario);
+  // argv is built before the fork: the child may only make async-signal-safe calls.
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(binario.c_str()));
+  for (const std::string& a : opcoes_.argumentos) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("fork falhou");
   if (pid_ == 0)
-    executaFilho(binario.c_str(), binario_fd, pasta.c_str(), in[0], out[1], err[1],
+    executaFilho(binario.c_str(), argv.data(), binario_fd, pasta.c_str(), in[0], out[1], err[1],
                  opcoes.limite_ficheiro, opcoes.como);
   if (binario_fd >= 0) close(binario_fd);
   close(in[0]);

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "apoio/pasta_teste.h"
 
@@ -27,6 +28,7 @@ inline constexpr bool kComSanitizadores = false;
 #endif
 
 struct OpcoesExecucao {
+  std::vector<std::string> argumentos;     // command-line arguments after the program's name
   double limite_segundos = 10;             // killed with SIGKILL past this
   long long limite_ficheiro = -1;          // RLIMIT_FSIZE in bytes; -1 for none
   size_t maximo_saida = size_t{64} << 20;  // output kept; the rest is read and dropped

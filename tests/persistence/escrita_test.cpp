@@ -1,6 +1,10 @@
 #include "persistence/escrita.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -87,5 +91,68 @@ TEST(LoteGravacao, SemConfirmarNadaMuda) {
     escreveFicheiro("a.txt", "a");
   }
   EXPECT_FALSE(pasta.existe("a.txt"));
+  EXPECT_EQ(sobras(pasta), 0);
+}
+
+// ---- A whole folder ----
+
+namespace {
+
+// Every file under pasta, path relative to it -> content.
+std::map<std::string, std::string> arvore(const std::string& pasta) {
+  std::map<std::string, std::string> ficheiros;
+  for (const auto& e : fs::recursive_directory_iterator(pasta)) {
+    if (!e.is_regular_file()) continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    ficheiros[fs::relative(e.path(), pasta).string()] =
+        std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return ficheiros;
+}
+
+}  // namespace
+
+TEST(EscrevePasta, CriaESubstituiAPastaInteira) {
+  PastaTemporaria pasta;
+  const std::map<std::string, std::string> primeira = {
+      {"index.html", "um"}, {"equipas/a.html", "a"}, {"fichas/x/y.html", "y"}};
+  ASSERT_TRUE(escrevePasta("site", primeira));
+  EXPECT_EQ(arvore("site"), primeira);
+  // The second replaces the first whole: a file the new one lacks is gone.
+  const std::map<std::string, std::string> segunda = {{"index.html", "dois"},
+                                                      {"equipas/b.html", "b"}};
+  ASSERT_TRUE(escrevePasta("site/", segunda));
+  EXPECT_EQ(arvore("site"), segunda);
+  EXPECT_EQ(sobras(pasta), 0);
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
+}
+
+TEST(EscrevePasta, FalhaDeixandoAPastaAnteriorInteira) {
+  const std::map<std::string, std::string> anterior = {{"index.html", "antigo"}};
+  // Each of these fails part-way, after other files were written.
+  const std::vector<std::map<std::string, std::string>> casos = {
+      {{"a.html", "x"}, {"../fora.html", "x"}},
+      {{"a.html", "x"}, {"/abs.html", "x"}},
+      {{"a.html", "x"}, {"b/./c.html", "x"}},
+      {{"a.html", "x"}, {"a.html/c.html", "x"}},  // a file where a folder must go
+      {{"a.html", "x"}, {"", "x"}},
+  };
+  for (const auto& caso : casos) {
+    PastaTemporaria pasta;
+    ASSERT_TRUE(escrevePasta("site", anterior));
+    EXPECT_FALSE(escrevePasta("site", caso)) << caso.rbegin()->first;
+    EXPECT_EQ(arvore("site"), anterior) << caso.rbegin()->first;
+    EXPECT_EQ(sobras(pasta), 0) << caso.rbegin()->first;
+    EXPECT_FALSE(fs::exists("fora.html"));
+  }
+}
+
+TEST(EscrevePasta, RecusaUmFicheiroOuUmaPastaPaiInexistente) {
+  PastaTemporaria pasta;
+  pasta.escreve("ficheiro", "dados");
+  EXPECT_FALSE(escrevePasta("ficheiro", {{"index.html", "x"}}));
+  EXPECT_EQ(pasta.le("ficheiro"), "dados");
+  EXPECT_FALSE(escrevePasta("falta/site", {{"index.html", "x"}}));
+  EXPECT_FALSE(fs::exists("falta"));
   EXPECT_EQ(sobras(pasta), 0);
 }

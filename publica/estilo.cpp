@@ -1,0 +1,70 @@
+// The site's one stylesheet: readable from a 390 px phone to a desktop, and on
+// paper (the game sheets fit one A4 page).
+#include "publica/pagina.h"
+
+const std::string& folhaEstilo() {
+  static const std::string css =
+      R"(:root { --zona-playoff: #e3f1e6; --zona-playout: #f8e4e1; --destaque: #fff1b8; }
+* { box-sizing: border-box; }
+body { margin: 0; font-family: system-ui, sans-serif; line-height: 1.4; color: #1b1b1b; background: #fff; }
+header { background: #17365d; color: #fff; padding: .5rem 1rem; }
+header a { color: #fff; }
+header .epoca { margin: 0; font-weight: bold; font-size: 1.1rem; }
+nav ul { list-style: none; margin: .25rem 0 0; padding: 0; display: flex; flex-wrap: wrap; gap: .25rem 1rem; }
+nav a[aria-current] { font-weight: bold; text-decoration: none; }
+main { max-width: 72rem; margin: 0 auto; padding: 0 1rem 1rem; }
+h1 { font-size: 1.5rem; }
+h2 { font-size: 1.2rem; margin-top: 1.5rem; }
+footer { color: #555; font-size: .85rem; padding: 0 1rem 1rem; max-width: 72rem; margin: 0 auto; }
+.rolar { overflow-x: auto; }
+table { border-collapse: collapse; margin: .5rem 0; }
+th, td { padding: .25rem .5rem; border-bottom: 1px solid #ccc; text-align: left; vertical-align: top; }
+thead th { border-bottom: 2px solid #17365d; }
+td.n, th.n { text-align: right; font-variant-numeric: tabular-nums; }
+tr.zona-playoff > * { background: var(--zona-playoff); }
+tr.zona-playout > * { background: var(--zona-playout); }
+tr.ultimo-playoff > * { border-bottom: 3px solid #17365d; }
+tr.destaque > * { background: var(--destaque); font-weight: bold; }
+.legenda-zonas span { display: inline-block; padding: 0 .4rem; margin-right: .5rem; }
+.legenda-zonas .zona-playoff { background: var(--zona-playoff); }
+.legenda-zonas .zona-playout { background: var(--zona-playout); }
+.por-jogar { color: #666; font-style: italic; }
+.vencedor { font-weight: bold; }
+.anuncio { font-size: 1.1rem; padding: .5rem .75rem; background: #eef3fa; border-left: 4px solid #17365d; }
+svg { max-width: 100%; height: auto; }
+.grafico text { font-size: 11px; fill: #333; }
+.grafico .linha { fill: none; stroke-width: 2; }
+.grafico .linha.destaque { stroke-width: 5; }
+.grafico .grelha { stroke: #ddd; stroke-width: 1; }
+ul.legenda-grafico { list-style: none; padding: 0; display: flex; flex-wrap: wrap; gap: .25rem 1rem; }
+ul.legenda-grafico li { white-space: nowrap; }
+.amostra { display: inline-block; width: 1.5em; height: .6em; margin-right: .3em; vertical-align: middle; }
+.chave { display: flex; flex-wrap: wrap; gap: 1rem; align-items: center; }
+.ronda { flex: 1 1 14rem; }
+.ronda h3 { font-size: 1rem; margin: .25rem 0; }
+.jogo-chave { border: 1px solid #bbb; border-radius: 4px; margin: .5rem 0; padding: .25rem .5rem; }
+.jogo-chave p { margin: 0; display: flex; justify-content: space-between; gap: .5rem; }
+.jogo-chave .data { color: #555; font-size: .85rem; }
+.ficha table { width: 100%; }
+.ficha .caixa { border: 1px solid #333; width: 3rem; height: 1.4rem; }
+.ficha-equipas { display: flex; flex-wrap: wrap; gap: 1rem; }
+.ficha-equipas section { flex: 1 1 20rem; }
+body.embutida main { padding: 0; max-width: none; }
+body.embutida h1 { font-size: 1.1rem; margin: .25rem 0; }
+@media (max-width: 40rem) {
+  main { padding: 0 .5rem .5rem; }
+  th, td { padding: .2rem .3rem; }
+  h1 { font-size: 1.25rem; }
+}
+@page { size: A4; margin: 12mm; }
+@media print {
+  header, footer, nav { display: none; }
+  body { font-size: 10pt; }
+  main { max-width: none; padding: 0; }
+  tr.zona-playoff > *, tr.zona-playout > *, tr.destaque > * { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
+  .ficha { page-break-inside: avoid; }
+  .ficha th, .ficha td { padding: .1rem .3rem; }
+}
+)";
+  return css;
+}

@@ -1,0 +1,56 @@
+#include "publica/saida.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "persistence/escrita.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Whether folder a is folder b or one of b's ancestors.
+bool contem(const fs::path& a, const fs::path& b) {
+  std::error_code erro;
+  const fs::path ca = fs::weakly_canonical(a, erro);
+  if (erro) return false;
+  const fs::path cb = fs::weakly_canonical(b, erro);
+  if (erro) return false;
+  auto ia = ca.begin();
+  auto ib = cb.begin();
+  for (; ia != ca.end() && !ia->empty(); ++ia, ++ib)
+    if (ib == cb.end() || *ia != *ib) return false;
+  return true;
+}
+
+// Why destino cannot take the output, or "" when it can.
+std::string recusa(const std::string& destino, const std::string& pasta_epoca) {
+  std::error_code erro;
+  fs::path alvo = fs::path(destino).lexically_normal();
+  if (!alvo.has_filename()) alvo = alvo.parent_path();
+  const fs::file_status estado = fs::status(destino, erro);
+  if (fs::exists(estado) && !fs::is_directory(estado)) return destino + " existe e nao e uma pasta";
+  if (alvo.empty() || alvo == "." || alvo == "/" || contem(alvo, pasta_epoca))
+    return destino + " contem a pasta da epoca; escolha outra pasta";
+  if (fs::is_directory(estado) && !fs::is_empty(destino, erro) &&
+      !fs::exists(fs::path(destino) / kMarcaSaida, erro))
+    return destino + " nao e uma pasta gerada pelo volei-publica nem esta vazia; escolha outra";
+  fs::path pai = alvo.parent_path();
+  if (pai.empty()) pai = ".";
+  if (!fs::is_directory(pai, erro)) return "a pasta " + pai.string() + " nao existe";
+  return "";
+}
+
+}  // namespace
+
+bool gravaSaida(const std::string& destino, const std::string& pasta_epoca,
+                const Ficheiros& ficheiros, std::string& erro) {
+  erro = recusa(destino, pasta_epoca);
+  if (!erro.empty()) return false;
+  Ficheiros tudo = ficheiros;
+  tudo[kMarcaSaida] =
+      "Pasta gerada pelo volei-publica; e substituida por inteiro a cada geracao.\n";
+  if (escrevePasta(destino, tudo)) return true;
+  erro = "nao foi possivel escrever " + destino + " (nada foi alterado)";
+  return false;
+}

@@ -1,0 +1,25 @@
+// Output of volei-publica: everything is rendered first into memory, as a map
+// of relative path -> content, and then written in one go through the folder
+// writer of persistence/escrita.h (a temporary folder beside the target,
+// renamed into place; the previous output stays whole when anything fails).
+#ifndef VOLEI_PUBLICA_SAIDA_H_
+#define VOLEI_PUBLICA_SAIDA_H_
+
+#include <map>
+#include <string>
+
+// Relative path (with "/" between folders) -> content.
+using Ficheiros = std::map<std::string, std::string>;
+
+// The file that marks a folder as volei-publica's output; only such a folder
+// (or an empty one) is ever replaced.
+inline constexpr const char* kMarcaSaida = ".volei-publica";
+
+// Writes ficheiros, plus the mark, as folder destino, replacing it whole.
+// Refuses (false, with the reason in Portuguese in erro, nothing written) a
+// destino that is a file, that is or holds the season's folder pasta_epoca, or
+// that is a folder neither empty nor marked as volei-publica's output.
+bool gravaSaida(const std::string& destino, const std::string& pasta_epoca,
+                const Ficheiros& ficheiros, std::string& erro);
+
+#endif  // VOLEI_PUBLICA_SAIDA_H_

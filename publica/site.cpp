@@ -1,0 +1,65 @@
+#include "publica/site.h"
+
+#include <fmt/format.h>
+
+#include "publica/nomes.h"
+#include "publica/site_paginas.h"
+#include "publica/texto.h"
+
+namespace {
+
+// The site's menu, on every page.
+const std::vector<Ligacao>& menuSite() {
+  static const std::vector<Ligacao> menu = {
+      {"Classificação", "index.html"},
+  };
+  return menu;
+}
+
+// The pages that exist once per site: path and renderer.
+struct PaginaFixa {
+  const char* caminho;
+  std::string (*renderiza)(const ContextoSite&, const Pagina&);
+};
+
+const PaginaFixa kPaginasFixas[] = {
+    {"index.html", paginaInicio},
+    {"embed/classificacao.html", paginaEmbebida},
+};
+
+}  // namespace
+
+ContextoSite::ContextoSite(const Campeonato& c, const OpcoesSite& o)
+    : campeonato(c),
+      opcoes(o),
+      equipas(c.getEquipas()),
+      jornadas(c.getJornadas()),
+      playoff(c.getPlayoff()),
+      playout(c.getPlayout()),
+      paginas_equipas(paginasEquipas(equipas)) {}
+
+Moldura ContextoSite::moldura(const std::string& titulo) const {
+  return {titulo, escapaHtml(campeonato.getEpoca()), menuSite(), opcoes.paginas_topo, true};
+}
+
+std::string ContextoSite::ligacaoEquipa(const Pagina& pagina, const std::string& nome) const {
+  const auto p = paginas_equipas.find(nome);
+  if (p == paginas_equipas.end()) return escapaHtml(nome);
+  return fmt::format("<a href=\"{}\">{}</a>", pagina.para(p->second), escapaHtml(nome));
+}
+
+void renderizaSite(const Campeonato& campeonato, const OpcoesSite& opcoes, Ficheiros& saida) {
+  const ContextoSite ctx(campeonato, opcoes);
+  saida[opcoes.prefixo + kEstilo] = folhaEstilo();
+  for (const PaginaFixa& p : kPaginasFixas) {
+    const Pagina pagina(p.caminho, opcoes.prefixo);
+    saida[opcoes.prefixo + p.caminho] = p.renderiza(ctx, pagina);
+  }
+}
+
+const Equipa* equipaDeNome(const std::vector<Equipa>& equipas, const std::string& nome) {
+  const std::string procurado = paraUtf8(nome);
+  for (const Equipa& e : equipas)
+    if (paraUtf8(e.getNome()) == procurado) return &e;
+  return nullptr;
+}

@@ -1,0 +1,39 @@
+// The season's static web site, rendered whole into memory: every page, the
+// stylesheet, and whatever files and pages other subcommands add. Pure: reads
+// only the Campeonato given, writes only into the map.
+#ifndef VOLEI_PUBLICA_SITE_H_
+#define VOLEI_PUBLICA_SITE_H_
+
+#include <string>
+#include <vector>
+
+#include "model/volei.h"
+#include "publica/pagina.h"
+#include "publica/saida.h"
+
+struct OpcoesSite {
+  // The team highlighted in the table and the chart ("" for none); must be the
+  // exact name of one of the season's teams.
+  std::string destaque;
+  // Where this site sits under the top of the output: "" for the season's own
+  // site, "arquivo/NOME/" for an archived one. Every path written is prefixed
+  // with it; every link stays relative.
+  std::string prefixo;
+  // Other files of this site (the exports), paths relative to its root, listed
+  // on the front page under "Dados da epoca". The caller adds their content.
+  std::vector<Ligacao> transferencias;
+  // Pages outside this site (the history of seasons), paths from the top of
+  // the output, linked from every page's menu.
+  std::vector<Ligacao> paginas_topo;
+};
+
+// Renders the whole site of campeonato into saida (paths prefixed with
+// opcoes.prefixo). campeonato is read as leEpoca leaves it: the table ordered,
+// the rounds that count read.
+void renderizaSite(const Campeonato& campeonato, const OpcoesSite& opcoes, Ficheiros& saida);
+
+// The team named nome, compared as the pages show it (after paraUtf8), or
+// nullptr; for checking --destaque.
+const Equipa* equipaDeNome(const std::vector<Equipa>& equipas, const std::string& nome);
+
+#endif  // VOLEI_PUBLICA_SITE_H_

@@ -1,0 +1,41 @@
+#include "publica/subcomandos.h"
+
+#include <iostream>
+
+#include "persistence/epoca.h"
+
+const std::vector<Subcomando>& subcomandos() {
+  static const std::vector<Subcomando> tabela = {
+      {"site", "Gera o site estatico da epoca (HTML)", registaSite, executaSite},
+  };
+  return tabela;
+}
+
+void registaPasta(CLI::App& comando, OpcoesComando& opcoes) {
+  comando.add_option("--pasta", opcoes.pasta, "Pasta da epoca (por omissao, a pasta actual)")
+      ->type_name("PASTA");
+}
+
+void registaSaida(CLI::App& comando, OpcoesComando& opcoes, const std::string& ajuda) {
+  comando.add_option("--saida", opcoes.saida, ajuda)->type_name("PASTA");
+}
+
+void mensagemErro(const std::string& mensagem) {
+  std::cerr << "volei-publica: " << mensagem << std::endl;
+}
+
+bool carregaEpoca(const OpcoesComando& opcoes, Campeonato& campeonato) {
+  std::string erro;
+  campeonato = Campeonato(kEpoca, {}, {});
+  if (!leEpoca(opcoes.pasta, campeonato, erro)) {
+    mensagemErro(erro);
+    return false;
+  }
+  return true;
+}
+
+std::string saidaPorOmissao(const OpcoesComando& opcoes, const std::string& nome) {
+  std::string pasta = opcoes.pasta;
+  while (pasta.size() > 1 && pasta.back() == '/') pasta.pop_back();
+  return pasta + "/" + nome;
+}

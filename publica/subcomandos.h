@@ -1,0 +1,59 @@
+// volei-publica's subcommands, as one table: each row gives the name, the
+// one-line help, the registration of its options and the function that runs
+// it. main builds the command line, its --help and the dispatch from this table
+// alone, so a new subcommand is one row here and one function.
+#ifndef VOLEI_PUBLICA_SUBCOMANDOS_H_
+#define VOLEI_PUBLICA_SUBCOMANDOS_H_
+
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "model/volei.h"
+
+// Exit statuses of every subcommand.
+inline constexpr int kSucesso = 0;
+inline constexpr int kFalha = 1;      // season unreadable, output unwritable
+inline constexpr int kUsoErrado = 2;  // wrong command line
+
+// The options of every subcommand, filled by CLI11; each subcommand registers
+// the ones it takes.
+struct OpcoesComando {
+  std::string pasta = ".";  // the season's folder
+  std::string saida;        // output; "" for the subcommand's default
+  std::string destaque;     // a team to highlight; "" for none
+};
+
+struct Subcomando {
+  const char* nome;
+  const char* ajuda;
+  void (*regista)(CLI::App& comando, OpcoesComando& opcoes);
+  int (*executa)(const OpcoesComando& opcoes);
+};
+
+const std::vector<Subcomando>& subcomandos();
+
+// ---- Shared by the subcommands ----
+
+// --pasta DIR, the season's folder (default: the current one).
+void registaPasta(CLI::App& comando, OpcoesComando& opcoes);
+// --saida with the given help text.
+void registaSaida(CLI::App& comando, OpcoesComando& opcoes, const std::string& ajuda);
+
+// Prints "volei-publica: " and the message on standard error.
+void mensagemErro(const std::string& mensagem);
+
+// Reads the season in opcoes.pasta with leEpoca (read-only, the console's own
+// figures); false after printing the reason.
+bool carregaEpoca(const OpcoesComando& opcoes, Campeonato& campeonato);
+
+// The season's output folder by default: NOME inside the season's folder.
+std::string saidaPorOmissao(const OpcoesComando& opcoes, const std::string& nome);
+
+// ---- The subcommands' functions ----
+
+void registaSite(CLI::App& comando, OpcoesComando& opcoes);
+int executaSite(const OpcoesComando& opcoes);
+
+#endif  // VOLEI_PUBLICA_SUBCOMANDOS_H_

@@ -1,0 +1,150 @@
+// volei-publica as a user runs it: the command line, the exit statuses, the
+// messages, and what each bad input leaves behind (nothing, the old site whole).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "apoio/execucao_teste.h"
+#include "apoio/programa_teste.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+ResultadoExecucao publica(const PastaTrabalho& pasta, std::vector<std::string> argumentos,
+                          long long limite_ficheiro = -1) {
+  OpcoesExecucao opcoes;
+  opcoes.argumentos = std::move(argumentos);
+  opcoes.limite_ficheiro = limite_ficheiro;
+  opcoes.limite_segundos = kComSanitizadores ? 120 : 30;
+  return correPrograma(VOLEI_PUBLICA, pasta.caminho(), "", opcoes);
+}
+
+TEST(Comando, AjudaEEstadosDaLinhaDeComandos) {
+  PastaTrabalho pasta;
+  preparaEpocaPequena(pasta);
+  struct Caso {
+    std::vector<std::string> argumentos;
+    int estado;
+    std::string na_saida, nos_erros;
+  } casos[] = {
+      {{"--help"}, 0, "Uso: volei-publica", ""},
+      {{"-h"}, 0, "site", ""},
+      {{"site", "--help"}, 0, "--destaque EQUIPA", ""},
+      {{}, 2, "", "falta o subcomando"},
+      {{"nada"}, 2, "", "subcomando desconhecido: nada"},
+      {{"site", "--xpto"}, 2, "", "argumentos inesperados: --xpto"},
+      {{"site", "--pasta"}, 2, "", "falta o valor de --pasta"},
+      {{"site", "a mais"}, 2, "", "argumentos inesperados: a mais"},
+  };
+  const Fotografia antes = fotografa(pasta.caminho());
+  for (const Caso& c : casos) {
+    std::string nome;
+    for (const std::string& a : c.argumentos) nome += " " + a;
+    const ResultadoExecucao r = publica(pasta, c.argumentos);
+    EXPECT_EQ(r.estado, c.estado) << nome << "\n" << r.resumo();
+    EXPECT_NE(r.saida.find(c.na_saida), std::string::npos) << nome << "\n" << r.saida;
+    EXPECT_NE(r.erros.find(c.nos_erros), std::string::npos) << nome << "\n" << r.erros;
+    if (c.estado == 2) {
+      EXPECT_NE(r.erros.find("volei-publica --help"), std::string::npos) << nome;
+    }
+  }
+  EXPECT_EQ(diferencas(antes, fotografa(pasta.caminho())), "");
+}
+
+TEST(Comando, SiteNaPastaPorOmissaoENoutra) {
+  PastaTrabalho pasta;
+  preparaEpocaPequena(pasta);
+  ResultadoExecucao r = publica(pasta, {"site"});
+  ASSERT_EQ(r.estado, 0) << r.resumo();
+  EXPECT_TRUE(fs::is_regular_file(pasta.em("site/index.html")));
+  r = publica(pasta, {"site", "--pasta", pasta.caminho(), "--saida", pasta.em("outro")});
+  ASSERT_EQ(r.estado, 0) << r.resumo();
+  EXPECT_TRUE(fs::is_regular_file(pasta.em("outro/index.html")));
+}
+
+// Each bad input: its exit status and message; the season's folder and an
+// earlier site are left exactly as they were.
+TEST(Comando, EntradasErradasNaoEscrevemNada) {
+  struct Caso {
+    const char* nome;
+    std::function<void(const PastaTrabalho&)> prepara;
+    std::vector<std::string> argumentos;
+    int estado;
+    std::string mensagem;
+    long long limite_ficheiro = -1;
+  } casos[] = {
+      {"pasta inexistente",
+       nullptr,
+       {"site", "--pasta", "nao-existe"},
+       1,
+       "Pasta da epoca nao encontrada: nao-existe"},
+      {"sem equipas.txt",
+       [](const PastaTrabalho& p) { fs::remove(p.em("equipas.txt")); },
+       {"site"},
+       1,
+       "Nao foi possivel ler ./equipas.txt"},
+      {"equipas.txt e uma pasta",
+       [](const PastaTrabalho& p) {
+         fs::remove(p.em("equipas.txt"));
+         fs::create_directory(p.em("equipas.txt"));
+       },
+       {"site"},
+       1,
+       "Nao foi possivel ler ./equipas.txt"},
+      {"--saida e um ficheiro",
+       [](const PastaTrabalho& p) { p.escreve("sitio", "dados"); },
+       {"site", "--saida", "sitio"},
+       1,
+       "sitio existe e nao e uma pasta"},
+      {"--saida e a pasta da epoca",
+       nullptr,
+       {"site", "--saida", "."},
+       1,
+       "contem a pasta da epoca"},
+      {"--saida contem a pasta da epoca",
+       nullptr,
+       {"site", "--saida", ".."},
+       1,
+       "contem a pasta da epoca"},
+      {"--saida e uma pasta alheia",
+       [](const PastaTrabalho& p) {
+         fs::create_directory(p.em("fotos"));
+         p.escreve("fotos/ferias.jpg", "jpg");
+       },
+       {"site", "--saida", "fotos"},
+       1,
+       "nao e uma pasta gerada pelo volei-publica"},
+      {"pasta acima de --saida inexistente",
+       nullptr,
+       {"site", "--saida", "falta/site"},
+       1,
+       "a pasta falta nao existe"},
+      {"sem espaco para escrever", nullptr, {"site"}, 1, "nao foi possivel escrever ./site", 100},
+      {"--destaque sem equipa",
+       nullptr,
+       {"site", "--destaque", "Ninguem"},
+       2,
+       "nenhuma equipa da epoca se chama 'Ninguem'"},
+  };
+  for (const Caso& c : casos) {
+    PastaTrabalho pasta;
+    preparaEpocaPequena(pasta, true);
+    ASSERT_EQ(publica(pasta, {"site"}).estado, 0) << c.nome;
+    const Fotografia site_antes = fotografa(pasta.em("site"));
+    ASSERT_TRUE(site_antes.count("index.html")) << c.nome;
+    if (c.prepara) c.prepara(pasta);
+    const Fotografia antes = fotografa(pasta.caminho());
+    const ResultadoExecucao r = publica(pasta, c.argumentos, c.limite_ficheiro);
+    EXPECT_EQ(r.estado, c.estado) << c.nome << "\n" << r.resumo();
+    EXPECT_NE(r.erros.find(c.mensagem), std::string::npos) << c.nome << "\n" << r.erros;
+    EXPECT_EQ(r.saida, "") << c.nome;
+    EXPECT_EQ(diferencas(antes, fotografa(pasta.caminho())), "") << c.nome;
+    EXPECT_EQ(diferencas(site_antes, fotografa(pasta.em("site"))), "") << c.nome;
+  }
+}
+
+}  // namespace

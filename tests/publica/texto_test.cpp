@@ -1,0 +1,59 @@
+#include "publica/texto.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Caso {
+  const char* nome;
+  std::string entrada;
+  std::string esperado;
+};
+
+TEST(ParaUtf8, MantemUtf8EConverteOResto) {
+  const Caso casos[] = {
+      {"ascii", "Clube Alfa 1", "Clube Alfa 1"},
+      {"latin-1", "Acad\xE9mica Ac\xFA", "Acad\xC3\xA9mica Ac\xC3\xBA"},
+      {"utf-8 de 2 bytes", "Acad\xC3\xA9mica", "Acad\xC3\xA9mica"},
+      {"utf-8 de 3 e 4 bytes", "\xE2\x82\xAC \xF0\x9F\x8F\x90", "\xE2\x82\xAC \xF0\x9F\x8F\x90"},
+      {"mistura no mesmo texto", "\xE9 \xC3\xA9", "\xC3\xA9 \xC3\xA9"},
+      {"sequencia cortada no fim", "a\xC3", "a\xC3\x83"},
+      {"continuacao solta", "\x80", "\xC2\x80"},
+      {"forma longa de '/'", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
+      {"forma longa de 3 bytes", "\xE0\x80\xAF", "\xC3\xA0\xC2\x80\xC2\xAF"},
+      {"meio de par substituto", "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80"},
+      {"para la de U+10FFFF", "\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xC2\x80\xC2\x80"},
+      {"byte FF", "\xFF", "\xC3\xBF"},
+      {"vazio", "", ""},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(paraUtf8(c.entrada), c.esperado) << c.nome;
+}
+
+TEST(EscapaHtml, TextoDosFicheirosNuncaEMarcacao) {
+  const Caso casos[] = {
+      {"nome com script", "<script>alert(1)</script> & Filhos",
+       "&lt;script&gt;alert(1)&lt;/script&gt; &amp; Filhos"},
+      {"aspas de atributo", "a\"b'c", "a&quot;b&#39;c"},
+      {"referencia ja escrita", "&amp;", "&amp;amp;"},
+      {"latin-1 convertido",
+       "Est\xE1"
+       "dio",
+       "Est\xC3\xA1"
+       "dio"},
+      {"controlos C0", std::string("a\0b\x01\x7F", 5),
+       "a\xEF\xBF\xBD"
+       "b\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"controlo C1 vindo de latin-1",
+       "a\x85"
+       "b",
+       "a\xEF\xBF\xBD"
+       "b"},
+      {"espacos permitidos", "a\tb\nc\r", "a\tb\nc\r"},
+      {"acentos utf-8 intactos", "\xC3\xA9\xC2\xA0", "\xC3\xA9\xC2\xA0"},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(escapaHtml(c.entrada), c.esperado) << c.nome;
+}
+
+}  // namespace
