@@ -22,6 +22,7 @@
 // the first game naming a team is that team's.
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -97,21 +98,37 @@ Restantes restantesDe(const std::vector<Equipa>& tabela, const std::vector<Jorna
 }
 
 // For one team t, the largest sets of rivals that can stay at or below, or
-// reach, a number of points.
+// reach, a number of points. Rivals are numbered from 0 and a set of them is a
+// bit mask.
 class Rivais {
  public:
   Rivais(const Restantes& r, int t) : r_(r), t_(t) {
     for (int j = 0; j < static_cast<int>(r.base.size()); ++j)
       if (j != t) rivais_.push_back(j);
+    const std::size_t conjuntos = std::size_t{1} << rivais_.size();
+    entre_.assign(conjuntos, 0);
+    soma_.assign(conjuntos, 0);
+    de_t_.assign(conjuntos, 0);
+    tamanho_.assign(conjuntos, 0);
+    passa_.assign(conjuntos, 0);
+    for (std::uint32_t m = 1; m < conjuntos; ++m) {
+      const int baixo = std::countr_zero(m);
+      std::uint32_t resto = m & (m - 1);
+      tamanho_[m] = tamanho_[resto] + 1;
+      entre_[m] = entre_[resto];
+      for (; resto != 0; resto &= resto - 1)
+        entre_[m] += r.entre[rivais_[baixo]][rivais_[std::countr_zero(resto)]];
+    }
   }
 
   // How many rivals can at once end with at most `alvo` points when t wins
-  // every remaining game.
-  int abaixoOuIgual(int alvo) const {
-    std::vector<int> folga;  // per undecided rival: wins it may still take
-    std::vector<int> indecisos;
+  // every remaining game. A set passes when the games among it fit in the wins
+  // its teams may still take.
+  int abaixoOuIgual(int alvo) {
+    std::uint32_t indecisos = 0;
     int sempre = 0;
-    for (int j : rivais_) {
+    for (std::size_t i = 0; i < rivais_.size(); ++i) {
+      const int j = rivais_[i];
       const int livres = r_.jogos[j] - r_.entre[t_][j];  // its games not against t
       const int cabe = divideAbaixo(alvo - r_.base[j], kPasso);
       if (cabe < 0) continue;  // already above
@@ -119,84 +136,67 @@ class Rivais {
         ++sempre;  // stays below whatever it wins
         continue;
       }
-      indecisos.push_back(j);
-      folga.push_back(cabe);
+      indecisos |= std::uint32_t{1} << i;
+      valor_[i] = cabe;
     }
-    // Subset T passes when the games among T fit in the wins T may take.
-    return sempre + maiorConjunto(indecisos, [&](std::uint32_t m, int baixo, std::uint32_t resto,
-                                                 const std::vector<int>& soma) {
-             (void)m;
-             return soma[resto] + folga[baixo] - jogosCom(indecisos, baixo, resto);
-           });
+    auto margem = [this](std::uint32_t m, int baixo, std::uint32_t resto) {
+      soma_[m] = soma_[resto] + valor_[baixo];
+      return soma_[m] - entre_[m];
+    };
+    return sempre + maiorConjunto(indecisos, margem, INT_MAX);
   }
 
   // How many rivals can at once end with at least `alvo` points when t loses at
-  // most `derrotas` of its games to them.
-  int acimaOuIgual(int alvo, int derrotas) const {
-    std::vector<int> falta;   // per undecided rival: wins it needs
-    std::vector<int> contra;  // per undecided rival: its games against t
-    std::vector<int> indecisos;
+  // most `derrotas` of its games to them; the search stops once `basta` are
+  // found. A set passes when the games its teams
+  // can win cover the wins they need: their games not against t (a game between
+  // two of them once) and at most `derrotas` of t's.
+  int acimaOuIgual(int alvo, int derrotas, int basta) {
+    std::uint32_t indecisos = 0;
     int sempre = 0;
-    for (int j : rivais_) {
+    for (std::size_t i = 0; i < rivais_.size(); ++i) {
+      const int j = rivais_[i];
       const int precisa = divideAcima(alvo - r_.base[j], kPasso);
       if (precisa <= 0) {
         ++sempre;
         continue;
       }
-      const int com_t = std::min(r_.entre[t_][j], derrotas);
-      if (precisa > r_.jogos[j] - r_.entre[t_][j] + com_t) continue;  // out of reach
-      indecisos.push_back(j);
-      falta.push_back(precisa);
-      contra.push_back(r_.entre[t_][j]);
+      const int livres = r_.jogos[j] - r_.entre[t_][j];
+      if (precisa > livres + std::min(r_.entre[t_][j], derrotas)) continue;  // out of reach
+      indecisos |= std::uint32_t{1} << i;
+      valor_[i] = precisa - livres;
+      contra_[i] = r_.entre[t_][j];
     }
-    // Subset T passes when the games it can win cover what it needs: its games
-    // not against t (a game between two of T once), and at most `derrotas` of
-    // t's games. Kept per subset: needed wins minus games not against t, and
-    // t's games against T.
-    const std::size_t k = indecisos.size();
-    std::vector<int> defice(std::size_t{1} << k, 0);
-    std::vector<int> de_t(std::size_t{1} << k, 0);
-    return sempre + maiorConjunto(indecisos, [&](std::uint32_t m, int baixo, std::uint32_t resto,
-                                                 const std::vector<int>&) {
-             const int j = indecisos[baixo];
-             defice[m] = defice[resto] + falta[baixo] - (r_.jogos[j] - contra[baixo]) +
-                         jogosCom(indecisos, baixo, resto);
-             de_t[m] = de_t[resto] + contra[baixo];
-             return std::min(derrotas, de_t[m]) - defice[m];
-           });
+    auto margem = [this, derrotas](std::uint32_t m, int baixo, std::uint32_t resto) {
+      soma_[m] = soma_[resto] + valor_[baixo];
+      de_t_[m] = de_t_[resto] + contra_[baixo];
+      return std::min(derrotas, de_t_[m]) - (soma_[m] + entre_[m]);
+    };
+    return sempre + maiorConjunto(indecisos, margem, basta - sempre);
   }
 
  private:
-  // Games between rival indecisos[baixo] and the rivals of `resto`.
-  int jogosCom(const std::vector<int>& indecisos, int baixo, std::uint32_t resto) const {
-    int jogos = 0;
-    for (; resto != 0; resto &= resto - 1)
-      jogos += r_.entre[indecisos[baixo]][indecisos[std::countr_zero(resto)]];
-    return jogos;
-  }
-
   // The size of the largest subset of `indecisos` all of whose subsets have a
-  // margin of 0 or more. margem(m, baixo, resto, margens) gives subset m's margin
-  // from its lowest member `baixo` and the rest `resto` (whose margin is
-  // margens[resto]); subsets come in increasing order.
+  // margin of 0 or more, or the first size found that reaches `basta`.
+  // margem(m, baixo, resto) gives subset m's margin from its lowest member
+  // `baixo` and the rest `resto`, whose figures are already kept: the subsets
+  // come in increasing order.
   template <typename Margem>
-  static int maiorConjunto(const std::vector<int>& indecisos, Margem margem) {
-    const std::size_t k = indecisos.size();
-    const std::uint32_t todos = (std::uint32_t{1} << k) - 1;
-    std::vector<int> margens(std::size_t{todos} + 1, 0);
-    std::vector<char> passa(std::size_t{todos} + 1, 0);
-    passa[0] = 1;
+  int maiorConjunto(std::uint32_t indecisos, Margem margem, int basta) {
+    if (basta <= 0) return 0;
+    passa_[0] = 1;
     int maior = 0;
-    for (std::uint32_t m = 1; m <= todos; ++m) {
+    for (std::uint32_t m = (0 - indecisos) & indecisos; m != 0; m = (m - indecisos) & indecisos) {
       const int baixo = std::countr_zero(m);
       const std::uint32_t resto = m & (m - 1);
-      margens[m] = margem(m, baixo, resto, margens);
-      if (margens[m] < 0) continue;
+      passa_[m] = 0;
+      if (margem(m, baixo, resto) < 0) continue;
       bool todas = true;
-      for (std::uint32_t b = m; b != 0 && todas; b &= b - 1) todas = passa[m & ~(b & -b)];
+      for (std::uint32_t b = m; b != 0 && todas; b &= b - 1) todas = passa_[m & ~(b & (0 - b))];
       if (!todas) continue;
-      passa[m] = 1;
-      maior = std::max(maior, std::popcount(m));
+      passa_[m] = 1;
+      maior = std::max<int>(maior, tamanho_[m]);
+      if (maior >= basta) break;
     }
     return maior;
   }
@@ -204,27 +204,35 @@ class Rivais {
   const Restantes& r_;
   int t_;
   std::vector<int> rivais_;
+  // Per set of rivals: the games among them, and scratch for one question.
+  std::vector<int> entre_, soma_, de_t_;
+  std::vector<unsigned char> tamanho_, passa_;
+  // Per rival, for one question.
+  int valor_[kMaxEquipasApuramento] = {};
+  int contra_[kMaxEquipasApuramento] = {};
 };
 
 // Best and worst places and the wins that assure the playoff, while
 // regular-season games remain.
 void calculaLugares(const Restantes& r, int t, ApuramentoEquipa& linha) {
-  const Rivais rivais(r, t);
+  Rivais rivais(r, t);
   const int n = static_cast<int>(r.base.size());
   const int jogos = r.jogos[t];
   const int maximo = r.base[t] + kPasso * jogos;
   linha.melhor_posicao = 1 + (n - 1) - rivais.abaixoOuIgual(maximo);
-  auto pior = [&](int vitorias) {
-    return 1 + rivais.acimaOuIgual(r.base[t] + kPasso * vitorias, jogos - vitorias);
+  // The worst place with at least `vitorias` wins; `basta` rivals are enough.
+  auto pior = [&](int vitorias, int basta) {
+    return 1 + rivais.acimaOuIgual(r.base[t] + kPasso * vitorias, jogos - vitorias, basta);
   };
-  linha.pior_posicao = pior(0);
+  auto assegura = [&](int vitorias) { return pior(vitorias, kLugaresPlayoff) <= kLugaresPlayoff; };
+  linha.pior_posicao = pior(0, INT_MAX);
   if (linha.pior_posicao <= kLugaresPlayoff) {
     linha.vitorias_para_playoff = 0;
-  } else if (pior(jogos) <= kLugaresPlayoff) {
-    int nao = 0, sim = jogos;  // pior(nao) is outside the playoff, pior(sim) inside
+  } else if (assegura(jogos)) {
+    int nao = 0, sim = jogos;  // nao wins do not assure it, sim wins do
     while (sim - nao > 1) {
       const int meio = (nao + sim) / 2;
-      (pior(meio) <= kLugaresPlayoff ? sim : nao) = meio;
+      (assegura(meio) ? sim : nao) = meio;
     }
     linha.vitorias_para_playoff = sim;
   }

@@ -21,6 +21,7 @@ cmake --build "$build" -j "$(nproc)" >/dev/null
 volei="$build/programa/volei"
 chao="$build/chao"
 carga="$build/carga"
+apuramento="$build/apuramento"
 
 m="$build/medidas"
 rm -rf "$m"
@@ -162,6 +163,19 @@ for membro in carregarEquipas carregarJornadas gravarEquipas gravarJornadas; do
     'BEGIN {print (ok && c / f < 1.1 && c / f > 0.9) ? 1 : 0}')
 done
 
+# ---- What each team can still reach, halfway through the shipped season ----
+# The shipped data/ with matchdays 1-11 of 22 played at random (a fixed seed):
+# reading the season and the whole computation for its twelve teams, in one run.
+echo "What is still possible, halfway through the season: callgrind and time..."
+meio="$m/apuramento"
+mkdir -p "$meio"
+"$apuramento" joga "$raiz/data" 11 2010 "$meio"
+apur_leitura_ir=$(callgrind_run "$m/cg/leEpoca.out" --toggle-collect='leEpoca*' \
+  "$apuramento" calcula "$meio")
+apur_calculo_ir=$(callgrind_run "$m/cg/calculaApuramento.out" \
+  --toggle-collect='calculaApuramento*' "$apuramento" calcula "$meio")
+read -r apur_leitura_us apur_calculo_us apur_em_falta < <("$apuramento" tempo "$meio" 50)
+
 # ---- Report ----
 veredicto() { if [ "$1" = 1 ]; then echo "met"; else echo "MISSED"; fi; }
 razao_arranque=$(awk -v a="$arranque_volei_ir" -v b="$arranque_chao_ir" 'BEGIN {printf "%.2f", a / b}')
@@ -208,6 +222,13 @@ relatorio="$m/relatorio.md"
   printf '%s' "$linhas_razoes"
   echo
   echo "- target linear (each cost grows within 10% of its file): $(veredicto "$ok_linear")"
+  echo
+  echo "## What each team can still reach: the shipped season with matchdays 1-11 played ($apur_em_falta games left)"
+  echo
+  echo "| step | instructions | fastest of 50 runs (us) |"
+  echo "|---|---|---|"
+  echo "| reading the season (leEpoca) | $apur_leitura_ir | $apur_leitura_us |"
+  echo "| the computation for every team (calculaApuramento) | $apur_calculo_ir | $apur_calculo_us |"
 } >"$relatorio"
 echo
 cat "$relatorio"
