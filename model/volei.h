@@ -310,9 +310,6 @@ class Playout : public Jornada {
   bool verificaFaltaPlayout() const;
 };
 
-// The name of the season the program runs; the companion commands show it too.
-inline constexpr const char* kEpoca = "2009/2010";
-
 // ---------------------------------------------------------------------------
 // Campeonato: the whole season. main owns one for the run. After ordenaEquipas
 // the team list is the league table (element 0 first). The knockout rounds
