@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when missing.
 # Usage: scripts/dependencias.sh [extra packages...]
 set -euo pipefail
-pacotes=(cmake g++ make libgtest-dev libcrypt-dev libcli11-dev libfmt-dev "$@")
+pacotes=(cmake g++ make libgtest-dev libcrypt-dev libcli11-dev libfmt-dev nlohmann-json3-dev "$@")
 falta=()
 for p in "${pacotes[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || falta+=("$p")

@@ -1,0 +1,116 @@
+#include "publica/csv.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "publica/rondas.h"
+#include "publica/texto.h"
+
+namespace {
+
+constexpr int kSetsPorJogo = 5;
+
+std::vector<std::string> cabecalhoJogos() {
+  std::vector<std::string> c = {"fase", "ronda", "data", "casa", "fora", "sets_casa", "sets_fora"};
+  for (int s = 1; s <= kSetsPorJogo; ++s) {
+    c.push_back(fmt::format("set{}_casa", s));
+    c.push_back(fmt::format("set{}_fora", s));
+  }
+  for (const char* nome : {"arbitro", "local", "espectadores"}) c.push_back(nome);
+  return c;
+}
+
+std::vector<std::string> linhaJogo(const RondaEpoca& ronda, const Jogo& jogo) {
+  std::vector<std::string> c = {nomeFase(ronda.fase), std::to_string(ronda.numero),
+                                paraUtf8(ronda.ronda.getData()), paraUtf8(jogo.nomeLado(0)),
+                                paraUtf8(jogo.nomeLado(1))};
+  const bool tem_resultado = jogado(jogo);
+  c.push_back(tem_resultado ? std::to_string(jogo.getSetsCasa()) : "");
+  c.push_back(tem_resultado ? std::to_string(jogo.getSetsFora()) : "");
+  const std::vector<int> casa = jogo.getPtsCasa();
+  const std::vector<int> fora = jogo.getPtsFora();
+  for (std::size_t s = 0; s < kSetsPorJogo; ++s) {
+    const bool ha_set = tem_resultado && s < casa.size() && s < fora.size();
+    c.push_back(ha_set ? std::to_string(casa[s]) : "");
+    c.push_back(ha_set ? std::to_string(fora[s]) : "");
+  }
+  c.push_back(paraUtf8(jogo.getArbitro()));
+  c.push_back(paraUtf8(jogo.getInfo()));
+  c.push_back(std::to_string(jogo.getEspectadores()));
+  return c;
+}
+
+}  // namespace
+
+std::string campoCsv(std::string_view texto, char separador) {
+  if (texto.find_first_of(std::string{separador, '"', '\r', '\n'}) == std::string_view::npos)
+    return std::string(texto);
+  std::string campo = "\"";
+  for (char c : texto) {
+    if (c == '"') campo += '"';
+    campo += c;
+  }
+  return campo + '"';
+}
+
+std::string linhaCsv(const std::vector<std::string>& campos, char separador) {
+  std::string linha;
+  for (std::size_t i = 0; i < campos.size(); ++i) {
+    if (i > 0) linha += separador;
+    linha += campoCsv(campos[i], separador);
+  }
+  return linha + "\r\n";
+}
+
+std::string csvClassificacao(const Campeonato& campeonato, char separador) {
+  std::string texto =
+      linhaCsv({"Pos", "Equipa", "J", "V", "D", "SG", "SP", "Dif", "Pts"}, separador);
+  int lugar = 0;
+  for (const Equipa& e : campeonato.getEquipas()) {
+    texto += linhaCsv({std::to_string(++lugar), paraUtf8(e.getNome()), std::to_string(e.getJogos()),
+                       std::to_string(e.getVitorias()), std::to_string(e.getDerrotas()),
+                       std::to_string(e.getSGanh()), std::to_string(e.getSLost()),
+                       std::to_string(e.getdif_sets()), std::to_string(e.getPontos())},
+                      separador);
+  }
+  return texto;
+}
+
+std::string csvJogos(const Campeonato& campeonato, char separador) {
+  std::string texto = linhaCsv(cabecalhoJogos(), separador);
+  for (const RondaEpoca& ronda : rondasDaEpoca(campeonato))
+    for (const Jogo& jogo : ronda.ronda.jogosRef())
+      texto += linhaCsv(linhaJogo(ronda, jogo), separador);
+  return texto;
+}
+
+std::string csvJogadores(const Campeonato& campeonato, char separador) {
+  std::vector<std::string> cabecalho = {"equipa", "numero", "nome", "posicao"};
+  for (int j = 1; j <= kJornadasPorJogador; ++j) cabecalho.push_back(fmt::format("j{}", j));
+  cabecalho.push_back("total");
+  std::string texto = linhaCsv(cabecalho, separador);
+  for (const Equipa& e : campeonato.getEquipas()) {
+    const std::string equipa = paraUtf8(e.getNome());
+    for (const Jogador& j : e.jogadoresRef()) {
+      std::vector<std::string> c = {equipa, std::to_string(j.getNumero()), paraUtf8(j.getNome()),
+                                    paraUtf8(j.getPosicao())};
+      const std::vector<int> pontos = j.getPtsJogo();
+      for (std::size_t k = 0; k < kJornadasPorJogador; ++k)
+        c.push_back(k < pontos.size() ? std::to_string(pontos[k]) : "");
+      c.push_back(std::to_string(j.somaPontos()));
+      texto += linhaCsv(c, separador);
+    }
+  }
+  return texto;
+}
+
+std::vector<std::pair<std::string, std::string>> ficheirosCsv(const Campeonato& campeonato,
+                                                              char separador) {
+  return {{kCsvClassificacao, csvClassificacao(campeonato, separador)},
+          {kCsvJogos, csvJogos(campeonato, separador)},
+          {kCsvJogadores, csvJogadores(campeonato, separador)}};
+}

@@ -1,0 +1,27 @@
+// The whole season as one JSON document (format version 1, described in
+// docs/formato-json.md). Built with nlohmann-json; text from the season's files
+// is converted to UTF-8 first. The renderers only build text.
+#ifndef VOLEI_PUBLICA_JSON_H_
+#define VOLEI_PUBLICA_JSON_H_
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "model/volei.h"
+
+inline constexpr int kFormatoJson = 1;
+// The document's name inside the published site.
+inline constexpr const char* kJsonEpoca = "epoca.json";
+
+// One row of the league table: place (from 1), team and counters, and the zone
+// the place falls in ("playoff" for 1 to 8, "playout" after). Every field of a
+// row is added here.
+nlohmann::ordered_json linhaTabelaJson(const Equipa& equipa, int posicao);
+
+// The document as a value and as text (two-space indent, a final line end).
+// The championship as read and ordered (its team list is the league table).
+nlohmann::ordered_json epocaJson(const Campeonato& campeonato);
+std::string textoJson(const Campeonato& campeonato);
+
+#endif  // VOLEI_PUBLICA_JSON_H_

@@ -1,0 +1,35 @@
+// The season's rounds as the exports list them: the regular matchdays, then the
+// playoff rounds, then the playout rounds, each with its phase, its number
+// within the phase and its title. CSV, JSON and iCal all walk this one list.
+#ifndef VOLEI_PUBLICA_RONDAS_H_
+#define VOLEI_PUBLICA_RONDAS_H_
+
+#include <string>
+#include <vector>
+
+#include "model/volei.h"
+#include "publica/nomes.h"
+
+// "jornada", "playoff" or "playout": the phase as the exported files name it.
+const char* nomeFase(Fase fase);
+
+struct RondaEpoca {
+  Fase fase;
+  int numero;          // matchday number; 1, 2, 3 for the knockout rounds
+  std::string nome;    // "Jornada 3", "Meias-finais"
+  std::string titulo;  // "Jornada 3", "Playoff - Meias-finais"
+  Jornada ronda;
+};
+
+// Every round of the season in the order above. The knockout rounds are those
+// the championship holds (the rounds that count).
+std::vector<RondaEpoca> rondasDaEpoca(const Campeonato& campeonato);
+
+// True once the game has a result.
+inline bool jogado(const Jogo& jogo) { return !jogo.verificaFaltaJogo(); }
+
+// Whether an outcome of the season (champion, relegated team) is decided: the
+// championship holds the placeholder team until it is.
+bool decidido(const Equipa& equipa);
+
+#endif  // VOLEI_PUBLICA_RONDAS_H_

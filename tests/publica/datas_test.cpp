@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "publica/datas.h"
+
+namespace {
+
+TEST(LeData, SoDatasQueExistem) {
+  const struct {
+    const char* texto;
+    std::optional<Dia> esperado;
+  } casos[] = {
+      {"10/10/2009", Dia{2009, 10, 10}},
+      {"1/1/2010", Dia{2010, 1, 1}},
+      {"01/02/2010", Dia{2010, 2, 1}},
+      {"29/02/2008", Dia{2008, 2, 29}},
+      {"29/02/2000", Dia{2000, 2, 29}},
+      {"31/12/2009", Dia{2009, 12, 31}},
+      {"NoDate", std::nullopt},
+      {"nodate", std::nullopt},
+      {"", std::nullopt},
+      {"31/02/2010", std::nullopt},
+      {"29/02/2010", std::nullopt},
+      {"29/02/1900", std::nullopt},
+      {"31/04/2010", std::nullopt},
+      {"0/1/2010", std::nullopt},
+      {"1/13/2010", std::nullopt},
+      {"1/0/2010", std::nullopt},
+      {"1/1/10", std::nullopt},
+      {"1/1/20100", std::nullopt},
+      {"001/1/2010", std::nullopt},
+      {"10/10/2009 ", std::nullopt},
+      {" 10/10/2009", std::nullopt},
+      {"10-10-2009", std::nullopt},
+      {"10/10/2009x", std::nullopt},
+      {"+1/1/2010", std::nullopt},
+  };
+  for (const auto& c : casos) EXPECT_EQ(leData(c.texto), c.esperado) << "'" << c.texto << "'";
+}
+
+TEST(DiaSeguinte, ViraMesEAno) {
+  const struct {
+    Dia dia, seguinte;
+  } casos[] = {
+      {{2009, 10, 10}, {2009, 10, 11}}, {{2009, 10, 31}, {2009, 11, 1}},
+      {{2010, 2, 28}, {2010, 3, 1}},    {{2008, 2, 28}, {2008, 2, 29}},
+      {{2008, 2, 29}, {2008, 3, 1}},    {{2009, 12, 31}, {2010, 1, 1}},
+  };
+  for (const auto& c : casos) EXPECT_EQ(diaSeguinte(c.dia), c.seguinte) << dataIso(c.dia);
+}
+
+TEST(DataIso, DigitosCompletos) {
+  EXPECT_EQ(dataIso({2010, 1, 1}), "2010-01-01");
+  EXPECT_EQ(dataCompacta({2009, 10, 9}), "20091009");
+}
+
+}  // namespace

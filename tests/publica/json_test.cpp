@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "apoio/epoca_publica_teste.h"
+#include "apoio/liga_teste.h"
+#include "publica/json.h"
+
+namespace {
+
+using nlohmann::json;
+
+TEST(EpocaJson, DocumentoDaEpoca) {
+  const json d = json::parse(textoJson(epocaPublica()));
+  EXPECT_EQ(d["formato"], 1);
+  EXPECT_EQ(d["epoca"], "2009/2010");
+  ASSERT_EQ(d["equipas"].size(), 4u);
+  ASSERT_EQ(d["jornadas"].size(), 2u);
+  ASSERT_EQ(d["playoff"].size(), 1u);
+  EXPECT_EQ(d["playout"], json::array());
+  EXPECT_EQ(d["campeao"], nullptr);
+  EXPECT_EQ(d["despromovido"], nullptr);
+
+  // Latin-1 text comes out as UTF-8.
+  const json& cafe = d["equipas"][3];
+  EXPECT_EQ(cafe["nome"], "Caf\xc3\xa9 Uni\xc3\xa3o");
+  EXPECT_EQ(cafe["estadio"], "Pavilh\xc3\xa3o do Caf\xc3\xa9");
+  EXPECT_EQ(cafe["staff"], json::parse(R"([{"nome": "Treinador Caf\u00e9 Uni\u00e3o",
+                                            "funcao": "Treinador"}])"));
+  const json& um = cafe["jogadores"][0];
+  EXPECT_EQ(um["numero"], 1);
+  EXPECT_EQ(um["posicao"], "Oposto");
+  EXPECT_EQ(um["pontos_jornada"].size(), 26u);
+  EXPECT_EQ(um["pontos_jornada"][0], 7);
+  EXPECT_EQ(um["total"], 10);
+  EXPECT_EQ(d["equipas"][0]["contadores"],
+            json::parse(R"({"jogos": 2, "vitorias": 1, "derrotas": 1, "sets_ganhos": 4,
+                            "sets_perdidos": 3, "dif": 1, "pontos": 3})"));
+
+  const json& j1 = d["jornadas"][0];
+  EXPECT_EQ(j1["numero"], 1);
+  EXPECT_EQ(j1["data"], "10/10/2009");
+  EXPECT_EQ(j1["dia"], "2009-10-10");
+  EXPECT_EQ(j1["jogos"][0], json::parse(R"({
+      "casa": "Clube Alfa", "fora": "Clube Beta", "arbitro": "Rui Sa",
+      "local": "Pavilhao Alfa", "espectadores": 450,
+      "resultado": {"sets_casa": 3, "sets_fora": 1,
+                    "sets": [{"casa": 25, "fora": 20}, {"casa": 18, "fora": 25},
+                             {"casa": 25, "fora": 23}, {"casa": 25, "fora": 10}],
+                    "vencedor": "Clube Alfa"}})"));
+  EXPECT_EQ(j1["jogos"][1]["resultado"], nullptr);
+  EXPECT_EQ(d["jornadas"][1]["dia"], nullptr);
+
+  const json& quartos = d["playoff"][0];
+  EXPECT_EQ(quartos["numero"], 1);
+  EXPECT_EQ(quartos["nome"], "Quartos-de-final");
+  EXPECT_EQ(quartos["dia"], "2010-01-01");
+  EXPECT_EQ(quartos["jogos"].size(), 1u);
+  EXPECT_FALSE(j1.contains("nome"));
+
+  std::vector<std::string> ordem;
+  for (const json& linha : d["classificacao"]) ordem.push_back(linha["equipa"]);
+  EXPECT_EQ(ordem, (std::vector<std::string>{"Clube Beta", "Clube Alfa", "Sporting, \"B\"",
+                                             "Caf\xc3\xa9 Uni\xc3\xa3o"}));
+}
+
+TEST(EpocaJson, CampeaoEDespromovidoQuandoDecididos) {
+  Campeonato c = epocaPublica();
+  const std::vector<Equipa> equipas = c.getEquipas();
+  c.setCampeao(equipas[0]);
+  c.setDespromovido(equipas[3]);
+  const json d = epocaJson(c);
+  EXPECT_EQ(d["campeao"], "Clube Beta");
+  EXPECT_EQ(d["despromovido"], "Caf\xc3\xa9 Uni\xc3\xa3o");
+}
+
+TEST(LinhaTabelaJson, PosicaoContadoresEZona) {
+  const Equipa e("Clube Alfa", {}, {}, "P", 3, 2, 10, 7);
+  EXPECT_EQ(linhaTabelaJson(e, 8).dump(),
+            R"({"posicao":8,"equipa":"Clube Alfa","jogos":5,"vitorias":3,"derrotas":2,)"
+            R"("sets_ganhos":10,"sets_perdidos":7,"dif":3,"pontos":8,"zona":"playoff"})");
+  EXPECT_EQ(linhaTabelaJson(e, 9)["zona"], "playout");
+}
+
+TEST(EpocaJson, TextoInvalidoEmUtf8ChegaConvertido) {
+  // A lone 0xFF byte (not UTF-8) is read as Latin-1: the dump never throws.
+  Campeonato c("2009/2010", {equipaExemplo("Clube \xff")}, {});
+  const json d = json::parse(textoJson(c));
+  EXPECT_EQ(d["equipas"][0]["nome"], "Clube \xc3\xbf");
+}
+
+}  // namespace
