@@ -7,6 +7,8 @@
 const std::vector<Subcomando>& subcomandos() {
   static const std::vector<Subcomando> tabela = {
       {"site", "Gera o site estatico da epoca (HTML)", registaSite, executaSite},
+      {"apuramento", "Mostra o que cada equipa ainda pode alcancar (lugares, playoff, playout)",
+       registaApuramento, executaApuramento},
   };
   return tabela;
 }

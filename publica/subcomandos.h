@@ -56,4 +56,7 @@ std::string saidaPorOmissao(const OpcoesComando& opcoes, const std::string& nome
 void registaSite(CLI::App& comando, OpcoesComando& opcoes);
 int executaSite(const OpcoesComando& opcoes);
 
+void registaApuramento(CLI::App& comando, OpcoesComando& opcoes);
+int executaApuramento(const OpcoesComando& opcoes);
+
 #endif  // VOLEI_PUBLICA_SUBCOMANDOS_H_
