@@ -4,35 +4,30 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+#include "persistence/registo.h"
 
-struct Pendente {
-  std::string temporario;  // empty for a removal
-  std::string destino;
-};
+using registo::baseDe;
+using registo::directorioDe;
+using registo::Passo;
+using registo::Trinco;
+
+namespace {
 
 // The open batch, if any.
 struct Lote {
-  std::vector<Pendente> pendentes;
+  std::vector<Passo> pendentes;
   std::vector<std::string> falhados;
+  std::string pasta;               // the folder of its first file
+  std::unique_ptr<Trinco> trinco;  // that folder's lock, from the first file on
 };
 Lote* lote_aberto = nullptr;
-
-std::string directorioDe(const std::string& nome) {
-  const auto barra = nome.rfind('/');
-  return barra == std::string::npos ? "." : nome.substr(0, barra == 0 ? 1 : barra);
-}
-
-std::string baseDe(const std::string& nome) {
-  const auto barra = nome.rfind('/');
-  return barra == std::string::npos ? nome : nome.substr(barra + 1);
-}
 
 // A target that exists must be a regular file (a directory, say, cannot be
 // replaced by a rename) that this user could open for writing in place: the
@@ -44,48 +39,89 @@ bool destinoSubstituivel(const std::string& nome) {
   return S_ISREG(info.st_mode) && faccessat(AT_FDCWD, nome.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
-bool escreveTudo(int fd, const std::string& conteudo) {
-  const char* p = conteudo.data();
-  size_t falta = conteudo.size();
-  while (falta > 0) {
-    const ssize_t n = write(fd, p, falta);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    falta -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// Writes conteudo to a new temporary beside nome; returns its name, or "" on
-// failure (nothing is then left behind).
-std::string escreveTemporario(const std::string& nome, const std::string& conteudo, mode_t modo) {
+std::string temporarioPara(const std::string& nome, const std::string& conteudo, mode_t modo) {
   if (!destinoSubstituivel(nome)) return "";
-  std::string modelo = directorioDe(nome) + "/." + baseDe(nome) + ".tmp.XXXXXX";
-  const int fd = mkstemp(modelo.data());
-  if (fd < 0) return "";
-  const bool ok = fchmod(fd, modo) == 0 && escreveTudo(fd, conteudo) && fsync(fd) == 0;
-  if (close(fd) != 0 || !ok) {
-    unlink(modelo.c_str());
-    return "";
-  }
-  return modelo;
+  return registo::escreveTemporario(nome, conteudo, modo);
 }
 
-bool aplica(const Pendente& p) {
-  if (p.temporario.empty()) return unlink(p.destino.c_str()) == 0 || errno == ENOENT;
-  if (rename(p.temporario.c_str(), p.destino.c_str()) == 0) return true;
-  unlink(p.temporario.c_str());
+// Takes the batch's folder lock at its first file; false for a file of
+// another folder.
+bool entraNoLote(Lote& lote, const std::string& nome) {
+  const std::string pasta = directorioDe(nome);
+  if (lote.trinco == nullptr) {
+    lote.pasta = pasta;
+    lote.trinco = std::make_unique<Trinco>(pasta);
+  }
+  return pasta == lote.pasta;
+}
+
+void descarta(const std::vector<Passo>& pendentes) {
+  for (const Passo& p : pendentes)
+    if (!p.temporario.empty()) unlink(p.temporario.c_str());
+}
+
+// One step per target, the last one asked for: a file written and then
+// removed is removed, one removed and then written is replaced. The
+// temporaries of the steps dropped are removed.
+std::vector<Passo> ultimoPorDestino(const std::vector<Passo>& pendentes) {
+  std::vector<Passo> passos;
+  for (const Passo& p : pendentes) {
+    bool substituido = false;
+    for (Passo& q : passos) {
+      if (baseDe(q.destino) != baseDe(p.destino)) continue;
+      if (!q.temporario.empty()) unlink(q.temporario.c_str());
+      q = p;
+      substituido = true;
+    }
+    if (!substituido) passos.push_back(p);
+  }
+  return passos;
+}
+
+void removePasta(const std::string& pasta, const std::vector<std::string>& ficheiros) {
+  for (const std::string& f : ficheiros) unlink((pasta + "/" + f).c_str());
+  rmdir(pasta.c_str());
+}
+
+// Makes folder pai unless it is already one.
+bool garantePasta(const std::string& pai) {
+  if (mkdir(pai.c_str(), 0755) == 0) return registo::sincronizaPasta(directorioDe(pai));
+  struct stat info;
+  return errno == EEXIST && stat(pai.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool escreveEmPasta(const std::string& pasta, const std::string& nome,
+                    const std::string& conteudo) {
+  const std::string caminho = pasta + "/" + nome;
+  const int fd = open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const bool ok = registo::escreveTudo(fd, conteudo) && fsync(fd) == 0;
+  if (close(fd) == 0 && ok) return true;
+  unlink(caminho.c_str());
   return false;
+}
+
+// Renames folder de to para unless para exists (even as an empty folder).
+// False with errno EEXIST when it does.
+bool renomeiaSemSubstituir(const std::string& de, const std::string& para) {
+  if (renameat2(AT_FDCWD, de.c_str(), AT_FDCWD, para.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without that flag: look first. Only writers holding the
+  // folder's lock make names there.
+  struct stat info;
+  if (lstat(para.c_str(), &info) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return rename(de.c_str(), para.c_str()) == 0;
 }
 
 }  // namespace
 
 bool escreveFicheiro(const std::string& nome, const std::string& conteudo, mode_t modo) {
-  const std::string temporario = escreveTemporario(nome, conteudo, modo);
   if (lote_aberto != nullptr) {
+    const std::string temporario =
+        entraNoLote(*lote_aberto, nome) ? temporarioPara(nome, conteudo, modo) : "";
     if (temporario.empty()) {
       lote_aberto->falhados.push_back(nome);
       return false;
@@ -93,15 +129,50 @@ bool escreveFicheiro(const std::string& nome, const std::string& conteudo, mode_
     lote_aberto->pendentes.push_back({temporario, nome});
     return true;
   }
-  return !temporario.empty() && aplica({temporario, nome});
+  const Trinco trinco(directorioDe(nome));
+  const std::string temporario = temporarioPara(nome, conteudo, modo);
+  return !temporario.empty() && registo::aplica({temporario, nome});
 }
 
 bool removeFicheiro(const std::string& nome) {
   if (lote_aberto != nullptr) {
+    if (!entraNoLote(*lote_aberto, nome)) {
+      lote_aberto->falhados.push_back(nome);
+      return false;
+    }
     lote_aberto->pendentes.push_back({"", nome});
     return true;
   }
-  return aplica({"", nome});
+  const Trinco trinco(directorioDe(nome));
+  return registo::aplica({"", nome});
+}
+
+void recuperaGravacao(const std::string& pasta) { const Trinco trinco(pasta); }
+
+std::string escrevePastaNova(const std::string& pai, const std::string& nome,
+                             const std::vector<std::pair<std::string, std::string>>& ficheiros) {
+  if (!garantePasta(pai)) return "";
+  const Trinco trinco(pai);  // also clears the temporary folders of killed writers
+  std::string temporaria = pai + "/." + nome + ".tmp.XXXXXX";
+  if (mkdtemp(temporaria.data()) == nullptr) return "";
+  std::vector<std::string> escritos;
+  bool ok = true;
+  for (const auto& [ficheiro, conteudo] : ficheiros) {
+    ok = escreveEmPasta(temporaria, ficheiro, conteudo);
+    if (!ok) break;
+    escritos.push_back(ficheiro);
+  }
+  ok = ok && chmod(temporaria.c_str(), 0755) == 0 && registo::sincronizaPasta(temporaria);
+  for (int n = 1; ok && n < 1000; ++n) {
+    const std::string destino = pai + "/" + nome + (n == 1 ? "" : "-" + std::to_string(n));
+    if (renomeiaSemSubstituir(temporaria, destino)) {
+      registo::sincronizaPasta(pai);
+      return destino;
+    }
+    ok = errno == EEXIST || errno == ENOTEMPTY;
+  }
+  removePasta(temporaria, escritos);
+  return "";
 }
 
 LoteGravacao::LoteGravacao() {
@@ -110,23 +181,21 @@ LoteGravacao::LoteGravacao() {
 
 LoteGravacao::~LoteGravacao() {
   if (lote_aberto == nullptr) return;
-  for (const Pendente& p : lote_aberto->pendentes)
-    if (!p.temporario.empty()) unlink(p.temporario.c_str());
-  delete lote_aberto;
+  descarta(lote_aberto->pendentes);
+  delete lote_aberto;  // releases the folder's lock
   lote_aberto = nullptr;
 }
 
 bool LoteGravacao::confirma() {
   if (lote_aberto == nullptr) return false;
-  std::vector<Pendente> pendentes;
+  std::vector<Passo> pendentes;
   pendentes.swap(lote_aberto->pendentes);
   if (!lote_aberto->falhados.empty()) {
-    for (const Pendente& p : pendentes)
-      if (!p.temporario.empty()) unlink(p.temporario.c_str());
+    descarta(pendentes);
     return false;
   }
-  for (const Pendente& p : pendentes)
-    if (!aplica(p)) lote_aberto->falhados.push_back(p.destino);
+  const std::vector<Passo> passos = ultimoPorDestino(pendentes);
+  lote_aberto->falhados = registo::cumpre(lote_aberto->pasta, passos);
   return lote_aberto->falhados.empty();
 }
 
@@ -153,7 +222,7 @@ bool caminhoInterno(const std::string& caminho) {
 bool escreveNovo(const std::string& nome, const std::string& conteudo) {
   const int fd = open(nome.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  const bool ok = escreveTudo(fd, conteudo);
+  const bool ok = registo::escreveTudo(fd, conteudo);
   return close(fd) == 0 && ok;
 }
 
@@ -212,6 +281,9 @@ bool escrevePasta(const std::string& destino_dado,
   } else if (errno != ENOENT) {
     return false;
   }
+  // The lock keeps a writer that clears the parent folder's temporaries (the
+  // program, when the folder is inside the season's) off this one's.
+  const Trinco trinco(directorioDe(destino), false);
   std::string novo = directorioDe(destino) + "/." + baseDe(destino) + ".tmp.XXXXXX";
   if (mkdtemp(novo.data()) == nullptr) return false;
   if (!preenchePasta(novo, ficheiros) || !trocaPastas(novo, destino, existe)) {
