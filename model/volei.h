@@ -403,8 +403,13 @@ class Campeonato {
   bool verificaFase_Grava();
   // A new season: forgets the knockout rounds, the champion and the relegated
   // team, and makes every later verificaFase_Grava of this run remove the
-  // knockout files of the earlier season.
+  // knockout files of the earlier season. The earlier season is then to be
+  // archived by the next save (persistence/arquivo.h).
   void esqueceEliminatorias();
+  // Whether a new season was started and the earlier one not yet archived by a
+  // save that went through; epocaArquivada records that one did.
+  bool epocaPorArquivar() const;
+  void epocaArquivada();
 
   // Visitor menus.
   void apenasConsulta();
@@ -433,6 +438,7 @@ class Campeonato {
   Equipa Campeao;
   Equipa Despromovido;
   bool apagar_eliminatorias = false;  // set by esqueceEliminatorias
+  bool arquivar_epoca = false;        // set by esqueceEliminatorias
 
   // verificaFase_Carrega (constroi true, the current folder) and
   // lerEliminatorias (constroi false): one walk through the season's stages.

@@ -166,4 +166,5 @@ void Campeonato::esqueceEliminatorias() {
   Campeao = Equipa();
   Despromovido = Equipa();
   apagar_eliminatorias = true;
+  arquivar_epoca = true;
 }

@@ -21,6 +21,14 @@ inline constexpr std::array<const char*, 3> kPlayoff = {"playoff.txt", "playoff2
                                                         "playoff3.txt"};
 inline constexpr std::array<const char*, 2> kPlayout = {"playout.txt", "playout2.txt"};
 
+// The season's own files, as a new season's first save keeps them in the
+// archive (the account is not season data).
+inline constexpr std::array<const char*, 7> kEpoca = {kEquipas,       kJornadas,      "playoff.txt",
+                                                      "playoff2.txt", "playoff3.txt", "playout.txt",
+                                                      "playout2.txt"};
+// The folder of past seasons, one folder each; the program never reads it.
+inline constexpr const char* kArquivo = "arquivo";
+
 }  // namespace ficheiros
 
 #endif  // VOLEI_PERSISTENCE_FICHEIROS_H_

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/volei.h"
+#include "persistence/escrita.h"
 #include "persistence/ficheiros.h"
 #include "ui/consola.h"
 #include "ui/menus_comum.h"
@@ -61,6 +62,8 @@ void arranca(Campeonato& campeonato) {
   std::cout << "\n\n\n";
   pausa(false);
   espacos();
+  // A save killed part-way is finished (or its leftovers cleared) first.
+  recuperaGravacao();
   campeonato.carregarEquipas(ficheiros::kEquipas);
   campeonato.carregarJornadas(ficheiros::kJornadas);
   campeonato.ordenaEquipas();

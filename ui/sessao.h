@@ -23,7 +23,8 @@ bool escolheEpoca(Campeonato& campeonato);
 void menuAdministrador(Campeonato& campeonato, User& conta);
 // Writes the season and the account as one batch, then reports the outcome:
 // "Gravacao concluida com sucesso!" only when every file was written. True
-// then.
+// then. The first save after a new season archives the earlier season before
+// anything is replaced; when that fails, nothing is.
 bool gravaTudo(Campeonato& campeonato, User& conta);
 
 #endif  // VOLEI_UI_SESSAO_H_

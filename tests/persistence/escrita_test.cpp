@@ -1,5 +1,6 @@
 #include "persistence/escrita.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,6 +9,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "apoio/consola_teste.h"
 
@@ -155,4 +158,212 @@ TEST(EscrevePasta, RecusaUmFicheiroOuUmaPastaPaiInexistente) {
   EXPECT_FALSE(escrevePasta("falta/site", {{"index.html", "x"}}));
   EXPECT_FALSE(fs::exists("falta"));
   EXPECT_EQ(sobras(pasta), 0);
+}
+
+// ---- A save cut by a kill, and what the next writer finds ----
+
+namespace {
+
+// Writes a temporary beside nome as a killed save would have left it.
+std::string temporarioDeixado(const PastaTemporaria& pasta, const std::string& nome,
+                              const std::string& conteudo) {
+  const std::string t = "." + nome + ".tmp.AbC123";
+  pasta.escreve(t, conteudo);
+  return t;
+}
+
+}  // namespace
+
+TEST(RecuperaGravacao, CumpreUmRegistoCompletoEIgnoraUmIncompleto) {
+  const std::string completo =
+      "volei-gravacao 1\nR\t.a.txt.tmp.AbC123\ta.txt\nR\t.b.txt.tmp.AbC123\tb.txt\n"
+      "D\tvelho.txt\nfim\t3\n";
+  const struct {
+    const char* caso;
+    std::string registo;
+    bool cumprido;
+  } casos[] = {
+      {"completo", completo, true},
+      {"sem o fim", completo.substr(0, completo.rfind("fim")), false},
+      {"fim cortado", completo.substr(0, completo.size() - 1), false},
+      {"contagem errada", completo.substr(0, completo.rfind("fim")) + "fim\t2\n", false},
+      {"linha depois do fim", completo + "D\tb.txt\n", false},
+      {"nome fora da pasta",
+       "volei-gravacao 1\nR\t.a.txt.tmp.AbC123\t../a.txt\nD\tvelho.txt\nfim\t2\n", false},
+      {"outro cabecalho", "volei-gravacao 2" + completo.substr(completo.find('\n')), false},
+      {"vazio", "", false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    PastaTemporaria pasta;
+    pasta.escreve("a.txt", "a antigo");
+    pasta.escreve("b.txt", "b antigo");
+    pasta.escreve("velho.txt", "v");
+    temporarioDeixado(pasta, "a.txt", "a novo");
+    temporarioDeixado(pasta, "b.txt", "b novo");
+    pasta.escreve(".volei-gravacao", c.registo);
+    recuperaGravacao();
+    EXPECT_EQ(pasta.le("a.txt"), c.cumprido ? "a novo" : "a antigo");
+    EXPECT_EQ(pasta.le("b.txt"), c.cumprido ? "b novo" : "b antigo");
+    EXPECT_EQ(pasta.existe("velho.txt"), !c.cumprido);
+    EXPECT_FALSE(pasta.existe(".volei-gravacao"));
+    EXPECT_EQ(sobras(pasta), 0);
+  }
+}
+
+TEST(RecuperaGravacao, UmRegistoMeioCumpridoAcabaSemDesfazer) {
+  // Killed after the first rename: its temporary is gone, its target new.
+  PastaTemporaria pasta;
+  pasta.escreve("a.txt", "a novo");
+  pasta.escreve("b.txt", "b antigo");
+  temporarioDeixado(pasta, "b.txt", "b novo");
+  pasta.escreve(".volei-gravacao",
+                "volei-gravacao 1\nR\t.a.txt.tmp.XyZ789\ta.txt\nR\t.b.txt.tmp.AbC123\tb.txt\n"
+                "fim\t2\n");
+  recuperaGravacao();
+  EXPECT_EQ(pasta.le("a.txt"), "a novo");
+  EXPECT_EQ(pasta.le("b.txt"), "b novo");
+  // Carried out once, the record is gone: a later writer does not redo it.
+  EXPECT_TRUE(escreveFicheiro("b.txt", "b mais novo"));
+  EXPECT_EQ(pasta.le("b.txt"), "b mais novo");
+}
+
+TEST(RecuperaGravacao, OPrimeiroEscritorAcabaOQueFicouAntesDeEscrever) {
+  // Without this, finishing the record later would put the older a.txt back.
+  PastaTemporaria pasta;
+  temporarioDeixado(pasta, "a.txt", "a da gravacao morta");
+  pasta.escreve(".volei-gravacao", "volei-gravacao 1\nR\t.a.txt.tmp.AbC123\ta.txt\nfim\t1\n");
+  EXPECT_TRUE(escreveFicheiro("a.txt", "a de agora"));
+  recuperaGravacao();
+  EXPECT_EQ(pasta.le("a.txt"), "a de agora");
+}
+
+TEST(RecuperaGravacao, RemoveSoOsTemporarios) {
+  PastaTemporaria pasta;
+  temporarioDeixado(pasta, "equipas.txt", "x");
+  pasta.escreve(".volei-gravacao.tmp.q1w2e3", "volei-gravacao 1\n");
+  fs::create_directory(".2010.tmp.ZZZZZZ");
+  pasta.escreve(".2010.tmp.ZZZZZZ/equipas.txt", "x");
+  const char* const ficam[] = {".config", "a.tmp.txt", ".b.tmp.", "c.txt.tmp.AbC123", "d.txt"};
+  for (const char* f : ficam) pasta.escreve(f, "fica");
+  recuperaGravacao();
+  std::vector<std::string> restam;
+  for (const auto& e : fs::directory_iterator(pasta.caminho()))
+    restam.push_back(e.path().filename().string());
+  std::sort(restam.begin(), restam.end());
+  std::vector<std::string> esperados(std::begin(ficam), std::end(ficam));
+  std::sort(esperados.begin(), esperados.end());
+  EXPECT_EQ(restam, esperados);
+}
+
+TEST(RecuperaGravacao, EsperaPelaGravacaoDeOutroProcesso) {
+  // Another process is in the middle of a save, its temporaries written: the
+  // start-up here must neither remove them nor run before that save ends.
+  PastaTemporaria pasta;
+  pasta.escreve("a.txt", "a antigo");
+  pasta.escreve("b.txt", "b antigo");
+  int canal[2];
+  ASSERT_EQ(pipe(canal), 0);
+  const pid_t filho = fork();
+  ASSERT_GE(filho, 0);
+  if (filho == 0) {
+    close(canal[0]);
+    bool ok;
+    {
+      LoteGravacao lote;
+      ok = escreveFicheiro("a.txt", "a novo") && escreveFicheiro("b.txt", "b novo");
+      ok = write(canal[1], "x", 1) == 1 && ok;
+      usleep(300 * 1000);
+      ok = lote.confirma() && ok;
+    }
+    _exit(ok ? 0 : 1);
+  }
+  close(canal[1]);
+  char c;
+  ASSERT_EQ(read(canal[0], &c, 1), 1);
+  close(canal[0]);
+  recuperaGravacao();
+  // Whatever order the two took, the other save came through whole.
+  EXPECT_EQ(pasta.le("a.txt"), "a novo");
+  EXPECT_EQ(pasta.le("b.txt"), "b novo");
+  int estado = -1;
+  ASSERT_EQ(waitpid(filho, &estado, 0), filho);
+  EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+  EXPECT_EQ(sobras(pasta), 0);
+}
+
+TEST(LoteGravacao, UmFicheiroEscritoERemovidoNoMesmoLote) {
+  const struct {
+    const char* caso;
+    bool remove_primeiro;
+    bool existe_depois;
+  } casos[] = {{"escrito, depois removido", false, false},
+               {"removido, depois escrito", true, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    PastaTemporaria pasta;
+    pasta.escreve("a.txt", "antigo");
+    {
+      LoteGravacao lote;
+      if (c.remove_primeiro) removeFicheiro("a.txt");
+      escreveFicheiro("a.txt", "novo");
+      if (!c.remove_primeiro) removeFicheiro("a.txt");
+      EXPECT_TRUE(lote.confirma());
+    }
+    EXPECT_EQ(pasta.existe("a.txt"), c.existe_depois);
+    if (c.existe_depois) {
+      EXPECT_EQ(pasta.le("a.txt"), "novo");
+    }
+    EXPECT_EQ(sobras(pasta), 0);
+  }
+}
+
+TEST(LoteGravacao, TodosOsFicheirosNaMesmaPasta) {
+  PastaTemporaria pasta;
+  fs::create_directory("outra");
+  {
+    LoteGravacao lote;
+    EXPECT_TRUE(escreveFicheiro("a.txt", "a"));
+    EXPECT_FALSE(escreveFicheiro("outra/b.txt", "b"));
+    EXPECT_FALSE(lote.confirma());
+    EXPECT_EQ(lote.falhados(), std::vector<std::string>{"outra/b.txt"});
+  }
+  EXPECT_FALSE(pasta.existe("a.txt"));
+}
+
+// ---- A new folder, whole or not at all ----
+
+TEST(EscrevePastaNova, PastaInteiraComSufixoQuandoONomeExiste) {
+  PastaTemporaria pasta;
+  const std::vector<std::pair<std::string, std::string>> ficheiros = {{"a.txt", "a"},
+                                                                      {"vazio.txt", ""}};
+  EXPECT_EQ(escrevePastaNova("arq", "nome", ficheiros), "arq/nome");
+  EXPECT_EQ(pasta.le("arq/nome/a.txt"), "a");
+  EXPECT_TRUE(pasta.existe("arq/nome/vazio.txt"));
+  fs::create_directory("arq/nome-2");  // even an empty folder is never replaced
+  EXPECT_EQ(escrevePastaNova("arq", "nome", ficheiros), "arq/nome-3");
+  EXPECT_EQ(escrevePastaNova("arq", "nome", {}), "arq/nome-4");
+  EXPECT_TRUE(fs::is_empty("arq/nome-2"));
+  EXPECT_EQ(fs::status("arq/nome").permissions() & fs::perms::all,
+            fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                fs::perms::others_read | fs::perms::others_exec);
+}
+
+TEST(EscrevePastaNova, FalhaSemDeixarNada) {
+  PastaTemporaria pasta;
+  pasta.escreve("arq", "um ficheiro onde a pasta devia estar");
+  EXPECT_EQ(escrevePastaNova("arq", "nome", {{"a.txt", "a"}}), "");
+  EXPECT_EQ(pasta.le("arq"), "um ficheiro onde a pasta devia estar");
+  // A name that cannot be a file in it: the folder built so far goes.
+  fs::create_directory("arq2");
+  EXPECT_EQ(escrevePastaNova("arq2", "nome", {{"a.txt", "a"}, {"falta/b.txt", "b"}}), "");
+  EXPECT_TRUE(fs::is_empty("arq2"));
+}
+
+TEST(EscrevePastaNova, RemoveAsPastasTemporariasDeixadas) {
+  PastaTemporaria pasta;
+  fs::create_directories("arq/.nome.tmp.AbC123");
+  pasta.escreve("arq/.nome.tmp.AbC123/a.txt", "meio escrito");
+  EXPECT_EQ(escrevePastaNova("arq", "nome", {{"a.txt", "a"}}), "arq/nome");
+  EXPECT_FALSE(pasta.existe("arq/.nome.tmp.AbC123"));
 }

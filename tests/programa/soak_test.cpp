@@ -217,11 +217,13 @@ class Soak : public ::testing::TestWithParam<const char*> {
 };
 
 // Every entry left in a folder after a run must be one of the starting
-// season's, so a save leaves no temporary behind.
+// season's, so a save leaves no temporary behind; the only other one is the
+// folder of past seasons that a new season's save makes.
 std::string nomesEstranhos(const Fotografia& base, const Fotografia& depois) {
   std::string r;
   for (const auto& [nome, conteudo] : depois)
-    if (base.find(nome) == base.end()) r += nome + " ";
+    if (base.find(nome) == base.end() && !(nome == "arquivo" && conteudo == kDirectorio))
+      r += nome + " ";
   return r;
 }
 

@@ -1,0 +1,22 @@
+// The archive of past seasons: before the first save of a new season replaces
+// the season's files, they are kept, as they are on disk, in a folder of
+// their own under arquivo/ named for the save's local time.
+#ifndef VOLEI_PERSISTENCE_ARQUIVO_H_
+#define VOLEI_PERSISTENCE_ARQUIVO_H_
+
+#include <ctime>
+#include <string>
+
+// The name of the folder of a season archived at instante (local time):
+// "AAAA-MM-DD_HH-MM-SS".
+std::string nomeArquivo(std::time_t instante);
+
+// Copies, byte for byte, each season file of folder pasta that exists
+// (ficheiros::kEpoca) into a new folder pasta/arquivo/<nomeArquivo(now)>, with
+// a suffix -2, -3, ... when that name is taken; the folder appears complete or
+// not at all. With none of those files (a fresh folder) nothing is archived.
+// False when the archive could not be written or a season file could not be
+// read.
+bool arquivaEpoca(const std::string& pasta = ".");
+
+#endif  // VOLEI_PERSISTENCE_ARQUIVO_H_
