@@ -100,6 +100,13 @@ std::string colunas(const std::vector<Coluna>& cols) {
 
 }  // namespace
 
+const ApuramentoEquipa* apuramentoDaEquipa(const std::vector<ApuramentoEquipa>& apuramento,
+                                           const std::string& nome) {
+  for (const ApuramentoEquipa& l : apuramento)
+    if (l.equipa == nome) return &l;
+  return nullptr;
+}
+
 std::string textoLugares(const ApuramentoEquipa& l) {
   if (l.melhor_posicao == l.pior_posicao) return ordinal(l.melhor_posicao);
   return ordinal(l.melhor_posicao) + "-" + ordinal(l.pior_posicao);

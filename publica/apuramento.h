@@ -10,6 +10,10 @@
 
 #include "model/volei.h"
 
+// The row of the team named nome (as in the team file), or nullptr.
+const ApuramentoEquipa* apuramentoDaEquipa(const std::vector<ApuramentoEquipa>& apuramento,
+                                           const std::string& nome);
+
 // The places a team can still finish in: "3.º-7.º", or "5.º" once decided.
 std::string textoLugares(const ApuramentoEquipa& linha);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "publica/apuramento.h"
 #include "publica/datas.h"
 #include "publica/rondas.h"
 #include "publica/texto.h"
@@ -76,20 +77,26 @@ Json rondaJson(const RondaEpoca& r) {
 
 }  // namespace
 
-Json linhaTabelaJson(const Equipa& equipa, int posicao) {
+Json linhaTabelaJson(const Equipa& equipa, int posicao, const ApuramentoEquipa* apuramento) {
   Json linha = {{"posicao", posicao}, {"equipa", paraUtf8(equipa.getNome())}};
   linha.update(contadores(equipa));
   linha["zona"] = posicao <= kLugaresPlayoff ? "playoff" : "playout";
+  linha["melhor_posicao"] = apuramento ? Json(apuramento->melhor_posicao) : Json();
+  linha["pior_posicao"] = apuramento ? Json(apuramento->pior_posicao) : Json();
+  linha["vitorias_para_playoff"] = apuramento && apuramento->vitorias_para_playoff
+                                       ? Json(*apuramento->vitorias_para_playoff)
+                                       : Json();
   return linha;
 }
 
-Json epocaJson(const Campeonato& campeonato) {
+Json epocaJson(const Campeonato& campeonato, const std::vector<ApuramentoEquipa>& apuramento) {
   const std::vector<Equipa> equipas = campeonato.getEquipas();
   Json lista = Json::array();
   Json tabela = Json::array();
   for (std::size_t i = 0; i < equipas.size(); ++i) {
     lista.push_back(equipaJson(equipas[i]));
-    tabela.push_back(linhaTabelaJson(equipas[i], static_cast<int>(i) + 1));
+    tabela.push_back(linhaTabelaJson(equipas[i], static_cast<int>(i) + 1,
+                                     apuramentoDaEquipa(apuramento, equipas[i].getNome())));
   }
   Json jornadas = Json::array();
   Json playoff = Json::array();
@@ -113,4 +120,15 @@ Json epocaJson(const Campeonato& campeonato) {
           {"despromovido", textoOuNulo(decidido(despromovido), despromovido.getNome())}};
 }
 
-std::string textoJson(const Campeonato& campeonato) { return epocaJson(campeonato).dump(2) + "\n"; }
+Json epocaJson(const Campeonato& campeonato) {
+  return epocaJson(campeonato, calculaApuramento(campeonato));
+}
+
+std::string textoJson(const Campeonato& campeonato,
+                      const std::vector<ApuramentoEquipa>& apuramento) {
+  return epocaJson(campeonato, apuramento).dump(2) + "\n";
+}
+
+std::string textoJson(const Campeonato& campeonato) {
+  return textoJson(campeonato, calculaApuramento(campeonato));
+}

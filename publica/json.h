@@ -5,6 +5,7 @@
 #define VOLEI_PUBLICA_JSON_H_
 
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -14,14 +15,22 @@ inline constexpr int kFormatoJson = 1;
 // The document's name inside the published site.
 inline constexpr const char* kJsonEpoca = "epoca.json";
 
-// One row of the league table: place (from 1), team and counters, and the zone
-// the place falls in ("playoff" for 1 to 8, "playout" after). Every field of a
-// row is added here.
-nlohmann::ordered_json linhaTabelaJson(const Equipa& equipa, int posicao);
+// One row of the league table: place (from 1), team and counters, the zone
+// the place falls in ("playoff" for 1 to 8, "playout" after), and what the team
+// can still reach (null fields without apuramento). Every field of a row is
+// added here.
+nlohmann::ordered_json linhaTabelaJson(const Equipa& equipa, int posicao,
+                                       const ApuramentoEquipa* apuramento = nullptr);
 
 // The document as a value and as text (two-space indent, a final line end).
-// The championship as read and ordered (its team list is the league table).
+// The championship as read and ordered (its team list is the league table);
+// apuramento is calculaApuramento's result for it, computed once by the caller
+// that also shows it elsewhere (the forms without it compute it).
+nlohmann::ordered_json epocaJson(const Campeonato& campeonato,
+                                 const std::vector<ApuramentoEquipa>& apuramento);
 nlohmann::ordered_json epocaJson(const Campeonato& campeonato);
+std::string textoJson(const Campeonato& campeonato,
+                      const std::vector<ApuramentoEquipa>& apuramento);
 std::string textoJson(const Campeonato& campeonato);
 
 #endif  // VOLEI_PUBLICA_JSON_H_

@@ -77,12 +77,36 @@ TEST(EpocaJson, CampeaoEDespromovidoQuandoDecididos) {
   EXPECT_EQ(d["despromovido"], "Caf\xc3\xa9 Uni\xc3\xa3o");
 }
 
-TEST(LinhaTabelaJson, PosicaoContadoresEZona) {
+TEST(LinhaTabelaJson, PosicaoContadoresZonaEApuramento) {
   const Equipa e("Clube Alfa", {}, {}, "P", 3, 2, 10, 7);
-  EXPECT_EQ(linhaTabelaJson(e, 8).dump(),
+  ApuramentoEquipa a;
+  a.melhor_posicao = 3;
+  a.pior_posicao = 9;
+  a.vitorias_para_playoff = 2;
+  EXPECT_EQ(linhaTabelaJson(e, 8, &a).dump(),
             R"({"posicao":8,"equipa":"Clube Alfa","jogos":5,"vitorias":3,"derrotas":2,)"
-            R"("sets_ganhos":10,"sets_perdidos":7,"dif":3,"pontos":8,"zona":"playoff"})");
-  EXPECT_EQ(linhaTabelaJson(e, 9)["zona"], "playout");
+            R"("sets_ganhos":10,"sets_perdidos":7,"dif":3,"pontos":8,"zona":"playoff",)"
+            R"("melhor_posicao":3,"pior_posicao":9,"vitorias_para_playoff":2})");
+  EXPECT_EQ(linhaTabelaJson(e, 9, &a)["zona"], "playout");
+  a.vitorias_para_playoff.reset();  // not even winning every game left
+  EXPECT_TRUE(linhaTabelaJson(e, 8, &a)["vitorias_para_playoff"].is_null());
+  // Not computed (a season of more than kMaxEquipasApuramento teams): all null.
+  const json sem = linhaTabelaJson(e, 8);
+  for (const char* campo : {"melhor_posicao", "pior_posicao", "vitorias_para_playoff"})
+    EXPECT_TRUE(sem[campo].is_null()) << campo;
+}
+
+TEST(EpocaJson, ClassificacaoComOApuramentoDeCadaEquipa) {
+  const Campeonato c = epocaPublica();
+  const json d = json::parse(textoJson(c));
+  const std::vector<ApuramentoEquipa> apuramento = calculaApuramento(c);
+  ASSERT_EQ(d["classificacao"].size(), apuramento.size());
+  for (std::size_t i = 0; i < apuramento.size(); ++i) {
+    const json& linha = d["classificacao"][i];
+    EXPECT_EQ(linha["melhor_posicao"], apuramento[i].melhor_posicao) << i;
+    EXPECT_EQ(linha["pior_posicao"], apuramento[i].pior_posicao) << i;
+    EXPECT_EQ(linha["vitorias_para_playoff"], *apuramento[i].vitorias_para_playoff) << i;
+  }
 }
 
 TEST(EpocaJson, TextoInvalidoEmUtf8ChegaConvertido) {
