@@ -28,10 +28,12 @@ tr.destaque > * { background: var(--destaque); font-weight: bold; }
 .legenda-zonas span { display: inline-block; padding: 0 .4rem; margin-right: .5rem; }
 .legenda-zonas .zona-playoff { background: var(--zona-playoff); }
 .legenda-zonas .zona-playout { background: var(--zona-playout); }
+table.plantel th[scope="row"] { white-space: nowrap; }
 .por-jogar { color: #666; font-style: italic; }
 .vencedor { font-weight: bold; }
 .anuncio { font-size: 1.1rem; padding: .5rem .75rem; background: #eef3fa; border-left: 4px solid #17365d; }
-svg { max-width: 100%; height: auto; }
+figure { margin: 0; }
+.grafico svg { display: block; }
 .grafico text { font-size: 11px; fill: #333; }
 .grafico .linha { fill: none; stroke-width: 2; }
 .grafico .linha.destaque { stroke-width: 5; }
@@ -53,7 +55,9 @@ body.embutida main { padding: 0; max-width: none; }
 body.embutida h1 { font-size: 1.1rem; margin: .25rem 0; }
 @media (max-width: 40rem) {
   main { padding: 0 .5rem .5rem; }
-  th, td { padding: .2rem .3rem; }
+  table { font-size: .9rem; }
+  th, td { padding: .2rem .25rem; }
+  table.classificacao { font-size: .85rem; }
   h1 { font-size: 1.25rem; }
 }
 @page { size: A4; margin: 12mm; }

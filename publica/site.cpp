@@ -11,7 +11,9 @@ namespace {
 // The site's menu, on every page.
 const std::vector<Ligacao>& menuSite() {
   static const std::vector<Ligacao> menu = {
-      {"Classificação", "index.html"},
+      {"Classificação", "index.html"},   {"Jornadas", "jornadas.html"},
+      {"Resultados", "resultados.html"}, {"Playoff e playout", "eliminatorias.html"},
+      {"Marcadores", "marcadores.html"}, {"Estatísticas", "estatisticas.html"},
   };
   return menu;
 }
@@ -25,6 +27,11 @@ struct PaginaFixa {
 const PaginaFixa kPaginasFixas[] = {
     {"index.html", paginaInicio},
     {"embed/classificacao.html", paginaEmbebida},
+    {"jornadas.html", paginaJornadas},
+    {"resultados.html", paginaResultados},
+    {"eliminatorias.html", paginaEliminatorias},
+    {"marcadores.html", paginaMarcadores},
+    {"estatisticas.html", paginaEstatisticas},
 };
 
 }  // namespace
@@ -55,6 +62,17 @@ void renderizaSite(const Campeonato& campeonato, const OpcoesSite& opcoes, Fiche
     const Pagina pagina(p.caminho, opcoes.prefixo);
     saida[opcoes.prefixo + p.caminho] = p.renderiza(ctx, pagina);
   }
+  for (const Equipa& equipa : ctx.equipas) {
+    const std::string& caminho = ctx.paginas_equipas.at(equipa.getNome());
+    if (saida.count(opcoes.prefixo + caminho) > 0) continue;  // a repeated name
+    saida[opcoes.prefixo + caminho] = paginaEquipa(ctx, Pagina(caminho, opcoes.prefixo), equipa);
+  }
+  for (const RondaSite& ronda : rondasDaEpoca(ctx))
+    for (std::size_t g = 0; g < ronda.jogos->size(); ++g) {
+      const std::string caminho = paginaFicha(ronda.fase, ronda.indice, g);
+      saida[opcoes.prefixo + caminho] =
+          paginaFichaJogo(ctx, Pagina(caminho, opcoes.prefixo), ronda, g);
+    }
 }
 
 const Equipa* equipaDeNome(const std::vector<Equipa>& equipas, const std::string& nome) {

@@ -25,6 +25,9 @@ struct OpcoesSite {
   // Pages outside this site (the history of seasons), paths from the top of
   // the output, linked from every page's menu.
   std::vector<Ligacao> paginas_topo;
+  // The teams' names in the team file's order: the chart breaks ties in it.
+  // Empty: the table's order.
+  std::vector<std::string> ordem_ficheiro;
 };
 
 // Renders the whole site of campeonato into saida (paths prefixed with

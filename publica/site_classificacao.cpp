@@ -2,13 +2,11 @@
 // embedding in a club's site.
 #include <fmt/format.h>
 
+#include "publica/grafico.h"
 #include "publica/site_paginas.h"
 #include "publica/texto.h"
 
 namespace {
-
-// The first eight places play the playoff, the others the playout.
-constexpr int kLugaresPlayoff = 8;
 
 // One column of the table: header, its full name, and the cell of the team at
 // place lugar (from 1).
@@ -99,9 +97,94 @@ std::string tabelaClassificacao(const ContextoSite& ctx, const Pagina& pagina, b
       cabecalho, linhas);
 }
 
+namespace {
+
+// The champion and the relegated team once decided, else where the season is.
+std::string anuncio(const ContextoSite& ctx, const Pagina& pagina) {
+  const std::string campeao = ctx.campeonato.getCampeao().getNome();
+  const std::string despromovido = ctx.campeonato.getDespromovido().getNome();
+  std::string texto;
+  if (campeao != kEquipaNula)
+    texto += "<p class=\"anuncio\">Campeão: " + ctx.ligacaoEquipa(pagina, campeao) + "</p>\n";
+  if (despromovido != kEquipaNula)
+    texto +=
+        "<p class=\"anuncio\">Equipa despromovida: " + ctx.ligacaoEquipa(pagina, despromovido) +
+        "</p>\n";
+  if (texto.empty() && (!ctx.playoff.empty() || !ctx.playout.empty()))
+    texto = fmt::format(
+        "<p class=\"anuncio\">Fase regular concluída: o playoff e o playout estão em curso "
+        "(<a href=\"{}\">eliminatórias</a>).</p>\n",
+        pagina.para("eliminatorias.html"));
+  return texto;
+}
+
+// The chart's lines: the teams in the team file's order (their colours), each
+// with its places after every matchday.
+std::string grafico(const ContextoSite& ctx) {
+  std::vector<Equipa> ordem;
+  for (const std::string& nome : ctx.opcoes.ordem_ficheiro)
+    for (const Equipa& e : ctx.equipas)
+      if (e.getNome() == nome) {
+        ordem.push_back(e);
+        break;
+      }
+  if (ordem.size() != ctx.equipas.size()) ordem = ctx.equipas;
+  const std::vector<std::vector<int>> posicoes = posicoesPorJornada(ordem, ctx.jornadas);
+  std::vector<LinhaGrafico> linhas;
+  for (std::size_t e = 0; e < ordem.size(); ++e)
+    linhas.push_back({ordem[e].getNome(), posicoes[e], ctx.destacada(ordem[e].getNome())});
+  const std::string svg = graficoSvg(linhas);
+  if (svg.empty()) return "";
+  return "<h2>Evolução da classificação</h2>\n" + svg;
+}
+
+// The latest matchday with a result, and the first one after it with games
+// still to play (or the first matchday, before any result).
+std::string jornadasDoMomento(const ContextoSite& ctx, const Pagina& pagina) {
+  const std::vector<RondaSite> rondas = rondasDaEpoca(ctx);
+  const RondaSite* ultima = nullptr;
+  const RondaSite* proxima = nullptr;
+  for (const RondaSite& r : rondas) {
+    if (r.fase != Fase::kRegular) continue;
+    for (const Jogo& j : *r.jogos)
+      if (jogado(j)) ultima = &r;
+  }
+  for (const RondaSite& r : rondas) {
+    if (r.fase != Fase::kRegular || (ultima != nullptr && r.indice <= ultima->indice)) continue;
+    bool falta = false;
+    for (const Jogo& j : *r.jogos) falta = falta || !jogado(j);
+    if (falta) {
+      proxima = &r;
+      break;
+    }
+  }
+  std::string texto;
+  const auto secao = [&](const char* titulo, const RondaSite& r) {
+    texto += fmt::format("<h2>{}: <a href=\"{}#jornada-{}\">{}</a> <small>({})</small></h2>\n{}",
+                         titulo, pagina.para("jornadas.html"), r.indice + 1, r.titulo,
+                         dataHtml(r.data), tabelaJogos(ctx, pagina, r));
+  };
+  if (ultima != nullptr) secao("Últimos resultados", *ultima);
+  if (proxima != nullptr) secao("Próximos jogos", *proxima);
+  return texto;
+}
+
+std::string transferencias(const ContextoSite& ctx, const Pagina& pagina) {
+  if (ctx.opcoes.transferencias.empty()) return "";
+  std::string itens;
+  for (const Ligacao& l : ctx.opcoes.transferencias)
+    itens += fmt::format("<li><a href=\"{}\">{}</a></li>\n", pagina.para(l.caminho), l.texto);
+  return "<h2>Dados da época</h2>\n<ul>\n" + itens + "</ul>\n";
+}
+
+}  // namespace
+
 std::string paginaInicio(const ContextoSite& ctx, const Pagina& pagina) {
-  const std::string corpo = "<h2>Classificação</h2>\n" + tabelaClassificacao(ctx, pagina, true);
-  return documentoHtml(pagina, ctx.moldura("Classificação"), corpo);
+  const std::string corpo = anuncio(ctx, pagina) + "<h2>Classificação</h2>\n" +
+                            tabelaClassificacao(ctx, pagina, true) + grafico(ctx) +
+                            jornadasDoMomento(ctx, pagina) + transferencias(ctx, pagina);
+  return documentoHtml(pagina, ctx.moldura("Época " + escapaHtml(ctx.campeonato.getEpoca())),
+                       corpo);
 }
 
 std::string paginaEmbebida(const ContextoSite& ctx, const Pagina& pagina) {

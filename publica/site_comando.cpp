@@ -1,9 +1,29 @@
 // volei-publica site: the season's whole web site, written to --saida.
+#include <fstream>
 #include <iostream>
+#include <string>
+#include <vector>
+
+#include "persistence/ficheiros.h"
 
 #include "publica/saida.h"
 #include "publica/site.h"
 #include "publica/subcomandos.h"
+
+namespace {
+
+// The teams in the team file's order (the chart breaks ties in it), read again
+// with the program's own reader; leEpoca leaves them in the table's order.
+std::vector<std::string> ordemDoFicheiro(const std::string& pasta) {
+  std::ifstream in(pasta + "/" + ficheiros::kEquipas, std::ios::binary);
+  Campeonato lido;
+  lido.carregarEquipas(in);
+  std::vector<std::string> ordem;
+  for (const Equipa& e : lido.getEquipas()) ordem.push_back(e.getNome());
+  return ordem;
+}
+
+}  // namespace
 
 void registaSite(CLI::App& comando, OpcoesComando& opcoes) {
   registaPasta(comando, opcoes);
@@ -25,6 +45,7 @@ int executaSite(const OpcoesComando& opcoes) {
     }
     opcoes_site.destaque = equipa->getNome();
   }
+  opcoes_site.ordem_ficheiro = ordemDoFicheiro(opcoes.pasta);
   Ficheiros ficheiros;
   renderizaSite(campeonato, opcoes_site, ficheiros);
   const std::string saida = opcoes.saida.empty() ? saidaPorOmissao(opcoes, "site") : opcoes.saida;

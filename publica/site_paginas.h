@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/volei.h"
+#include "publica/nomes.h"
 #include "publica/pagina.h"
 #include "publica/site.h"
 
@@ -32,6 +33,34 @@ struct ContextoSite {
 
 // ---- Shared pieces ----
 
+// A round of games as the pages walk them: which bracket, its index there
+// (from 0), its title and date.
+struct RondaSite {
+  Fase fase;
+  std::size_t indice;
+  std::string titulo;  // HTML
+  std::string data;    // file bytes
+  const std::vector<Jogo>* jogos;
+};
+
+// Every round of the season: the matchdays, then the playoff and the playout
+// rounds that exist.
+std::vector<RondaSite> rondasDaEpoca(const ContextoSite& ctx);
+// "Quartos-de-final", "Meias-finais", "Final" for the playoff; "Meias-finais",
+// "Final" for the playout; "Jornada N" for a matchday.
+std::string tituloRonda(Fase fase, std::size_t indice);
+
+bool jogado(const Jogo& jogo);
+// "3 - 1", or "por jogar" (never 0-0) for a game without a result.
+std::string resultadoHtml(const Jogo& jogo);
+// The set scores played, "25-20, 23-25, ..." ("" when none).
+std::string parciaisHtml(const Jogo& jogo);
+// The table of a round's games: home, result, away, sets, referee, venue,
+// attendance, and a link to each game's sheet.
+std::string tabelaJogos(const ContextoSite& ctx, const Pagina& pagina, const RondaSite& ronda);
+// A date from the files as shown: "sem data" for an empty one or "nodate".
+std::string dataHtml(const std::string& data);
+
 // The league table (Pos, Equipa, J, V, D, SG, SP, Dif, Pts), zones marked;
 // with ligacoes the names link to the team pages.
 std::string tabelaClassificacao(const ContextoSite& ctx, const Pagina& pagina, bool ligacoes);
@@ -40,5 +69,13 @@ std::string tabelaClassificacao(const ContextoSite& ctx, const Pagina& pagina, b
 
 std::string paginaInicio(const ContextoSite& ctx, const Pagina& pagina);
 std::string paginaEmbebida(const ContextoSite& ctx, const Pagina& pagina);
+std::string paginaJornadas(const ContextoSite& ctx, const Pagina& pagina);
+std::string paginaResultados(const ContextoSite& ctx, const Pagina& pagina);
+std::string paginaEliminatorias(const ContextoSite& ctx, const Pagina& pagina);
+std::string paginaMarcadores(const ContextoSite& ctx, const Pagina& pagina);
+std::string paginaEstatisticas(const ContextoSite& ctx, const Pagina& pagina);
+std::string paginaEquipa(const ContextoSite& ctx, const Pagina& pagina, const Equipa& equipa);
+std::string paginaFichaJogo(const ContextoSite& ctx, const Pagina& pagina, const RondaSite& ronda,
+                            std::size_t jogo);
 
 #endif  // VOLEI_PUBLICA_SITE_PAGINAS_H_

@@ -1,0 +1,123 @@
+// One page per team: stadium, staff, the squad with points per matchday, the
+// team's games, and its record against each opponent.
+#include <algorithm>
+#include <map>
+
+#include <fmt/format.h>
+
+#include "publica/site_paginas.h"
+#include "publica/texto.h"
+
+namespace {
+
+std::string staffHtml(const Equipa& equipa) {
+  std::string linhas;
+  for (const Staff& s : equipa.staffRef())
+    linhas += fmt::format("<tr><th scope=\"row\">{}</th><td>{}</td></tr>\n",
+                          escapaHtml(s.getFuncao()), escapaHtml(s.getNome()));
+  if (linhas.empty()) return "<p>Sem equipa técnica registada.</p>\n";
+  return "<table>\n<thead><tr><th scope=\"col\">Função</th><th scope=\"col\">Nome</th></tr>"
+         "</thead>\n<tbody>\n" +
+         linhas + "</tbody>\n</table>\n";
+}
+
+std::string plantelHtml(const ContextoSite& ctx, const Equipa& equipa) {
+  const int jornadas =
+      std::min(static_cast<int>(ctx.jornadas.size()), static_cast<int>(kJornadasPorJogador));
+  std::string cabecalho =
+      "<th scope=\"col\" class=\"n\">N.º</th><th scope=\"col\">Nome</th>"
+      "<th scope=\"col\">Posição</th><th scope=\"col\" class=\"n\">Total</th>";
+  for (int j = 1; j <= jornadas; ++j)
+    cabecalho += fmt::format(
+        "<th scope=\"col\" class=\"n\"><abbr title=\"Jornada {0}\">J{0}</abbr></th>", j);
+  std::string linhas;
+  for (const Jogador& j : equipa.jogadoresRef()) {
+    std::string celulas = fmt::format(
+        "<td class=\"n\">{}</td><th scope=\"row\">{}</th><td>{}</td><td class=\"n\">{}</td>",
+        j.getNumero(), escapaHtml(j.getNome()), escapaHtml(j.getPosicao()), j.somaPontos());
+    for (int k = 1; k <= jornadas; ++k)
+      celulas += fmt::format("<td class=\"n\">{}</td>", j.pontosNaJornada(k));
+    linhas += "<tr>" + celulas + "</tr>\n";
+  }
+  if (linhas.empty()) return "<p>Sem jogadores registados.</p>\n";
+  return "<div class=\"rolar\"><table class=\"plantel\">\n<thead><tr>" + cabecalho +
+         "</tr></thead>\n<tbody>\n" + linhas + "</tbody>\n</table></div>\n";
+}
+
+std::string jogosHtml(const ContextoSite& ctx, const Pagina& pagina, const std::string& nome) {
+  std::string linhas;
+  for (const RondaSite& r : rondasDaEpoca(ctx)) {
+    for (std::size_t g = 0; g < r.jogos->size(); ++g) {
+      const Jogo& jogo = (*r.jogos)[g];
+      if (jogo.nomeLado(0) != nome && jogo.nomeLado(1) != nome) continue;
+      linhas += fmt::format(
+          "<tr><td>{}</td><td>{}</td><td>{}</td><td class=\"n\">{}</td><td>{}</td>"
+          "<td>{}</td><td><a href=\"{}\">ficha</a></td></tr>\n",
+          r.titulo, dataHtml(r.data), ctx.ligacaoEquipa(pagina, jogo.nomeLado(0, kEquipaNula)),
+          resultadoHtml(jogo), ctx.ligacaoEquipa(pagina, jogo.nomeLado(1, kEquipaNula)),
+          parciaisHtml(jogo), pagina.para(paginaFicha(r.fase, r.indice, g)));
+    }
+  }
+  if (linhas.empty()) return "<p>Sem jogos marcados.</p>\n";
+  return "<div class=\"rolar\"><table class=\"jogos\">\n<thead><tr><th scope=\"col\">Ronda</th>"
+         "<th scope=\"col\">Data</th><th scope=\"col\">Casa</th><th scope=\"col\" "
+         "class=\"n\">Sets</th><th scope=\"col\">Fora</th><th scope=\"col\">Parciais</th>"
+         "<th scope=\"col\">Ficha</th></tr></thead>\n<tbody>\n" +
+         linhas + "</tbody>\n</table></div>\n";
+}
+
+// The team's regular-season record against one opponent.
+struct Confronto {
+  int jogos = 0, vitorias = 0, derrotas = 0, sets_ganhos = 0, sets_perdidos = 0;
+};
+
+std::string confrontosHtml(const ContextoSite& ctx, const Pagina& pagina, const std::string& nome) {
+  std::map<std::string, Confronto> por_adversario;
+  for (const Jornada& jornada : ctx.jornadas) {
+    for (const Jogo& jogo : jornada.jogosRef()) {
+      const bool em_casa = jogo.nomeLado(0) == nome;
+      if (!jogado(jogo) || (!em_casa && jogo.nomeLado(1) != nome)) continue;
+      Confronto& c = por_adversario[jogo.nomeLado(em_casa ? 1 : 0)];
+      const int ganhos = em_casa ? jogo.getSetsCasa() : jogo.getSetsFora();
+      const int perdidos = em_casa ? jogo.getSetsFora() : jogo.getSetsCasa();
+      ++c.jogos;
+      ++(ganhos > perdidos ? c.vitorias : c.derrotas);
+      c.sets_ganhos += ganhos;
+      c.sets_perdidos += perdidos;
+    }
+  }
+  std::string linhas;
+  for (const Equipa& adversario : ctx.equipas) {  // in table order
+    const auto c = por_adversario.find(adversario.getNome());
+    if (c == por_adversario.end()) continue;
+    linhas += fmt::format(
+        "<tr><th scope=\"row\">{}</th><td class=\"n\">{}</td><td class=\"n\">{}</td>"
+        "<td class=\"n\">{}</td><td class=\"n\">{}</td><td class=\"n\">{}</td></tr>\n",
+        ctx.ligacaoEquipa(pagina, adversario.getNome()), c->second.jogos, c->second.vitorias,
+        c->second.derrotas, c->second.sets_ganhos, c->second.sets_perdidos);
+  }
+  if (linhas.empty()) return "<p>Ainda sem jogos disputados.</p>\n";
+  return "<p>Só para informação: a classificação ordena por pontos e depois pela diferença de "
+         "sets.</p>\n<div class=\"rolar\"><table>\n<thead><tr><th scope=\"col\">Adversário</th>"
+         "<th scope=\"col\" class=\"n\">J</th><th scope=\"col\" class=\"n\">V</th>"
+         "<th scope=\"col\" class=\"n\">D</th><th scope=\"col\" class=\"n\">SG</th>"
+         "<th scope=\"col\" class=\"n\">SP</th></tr></thead>\n<tbody>\n" +
+         linhas + "</tbody>\n</table></div>\n";
+}
+
+}  // namespace
+
+std::string paginaEquipa(const ContextoSite& ctx, const Pagina& pagina, const Equipa& equipa) {
+  const std::string nome = equipa.getNome();
+  int lugar = 0;
+  for (std::size_t i = 0; i < ctx.equipas.size(); ++i)
+    if (ctx.equipas[i].getNome() == nome) lugar = static_cast<int>(i) + 1;
+  const std::string corpo = fmt::format(
+      "<p>{}.º lugar, {} pontos em {} jogos. Pavilhão: {}.</p>\n<h2>Equipa técnica</h2>\n{}"
+      "<h2>Plantel</h2>\n<p>Pontos de cada jogador na época e em cada jornada.</p>\n{}"
+      "<h2>Jogos</h2>\n{}<h2>Frente a cada adversário</h2>\n{}",
+      lugar, equipa.getPontos(), equipa.getJogos(), escapaHtml(equipa.getEstadio()),
+      staffHtml(equipa), plantelHtml(ctx, equipa), jogosHtml(ctx, pagina, nome),
+      confrontosHtml(ctx, pagina, nome));
+  return documentoHtml(pagina, ctx.moldura(escapaHtml(nome)), corpo);
+}
