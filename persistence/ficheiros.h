@@ -28,6 +28,10 @@ inline constexpr std::array<const char*, 7> kEpoca = {kEquipas,       kJornadas,
                                                       "playout2.txt"};
 // The folder of past seasons, one folder each; the program never reads it.
 inline constexpr const char* kArquivo = "arquivo";
+// Every file of a season's folder: what a companion command never writes over.
+inline constexpr std::array<const char*, 11> kTodos = {
+    kEquipas,    kJornadas,   kEquipasReais, kJornadasReais, kTextos,    kConta,
+    kPlayoff[0], kPlayoff[1], kPlayoff[2],   kPlayout[0],    kPlayout[1]};
 
 }  // namespace ficheiros
 

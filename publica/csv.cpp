@@ -108,8 +108,7 @@ std::string csvJogadores(const Campeonato& campeonato, char separador) {
   return texto;
 }
 
-std::vector<std::pair<std::string, std::string>> ficheirosCsv(const Campeonato& campeonato,
-                                                              char separador) {
+Ficheiros ficheirosCsv(const Campeonato& campeonato, char separador) {
   return {{kCsvClassificacao, csvClassificacao(campeonato, separador)},
           {kCsvJogos, csvJogos(campeonato, separador)},
           {kCsvJogadores, csvJogadores(campeonato, separador)}};

@@ -6,10 +6,10 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "model/volei.h"
+#include "publica/saida.h"
 
 // The three files' names.
 inline constexpr const char* kCsvClassificacao = "classificacao.csv";
@@ -35,8 +35,7 @@ std::string csvJogos(const Campeonato& campeonato, char separador);
 // equipa, numero, nome, posicao, j1 ... j26 (points per matchday), total.
 std::string csvJogadores(const Campeonato& campeonato, char separador);
 
-// The three files, name and content, in the order above.
-std::vector<std::pair<std::string, std::string>> ficheirosCsv(const Campeonato& campeonato,
-                                                              char separador);
+// The three files, by name.
+Ficheiros ficheirosCsv(const Campeonato& campeonato, char separador);
 
 #endif  // VOLEI_PUBLICA_CSV_H_

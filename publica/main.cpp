@@ -46,6 +46,8 @@ std::string explica(const CLI::ParseError& e, const CLI::App& app) {
     const std::vector<std::string> resto = app.remaining();
     return resto.empty() ? "falta o subcomando" : "subcomando desconhecido: " + resto.front();
   }
+  // A value an option's check refused: "--opcao: why", the why in Portuguese.
+  if (dynamic_cast<const CLI::ValidationError*>(&e) != nullptr) return texto;
   return "linha de comandos invalida";
 }
 

@@ -1,9 +1,11 @@
 #include "publica/saida.h"
 
 #include <filesystem>
+#include <iostream>
 #include <system_error>
 
 #include "persistence/escrita.h"
+#include "persistence/ficheiros.h"
 
 namespace fs = std::filesystem;
 
@@ -52,5 +54,48 @@ bool gravaSaida(const std::string& destino, const std::string& pasta_epoca,
       "Pasta gerada pelo volei-publica; e substituida por inteiro a cada geracao.\n";
   if (escrevePasta(destino, tudo)) return true;
   erro = "nao foi possivel escrever " + destino + " (nada foi alterado)";
+  return false;
+}
+
+namespace {
+
+// Whether alvo names one of the season's own files in pasta_epoca (whether it
+// exists yet or not: a knockout file that appeared would change the season).
+bool ficheiroDaEpoca(const fs::path& alvo, const std::string& pasta_epoca) {
+  std::error_code erro;
+  const fs::path pasta = fs::weakly_canonical(pasta_epoca, erro);
+  if (erro) return false;
+  const fs::path pai = fs::weakly_canonical(fs::absolute(alvo, erro).parent_path(), erro);
+  if (erro || pai != pasta) return false;
+  for (const char* nome : ficheiros::kTodos)
+    if (alvo.filename() == nome) return true;
+  return false;
+}
+
+}  // namespace
+
+bool gravaFicheiroSaida(const std::string& destino, const std::string& pasta_epoca,
+                        const std::string& conteudo, std::string& erro) {
+  if (destino == kSaidaPadrao) {
+    std::cout << conteudo << std::flush;
+    if (std::cout) return true;
+    erro = "nao foi possivel escrever na saida padrao";
+    return false;
+  }
+  std::error_code e;
+  const fs::path alvo(destino);
+  fs::path pai = alvo.parent_path();
+  if (pai.empty()) pai = ".";
+  if (fs::is_directory(alvo, e) || !alvo.has_filename()) {
+    erro = destino + " e uma pasta; indique um ficheiro";
+  } else if (!fs::is_directory(pai, e)) {
+    erro = "a pasta " + pai.string() + " nao existe";
+  } else if (ficheiroDaEpoca(alvo, pasta_epoca)) {
+    erro = destino + " e um ficheiro da epoca; escolha outro nome";
+  } else if (!escreveFicheiro(destino, conteudo)) {
+    erro = "nao foi possivel escrever " + destino + " (nada foi alterado)";
+  } else {
+    return true;
+  }
   return false;
 }

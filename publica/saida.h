@@ -22,4 +22,15 @@ inline constexpr const char* kMarcaSaida = ".volei-publica";
 bool gravaSaida(const std::string& destino, const std::string& pasta_epoca,
                 const Ficheiros& ficheiros, std::string& erro);
 
+// The destino of a one-file output that means standard output.
+inline constexpr const char* kSaidaPadrao = "-";
+
+// Writes conteudo as file destino (kSaidaPadrao: standard output) through the
+// one writer: a temporary file beside it, renamed into place, so destino keeps
+// its previous content when anything fails. Refuses (false, with the reason in
+// Portuguese in erro, nothing written) a destino that is a folder, whose folder
+// does not exist, or that names one of the season's own files in pasta_epoca.
+bool gravaFicheiroSaida(const std::string& destino, const std::string& pasta_epoca,
+                        const std::string& conteudo, std::string& erro);
+
 #endif  // VOLEI_PUBLICA_SAIDA_H_

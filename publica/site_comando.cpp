@@ -6,6 +6,7 @@
 
 #include "persistence/ficheiros.h"
 
+#include "publica/exportacoes.h"
 #include "publica/saida.h"
 #include "publica/site.h"
 #include "publica/subcomandos.h"
@@ -47,6 +48,8 @@ int executaSite(const OpcoesComando& opcoes) {
   }
   opcoes_site.ordem_ficheiro = ordemDoFicheiro(opcoes.pasta);
   Ficheiros ficheiros;
+  opcoes_site.transferencias =
+      juntaExportacoes(campeonato, ultimaAlteracao(opcoes.pasta), opcoes_site.prefixo, ficheiros);
   renderizaSite(campeonato, opcoes_site, ficheiros);
   const std::string saida = opcoes.saida.empty() ? saidaPorOmissao(opcoes, "site") : opcoes.saida;
   std::string erro;

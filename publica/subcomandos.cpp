@@ -7,6 +7,9 @@
 const std::vector<Subcomando>& subcomandos() {
   static const std::vector<Subcomando> tabela = {
       {"site", "Gera o site estatico da epoca (HTML)", registaSite, executaSite},
+      {"csv", "Exporta a classificacao, os jogos e os jogadores em CSV", registaCsv, executaCsv},
+      {"json", "Exporta a epoca inteira num documento JSON", registaJson, executaJson},
+      {"ical", "Exporta o calendario dos jogos em iCalendar (.ics)", registaIcal, executaIcal},
       {"apuramento", "Mostra o que cada equipa ainda pode alcancar (lugares, playoff, playout)",
        registaApuramento, executaApuramento},
   };
@@ -18,8 +21,9 @@ void registaPasta(CLI::App& comando, OpcoesComando& opcoes) {
       ->type_name("PASTA");
 }
 
-void registaSaida(CLI::App& comando, OpcoesComando& opcoes, const std::string& ajuda) {
-  comando.add_option("--saida", opcoes.saida, ajuda)->type_name("PASTA");
+void registaSaida(CLI::App& comando, OpcoesComando& opcoes, const std::string& ajuda,
+                  const std::string& tipo) {
+  comando.add_option("--saida", opcoes.saida, ajuda)->type_name(tipo);
 }
 
 void mensagemErro(const std::string& mensagem) {

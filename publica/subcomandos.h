@@ -20,9 +20,11 @@ inline constexpr int kUsoErrado = 2;  // wrong command line
 // The options of every subcommand, filled by CLI11; each subcommand registers
 // the ones it takes.
 struct OpcoesComando {
-  std::string pasta = ".";  // the season's folder
-  std::string saida;        // output; "" for the subcommand's default
-  std::string destaque;     // a team to highlight; "" for none
+  std::string pasta = ".";      // the season's folder
+  std::string saida;            // output; "" for the subcommand's default
+  std::string destaque;         // a team to highlight; "" for none
+  std::string separador = ",";  // the CSV field separator, "," or ";"
+  std::string equipa;           // only this team's games; "" for all
 };
 
 struct Subcomando {
@@ -38,8 +40,9 @@ const std::vector<Subcomando>& subcomandos();
 
 // --pasta DIR, the season's folder (default: the current one).
 void registaPasta(CLI::App& comando, OpcoesComando& opcoes);
-// --saida with the given help text.
-void registaSaida(CLI::App& comando, OpcoesComando& opcoes, const std::string& ajuda);
+// --saida with the given help text, its value shown as tipo.
+void registaSaida(CLI::App& comando, OpcoesComando& opcoes, const std::string& ajuda,
+                  const std::string& tipo = "PASTA");
 
 // Prints "volei-publica: " and the message on standard error.
 void mensagemErro(const std::string& mensagem);
@@ -55,6 +58,12 @@ std::string saidaPorOmissao(const OpcoesComando& opcoes, const std::string& nome
 
 void registaSite(CLI::App& comando, OpcoesComando& opcoes);
 int executaSite(const OpcoesComando& opcoes);
+void registaCsv(CLI::App& comando, OpcoesComando& opcoes);
+int executaCsv(const OpcoesComando& opcoes);
+void registaJson(CLI::App& comando, OpcoesComando& opcoes);
+int executaJson(const OpcoesComando& opcoes);
+void registaIcal(CLI::App& comando, OpcoesComando& opcoes);
+int executaIcal(const OpcoesComando& opcoes);
 
 void registaApuramento(CLI::App& comando, OpcoesComando& opcoes);
 int executaApuramento(const OpcoesComando& opcoes);
