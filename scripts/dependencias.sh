@@ -2,7 +2,8 @@
 # Installs the Debian packages the build and the tests need, when missing.
 # Usage: scripts/dependencias.sh [extra packages...]
 set -euo pipefail
-pacotes=(cmake g++ make libgtest-dev libcrypt-dev libcli11-dev libfmt-dev nlohmann-json3-dev "$@")
+pacotes=(cmake g++ make libgtest-dev libcrypt-dev libcli11-dev libfmt-dev nlohmann-json3-dev
+  python3-icalendar "$@")
 falta=()
 for p in "${pacotes[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || falta+=("$p")

@@ -1,0 +1,174 @@
+// The exports read back by the tools their users have: Python's csv module
+// (both separators), Python's json module and the icalendar library
+// (python3-icalendar, run with the system's /usr/bin/python3), on the shipped
+// season and on a finished one. What they read is compared with the season as
+// the console reads it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "apoio/epoca_gerada_teste.h"
+#include "apoio/execucao_teste.h"
+#include "apoio/programa_teste.h"
+#include "persistence/epoca.h"
+#include "publica/datas.h"
+#include "publica/rondas.h"
+#include "publica/texto.h"
+
+using nlohmann::json;
+
+namespace {
+
+// What consumidores.py read, as a JSON value.
+json le(const PastaTrabalho& pasta, std::vector<std::string> argumentos) {
+  OpcoesExecucao opcoes;
+  opcoes.argumentos = {std::string(VOLEI_RAIZ) + "/tests/publica/consumidores.py"};
+  opcoes.argumentos.insert(opcoes.argumentos.end(), argumentos.begin(), argumentos.end());
+  opcoes.limite_segundos = 60;
+  const ResultadoExecucao r = correPrograma("/usr/bin/python3", pasta.caminho(), "", opcoes);
+  EXPECT_TRUE(r.terminouBem()) << r.resumo();
+  return r.terminouBem() ? json::parse(r.saida) : json();
+}
+
+struct Epoca {
+  const char* nome;
+  Campeonato campeonato;
+  std::vector<RondaEpoca> rondas;
+  std::size_t jogos = 0, com_data = 0, jogadores = 0;
+};
+
+Epoca leEpocaDe(const char* nome, const PastaTrabalho& pasta) {
+  Epoca e{nome, Campeonato(), {}};
+  std::string erro;
+  EXPECT_TRUE(leEpoca(pasta.caminho(), e.campeonato, erro)) << erro;
+  e.rondas = rondasDaEpoca(e.campeonato);
+  for (const RondaEpoca& r : e.rondas) {
+    e.jogos += r.ronda.jogosRef().size();
+    if (leData(r.ronda.getData())) e.com_data += r.ronda.jogosRef().size();
+  }
+  for (const Equipa& eq : e.campeonato.getEquipas()) e.jogadores += eq.jogadoresRef().size();
+  return e;
+}
+
+void verificaCsv(const Epoca& e, const PastaTrabalho& pasta) {
+  for (const std::string separador : {",", ";"}) {
+    SCOPED_TRACE(std::string(e.nome) + " separador " + separador);
+    ASSERT_EQ(correPublica(pasta, {"csv", "--separador", separador}).estado, 0);
+    const json lido = le(pasta, {"csv", "csv", separador});
+    const json& tabela = lido["classificacao.csv"];
+    const std::vector<Equipa> equipas = e.campeonato.getEquipas();
+    ASSERT_EQ(tabela.size(), equipas.size() + 1);
+    for (std::size_t i = 0; i < equipas.size(); ++i) {
+      const json& linha = tabela[i + 1];
+      ASSERT_EQ(linha.size(), 9u);
+      EXPECT_EQ(linha[0], std::to_string(i + 1));
+      EXPECT_EQ(linha[1], paraUtf8(equipas[i].getNome()));
+      EXPECT_EQ(linha[8], std::to_string(equipas[i].getPontos()));
+    }
+    const json& jogos = lido["jogos.csv"];
+    ASSERT_EQ(jogos.size(), e.jogos + 1);
+    std::size_t k = 1;
+    for (const RondaEpoca& r : e.rondas)
+      for (const Jogo& jogo : r.ronda.jogosRef()) {
+        const json& linha = jogos[k++];
+        ASSERT_EQ(linha.size(), 20u);
+        EXPECT_EQ(linha[0], nomeFase(r.fase));
+        EXPECT_EQ(linha[3], paraUtf8(jogo.nomeLado(0)));
+        EXPECT_EQ(linha[4], paraUtf8(jogo.nomeLado(1)));
+        EXPECT_EQ(linha[5], jogado(jogo) ? std::to_string(jogo.getSetsCasa()) : "");
+        EXPECT_EQ(linha[7], jogado(jogo) ? std::to_string(jogo.getPtsCasa()[0]) : "");
+      }
+    const json& jogadores = lido["jogadores.csv"];
+    ASSERT_EQ(jogadores.size(), e.jogadores + 1);
+    for (std::size_t i = 1; i < jogadores.size(); ++i) {
+      ASSERT_EQ(jogadores[i].size(), 31u);
+      long long soma = 0;
+      for (std::size_t j = 4; j < 30; ++j) soma += std::stoll(jogadores[i][j].get<std::string>());
+      EXPECT_EQ(jogadores[i][30], std::to_string(soma));
+    }
+  }
+}
+
+void verificaJson(const Epoca& e, const PastaTrabalho& pasta, const json& campeao,
+                  const json& despromovido) {
+  SCOPED_TRACE(e.nome);
+  ASSERT_EQ(correPublica(pasta, {"json"}).estado, 0);
+  const json d = le(pasta, {"json", "epoca.json"});
+  EXPECT_EQ(d["formato"], 1);
+  EXPECT_EQ(d["epoca"], "2009/2010");
+  EXPECT_EQ(d["equipas"].size(), e.campeonato.getEquipas().size());
+  std::size_t jogos = 0, jogados = 0;
+  for (const char* fase : {"jornadas", "playoff", "playout"})
+    for (const json& ronda : d[fase])
+      for (const json& jogo : ronda["jogos"]) {
+        ++jogos;
+        if (!jogo["resultado"].is_null()) ++jogados;
+      }
+  EXPECT_EQ(jogos, e.jogos);
+  std::size_t esperados = 0;
+  for (const RondaEpoca& r : e.rondas)
+    for (const Jogo& jogo : r.ronda.jogosRef()) esperados += jogado(jogo);
+  EXPECT_EQ(jogados, esperados);
+  EXPECT_EQ(d["classificacao"][0]["equipa"], paraUtf8(e.campeonato.getEquipas()[0].getNome()));
+  EXPECT_EQ(d["campeao"], campeao);
+  EXPECT_EQ(d["despromovido"], despromovido);
+}
+
+void verificaIcal(const Epoca& e, const PastaTrabalho& pasta) {
+  SCOPED_TRACE(e.nome);
+  ASSERT_EQ(correPublica(pasta, {"ical"}).estado, 0);
+  const json lido = le(pasta, {"ical", "jogos.ics"});
+  EXPECT_EQ(lido["nome"], "Voleibol 2009/2010");
+  const json& eventos = lido["eventos"];
+  ASSERT_EQ(eventos.size(), e.com_data);
+  std::size_t k = 0;
+  std::vector<std::string> uids;
+  for (const RondaEpoca& r : e.rondas) {
+    const auto dia = leData(r.ronda.getData());
+    if (!dia) continue;
+    for (const Jogo& jogo : r.ronda.jogosRef()) {
+      const json& ev = eventos[k++];
+      EXPECT_TRUE(ev["so_dia"].get<bool>());
+      EXPECT_EQ(ev["inicio"], dataIso(*dia));
+      EXPECT_EQ(ev["fim"], dataIso(diaSeguinte(*dia)));
+      std::string resumo = paraUtf8(jogo.nomeLado(0)) + " - " + paraUtf8(jogo.nomeLado(1));
+      if (jogado(jogo))
+        resumo += " (" + std::to_string(jogo.getSetsCasa()) + "-" +
+                  std::to_string(jogo.getSetsFora()) + ")";
+      EXPECT_EQ(ev["resumo"], resumo);
+      EXPECT_EQ(ev["local"], paraUtf8(jogo.getInfo()));
+      EXPECT_EQ(ev["descricao"].get<std::string>().rfind(r.titulo + "\n\xc3\x81rbitro: ", 0), 0u);
+      uids.push_back(ev["uid"]);
+    }
+  }
+  std::sort(uids.begin(), uids.end());
+  EXPECT_EQ(std::unique(uids.begin(), uids.end()), uids.end()) << "UIDs repeated";
+}
+
+TEST(Consumidores, EpocaDistribuida) {
+  PastaTrabalho pasta;
+  ASSERT_TRUE(preparaDadosReais(pasta, VOLEI_RAIZ));
+  const Epoca e = leEpocaDe("distribuida", pasta);
+  ASSERT_EQ(e.jogos, 132u);
+  verificaCsv(e, pasta);
+  verificaJson(e, pasta, nullptr, nullptr);
+  verificaIcal(e, pasta);
+}
+
+TEST(Consumidores, EpocaTerminada) {
+  PastaTrabalho pasta;
+  const EpocaGerada g = escreveEpocaTerminada(pasta);
+  const Epoca e = leEpocaDe("terminada", pasta);
+  ASSERT_EQ(e.jogos, static_cast<std::size_t>(g.jogos_regulares + g.jogos_eliminatorias));
+  ASSERT_EQ(e.com_data, e.jogos - g.jogos_sem_data);
+  verificaCsv(e, pasta);
+  verificaJson(e, pasta, paraUtf8(g.campeao), paraUtf8(g.despromovido));
+  verificaIcal(e, pasta);
+}
+
+}  // namespace
