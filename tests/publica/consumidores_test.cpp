@@ -12,11 +12,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "apoio/epoca_gerada_teste.h"
 #include "apoio/execucao_teste.h"
 #include "apoio/programa_teste.h"
 #include "persistence/epoca.h"
 #include "publica/datas.h"
+#include "publica/epoca_publicada.h"
 #include "publica/rondas.h"
 #include "publica/texto.h"
 
@@ -162,12 +162,18 @@ TEST(Consumidores, EpocaDistribuida) {
 
 TEST(Consumidores, EpocaTerminada) {
   PastaTrabalho pasta;
-  const EpocaGerada g = escreveEpocaTerminada(pasta);
+  escreveEpocaJogada(pasta, Etapa::kTerminada);
+  // A separator of each kind and a quote in a team's name, beside the season's
+  // Latin-1 and markup names.
+  renomeiaEquipa(pasta, "Clube Beta", "Clube \"Beta\", Norte; B");
   const Epoca e = leEpocaDe("terminada", pasta);
-  ASSERT_EQ(e.jogos, static_cast<std::size_t>(g.jogos_regulares + g.jogos_eliminatorias));
-  ASSERT_EQ(e.com_data, e.jogos - g.jogos_sem_data);
+  ASSERT_EQ(e.jogos, 132u + 4 + 2 + 1 + 2 + 1);
+  ASSERT_EQ(e.com_data, 132u + 4 + 2);  // the later knockout rounds keep "nodate"
+  const Campeonato& c = e.campeonato;
+  ASSERT_TRUE(decidido(c.getCampeao()));
   verificaCsv(e, pasta);
-  verificaJson(e, pasta, paraUtf8(g.campeao), paraUtf8(g.despromovido));
+  verificaJson(e, pasta, paraUtf8(c.getCampeao().getNome()),
+               paraUtf8(c.getDespromovido().getNome()));
   verificaIcal(e, pasta);
 }
 

@@ -6,6 +6,7 @@
 
 #include "apoio/guiao_temporada.h"
 #include "apoio/programa_teste.h"
+#include "persistence/ficheiros.h"
 
 namespace {
 
@@ -80,4 +81,14 @@ void escreveEpocaJogada(const PastaTrabalho& pasta, Etapa etapa, unsigned sement
   pasta.escreve(
       "playoff3.txt",
       textoRondas({ronda(3, {eliminatoria(vencedor(meias[0]), vencedor(meias[1]), rng, true)})}));
+}
+
+void renomeiaEquipa(const PastaTrabalho& pasta, const std::string& de, const std::string& para) {
+  for (const char* nome : ficheiros::kEpoca) {
+    if (!pasta.existe(nome)) continue;
+    std::string texto = pasta.le(nome);
+    for (std::size_t p = 0; (p = texto.find(de, p)) != std::string::npos; p += para.size())
+      texto.replace(p, de.size(), para);
+    pasta.escreve(nome, texto);
+  }
 }

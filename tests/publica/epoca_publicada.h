@@ -23,4 +23,8 @@ inline const std::string kEquipaLatin1 = "Acad\xE9mica";
 // pasta, with textos.txt and an account, so that the program can run there too.
 void escreveEpocaJogada(const PastaTrabalho& pasta, Etapa etapa, unsigned semente = 2009);
 
+// Renames team de to para in every season file of pasta, for names the season
+// above does not carry (a CSV separator or a quote).
+void renomeiaEquipa(const PastaTrabalho& pasta, const std::string& de, const std::string& para);
+
 #endif  // VOLEI_TESTS_PUBLICA_EPOCA_PUBLICADA_H_

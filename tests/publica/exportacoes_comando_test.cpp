@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "apoio/epoca_gerada_teste.h"
 #include "apoio/execucao_teste.h"
 #include "apoio/programa_teste.h"
+#include "publica/epoca_publicada.h"
 
 namespace fs = std::filesystem;
 
@@ -57,7 +57,7 @@ TEST(Exportacoes, ForaDaPastaDaEpocaSoASaidaPropria) {
   for (const bool terminada : {true, false}) {
     PastaTrabalho pasta;
     if (terminada)
-      escreveEpocaTerminada(pasta);
+      escreveEpocaJogada(pasta, Etapa::kTerminada);
     else
       preparaEpocaPequena(pasta, true);
     const std::string equipa = terminada ? "Clube Beta" : equipasPequenas()[1];
@@ -97,7 +97,7 @@ TEST(Exportacoes, ForaDaPastaDaEpocaSoASaidaPropria) {
 
 TEST(Exportacoes, SaidaPadraoIgualAoFicheiro) {
   PastaTrabalho pasta;
-  const EpocaGerada epoca = escreveEpocaTerminada(pasta);
+  escreveEpocaJogada(pasta, Etapa::kTerminada);
   for (const std::string sub : {"json", "ical"}) {
     const ResultadoExecucao ficheiro = correPublica(pasta, {sub, "--saida", "x"});
     ASSERT_EQ(ficheiro.estado, 0) << ficheiro.resumo();
@@ -119,7 +119,7 @@ TEST(Exportacoes, SaidaPadraoIgualAoFicheiro) {
 
 TEST(Exportacoes, CalendarioComOsMesmosFicheirosTemOsMesmosBytes) {
   PastaTrabalho pasta;
-  escreveEpocaTerminada(pasta);
+  escreveEpocaJogada(pasta, Etapa::kTerminada);
   const std::string primeiro = correPublica(pasta, {"ical", "--saida", "-"}).saida;
   EXPECT_EQ(correPublica(pasta, {"ical", "--saida", "-"}).saida, primeiro);
   // DTSTAMP follows the latest change of the season's files.
@@ -133,22 +133,22 @@ TEST(Exportacoes, CalendarioComOsMesmosFicheirosTemOsMesmosBytes) {
 
 TEST(Exportacoes, EquipaPeloNomeComoSeEscreveNoTerminal) {
   PastaTrabalho pasta;
-  escreveEpocaTerminada(pasta);
+  escreveEpocaJogada(pasta, Etapa::kTerminada);
   // Stored in Latin-1, typed in UTF-8.
   const ResultadoExecucao r =
-      correPublica(pasta, {"ical", "--equipa", "Caf\xc3\xa9, \"Uni\xc3\xa3o\"", "--saida", "-"});
+      correPublica(pasta, {"ical", "--equipa", "Acad\xc3\xa9mica", "--saida", "-"});
   ASSERT_EQ(r.estado, 0) << r.resumo();
   std::size_t eventos = 0;
   for (std::size_t p = 0; (p = r.saida.find("BEGIN:VEVENT", p)) != std::string::npos; ++p)
     ++eventos;
   EXPECT_GE(eventos, 22u);  // its regular games at least; the others have no team of theirs
-  EXPECT_NE(r.saida.find("X-WR-CALNAME:Voleibol 2009/2010 - Caf\xc3\xa9\\, \"Uni\xc3\xa3o\""),
+  EXPECT_NE(r.saida.find("X-WR-CALNAME:Voleibol 2009/2010 - Acad\xc3\xa9mica\r\n"),
             std::string::npos);
 }
 
 TEST(Exportacoes, OSiteLevaOsMesmosFicheiros) {
   PastaTrabalho pasta;
-  escreveEpocaTerminada(pasta);
+  escreveEpocaJogada(pasta, Etapa::kTerminada);
   for (const std::string sub : {"site", "csv", "json", "ical"})
     ASSERT_EQ(correPublica(pasta, {sub}).estado, 0) << sub;
   for (const char* nome : {"classificacao.csv", "jogos.csv", "jogadores.csv"})
