@@ -83,9 +83,10 @@ void removePasta(const std::string& pasta, const std::vector<std::string>& fiche
   rmdir(pasta.c_str());
 }
 
-// Makes folder pai unless it is already one.
-bool garantePasta(const std::string& pai) {
-  if (mkdir(pai.c_str(), 0755) == 0) return registo::sincronizaPasta(directorioDe(pai));
+// Makes folder pai unless it is already one; criada tells which.
+bool garantePasta(const std::string& pai, bool& criada) {
+  criada = mkdir(pai.c_str(), 0755) == 0;
+  if (criada) return registo::sincronizaPasta(directorioDe(pai));
   struct stat info;
   return errno == EEXIST && stat(pai.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
@@ -114,6 +115,31 @@ bool renomeiaSemSubstituir(const std::string& de, const std::string& para) {
     return false;
   }
   return rename(de.c_str(), para.c_str()) == 0;
+}
+
+// Fills the temporary folder with the files, syncs it and renames it to the
+// first free name; "" (the temporary folder removed) on failure.
+std::string preencheERenomeia(const std::string& temporaria, const std::string& pai,
+                              const std::string& nome,
+                              const std::vector<std::pair<std::string, std::string>>& ficheiros) {
+  std::vector<std::string> escritos;
+  bool ok = true;
+  for (const auto& [ficheiro, conteudo] : ficheiros) {
+    ok = escreveEmPasta(temporaria, ficheiro, conteudo);
+    if (!ok) break;
+    escritos.push_back(ficheiro);
+  }
+  ok = ok && chmod(temporaria.c_str(), 0755) == 0 && registo::sincronizaPasta(temporaria);
+  for (int n = 1; ok && n < 1000; ++n) {
+    const std::string destino = pai + "/" + nome + (n == 1 ? "" : "-" + std::to_string(n));
+    if (renomeiaSemSubstituir(temporaria, destino)) {
+      registo::sincronizaPasta(pai);
+      return destino;
+    }
+    ok = errno == EEXIST || errno == ENOTEMPTY;
+  }
+  removePasta(temporaria, escritos);
+  return "";
 }
 
 }  // namespace
@@ -151,27 +177,18 @@ void recuperaGravacao(const std::string& pasta) { const Trinco trinco(pasta); }
 
 std::string escrevePastaNova(const std::string& pai, const std::string& nome,
                              const std::vector<std::pair<std::string, std::string>>& ficheiros) {
-  if (!garantePasta(pai)) return "";
-  const Trinco trinco(pai);  // also clears the temporary folders of killed writers
+  bool criada = false;
+  if (!garantePasta(pai, criada)) return "";
   std::string temporaria = pai + "/." + nome + ".tmp.XXXXXX";
-  if (mkdtemp(temporaria.data()) == nullptr) return "";
-  std::vector<std::string> escritos;
-  bool ok = true;
-  for (const auto& [ficheiro, conteudo] : ficheiros) {
-    ok = escreveEmPasta(temporaria, ficheiro, conteudo);
-    if (!ok) break;
-    escritos.push_back(ficheiro);
-  }
-  ok = ok && chmod(temporaria.c_str(), 0755) == 0 && registo::sincronizaPasta(temporaria);
-  for (int n = 1; ok && n < 1000; ++n) {
-    const std::string destino = pai + "/" + nome + (n == 1 ? "" : "-" + std::to_string(n));
-    if (renomeiaSemSubstituir(temporaria, destino)) {
-      registo::sincronizaPasta(pai);
-      return destino;
+  {
+    const Trinco trinco(pai);  // also clears the temporary folders of killed writers
+    if (mkdtemp(temporaria.data()) != nullptr) {
+      const std::string feita = preencheERenomeia(temporaria, pai, nome, ficheiros);
+      if (!feita.empty()) return feita;
     }
-    ok = errno == EEXIST || errno == ENOTEMPTY;
   }
-  removePasta(temporaria, escritos);
+  // A folder made for this one and left empty goes too.
+  if (criada) rmdir(pai.c_str());
   return "";
 }
 

@@ -2,6 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <random>
+
+#include <gtest/gtest.h>
+
 #include "apoio/guiao_temporada.h"
 #include "model/senha.h"
 
@@ -83,4 +87,32 @@ void escreveConta(const PastaTrabalho& pasta, const std::string& nome,
                   const std::string& password) {
   pasta.escreve("users.txt", "|" + nome + "|" + hashPassword(password) + "|");
   chmod(pasta.em("users.txt").c_str(), 0600);
+}
+
+bool preparaEpocaJogada(const std::string& binario, const PastaTrabalho& pasta, int jogadores) {
+  std::vector<EquipaLida> equipas = equipasInventadas(jogadores);
+  std::vector<RondaLida> rondas = calendario(equipas);
+  pasta.escreve("equipas_reais.txt", textoEquipas(equipas));
+  pasta.escreve("jornadas_reais.txt", textoRondas(rondas));
+  std::mt19937 rng(11);
+  jogaTudo(rondas, equipas, rng);
+  pasta.escreve("equipas.txt", textoEquipas(equipas));
+  pasta.escreve("jornadas.txt", textoRondas(rondas));
+  escreveConta(pasta, "admin", "segredo");
+  OpcoesExecucao opcoes;
+  opcoes.limite_segundos = kComSanitizadores ? 120 : 30;
+  const ResultadoExecucao r = correPrograma(binario, pasta.caminho(), "\n0\n", opcoes);
+  EXPECT_TRUE(r.terminouBem()) << r.resumo();
+  EXPECT_TRUE(pasta.existe("playoff.txt") && pasta.existe("playout.txt")) << r.resumo();
+  return r.terminouBem() && pasta.existe("playoff.txt") && pasta.existe("playout.txt");
+}
+
+bool esperaMenuAdministrador(Processo& programa, int vezes, double segundos) {
+  const std::string menu = "0 - Voltar para o menu principal\nDeseja: ";
+  size_t desde = 0;
+  for (int i = 0; i < vezes; ++i) {
+    if (!programa.esperaPor(menu, segundos, desde)) return false;
+    desde = programa.saida().find(menu, desde) + menu.size();
+  }
+  return true;
 }

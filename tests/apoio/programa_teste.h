@@ -36,8 +36,17 @@ void preparaEpocaPequena(const PastaTrabalho& pasta, bool jogadas = false);
 bool preparaDadosReais(const PastaTrabalho& pasta, const std::string& raiz);
 // A users.txt for nome and password, in the stored (hashed) form.
 void escreveConta(const PastaTrabalho& pasta, const std::string& nome, const std::string& password);
+// A season whose regular part is over, seeded in pasta: invented teams with
+// `jogadores` players each (also as the real season, with no results), every
+// result in, an account admin / segredo, and a first start of binario there
+// that builds the quarter-finals and the playout first round. False (after a
+// test failure) when that start failed.
+bool preparaEpocaJogada(const std::string& binario, const PastaTrabalho& pasta, int jogadores);
 
 // ---- The program ----
+
+// Waits until the administrator's menu has been shown `vezes` times.
+bool esperaMenuAdministrador(Processo& programa, int vezes, double segundos);
 
 #ifdef VOLEI_BINARIO
 // Runs the built volei in pasta with entrada on its standard input.

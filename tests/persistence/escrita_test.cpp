@@ -358,6 +358,9 @@ TEST(EscrevePastaNova, FalhaSemDeixarNada) {
   fs::create_directory("arq2");
   EXPECT_EQ(escrevePastaNova("arq2", "nome", {{"a.txt", "a"}, {"falta/b.txt", "b"}}), "");
   EXPECT_TRUE(fs::is_empty("arq2"));
+  // A parent folder made for the new one goes with it.
+  EXPECT_EQ(escrevePastaNova("arq3", "nome", {{"falta/b.txt", "b"}}), "");
+  EXPECT_FALSE(fs::exists("arq3"));
 }
 
 TEST(EscrevePastaNova, RemoveAsPastasTemporariasDeixadas) {

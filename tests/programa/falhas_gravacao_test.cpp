@@ -28,7 +28,6 @@
 namespace {
 
 const std::string kBinario = VOLEI_BINARIO;
-const std::string kMenuAdministrador = "0 - Voltar para o menu principal\nDeseja: ";
 const char* const kFicheirosDados[] = {"equipas.txt", "jornadas.txt", "users.txt",
                                        "playoff.txt", "playoff2.txt", "playoff3.txt",
                                        "playout.txt", "playout2.txt"};
@@ -63,32 +62,9 @@ Cenario resultadosEliminatorias() {
           2};
 }
 
-// A season whose regular part is over: teams with `jogadores` players, every
-// result in, the quarter-finals and the playout first round built by a first
-// start, and the account already in its stored form.
+// A season whose regular part is over, with its first knockout rounds.
 void preparaEpoca(const PastaTrabalho& p, int jogadores) {
-  std::vector<EquipaLida> equipas = equipasInventadas(jogadores);
-  std::vector<RondaLida> rondas = calendario(equipas);
-  p.escreve("equipas_reais.txt", textoEquipas(equipas));
-  p.escreve("jornadas_reais.txt", textoRondas(rondas));
-  std::mt19937 rng(11);
-  jogaTudo(rondas, equipas, rng);
-  p.escreve("equipas.txt", textoEquipas(equipas));
-  p.escreve("jornadas.txt", textoRondas(rondas));
-  escreveConta(p, "admin", "segredo");
-  const ResultadoExecucao r = correPrograma(kBinario, p.caminho(), "\n0\n", opcoes());
-  ASSERT_TRUE(r.terminouBem()) << r.resumo();
-  ASSERT_TRUE(p.existe("playoff.txt") && p.existe("playout.txt")) << r.resumo();
-}
-
-// Waits until the administrator's menu has been shown `vezes` times.
-bool esperaMenu(Processo& p, int vezes, double segundos) {
-  size_t desde = 0;
-  for (int i = 0; i < vezes; ++i) {
-    if (!p.esperaPor(kMenuAdministrador, segundos, desde)) return false;
-    desde = p.saida().find(kMenuAdministrador, desde) + kMenuAdministrador.size();
-  }
-  return true;
+  ASSERT_TRUE(preparaEpocaJogada(kBinario, p, jogadores));
 }
 
 // The season files written by a save that went well.
@@ -168,7 +144,7 @@ TEST_F(FalhasGravacao, FicheiroQueNaoPodeSerSubstituido) {
     p.copiaTudoDe(base_->caminho());
     Processo prog(kBinario, p.caminho(), opcoes());
     prog.envia(caso.cenario.teclas);
-    ASSERT_TRUE(esperaMenu(prog, caso.cenario.menus, 60)) << prog.saida();
+    ASSERT_TRUE(esperaMenuAdministrador(prog, caso.cenario.menus, 60)) << prog.saida();
     ASSERT_EQ(unlink(p.em(caso.ficheiro).c_str()), 0);
     ASSERT_EQ(mkdir(p.em(caso.ficheiro).c_str(), 0755), 0);
     prog.envia(teclasGravaESai());
@@ -223,7 +199,7 @@ TEST_F(FalhasGravacao, MortoDuranteAGravacao) {
     p.copiaTudoDe(grande.caminho());
     Processo prog(kBinario, p.caminho(), opcoes());
     prog.envia(cenario.teclas);
-    ASSERT_TRUE(esperaMenu(prog, cenario.menus, 60)) << prog.saida();
+    ASSERT_TRUE(esperaMenuAdministrador(prog, cenario.menus, 60)) << prog.saida();
     const double t0 = prog.segundosDesdeInicio();
     prog.envia("4\n");
     ASSERT_TRUE(prog.esperaPor("Gravacao concluida com sucesso!", 60)) << prog.saida();
@@ -246,7 +222,7 @@ TEST_F(FalhasGravacao, MortoDuranteAGravacao) {
     {
       Processo prog(kBinario, p.caminho(), opcoes());
       prog.envia(cenario.teclas);
-      ASSERT_TRUE(esperaMenu(prog, cenario.menus, 60)) << prog.saida();
+      ASSERT_TRUE(esperaMenuAdministrador(prog, cenario.menus, 60)) << prog.saida();
       prog.envia("4\n");
       std::this_thread::sleep_for(std::chrono::duration<double>(espera));
       prog.mata(SIGKILL);
