@@ -3,7 +3,7 @@
 # Usage: scripts/dependencias.sh [extra packages...]
 set -euo pipefail
 pacotes=(cmake g++ make libgtest-dev libcrypt-dev libcli11-dev libfmt-dev nlohmann-json3-dev
-  python3-icalendar "$@")
+  python3-icalendar chromium poppler-utils "$@")
 falta=()
 for p in "${pacotes[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || falta+=("$p")

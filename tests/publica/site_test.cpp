@@ -1,16 +1,20 @@
-// The whole site of played seasons, checked in its files: every page there,
-// the table in the console's order, every internal link resolving, nothing
-// outside, file text never markup.
+// The whole site of played seasons, checked in its files: the pages there, the
+// season's folder untouched, unplayed games never shown as 0-0, the highlighted
+// team, and a site rendered under a prefix with its links intact.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
+#include <map>
 #include <regex>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "apoio/execucao_teste.h"
+#include "model/volei.h"
+#include "persistence/epoca.h"
 #include "publica/epoca_publicada.h"
+#include "publica/site.h"
 
 namespace fs = std::filesystem;
 
@@ -23,11 +27,140 @@ ResultadoExecucao publica(const PastaTrabalho& pasta, std::vector<std::string> a
   return correPrograma(VOLEI_PUBLICA, pasta.caminho(), "", opcoes);
 }
 
-TEST(Site, GeraUmaEpocaTerminada) {
+// Every entry of the folder: name -> content and modification time.
+std::map<std::string, std::string> estado(const std::string& pasta) {
+  std::map<std::string, std::string> e;
+  for (const auto& f : fs::directory_iterator(pasta)) {
+    struct stat info;
+    stat(f.path().c_str(), &info);
+    const std::string quando =
+        std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec);
+    e[f.path().filename().string()] =
+        (f.is_directory() ? std::string("<pasta>") : leFicheiro(f.path().string())) + "@" + quando;
+  }
+  return e;
+}
+
+// The stages of a season, with the one at which the program's start-up would
+// build the brackets (regular season over, no knockout file yet).
+struct CasoEpoca {
+  const char* nome;
+  Etapa etapa;
+  bool sem_eliminatorias;
+};
+const CasoEpoca kEpocas[] = {
+    {"fase regular a meio", Etapa::kRegularAMeio, false},
+    {"chaves por construir", Etapa::kEliminatorias, true},
+    {"eliminatorias em curso", Etapa::kEliminatorias, false},
+    {"terminada", Etapa::kTerminada, false},
+};
+
+void prepara(const PastaTrabalho& pasta, const CasoEpoca& c) {
+  escreveEpocaJogada(pasta, c.etapa);
+  if (c.sem_eliminatorias)
+    for (const char* f : {"playoff.txt", "playout.txt", "playout2.txt"}) fs::remove(pasta.em(f));
+}
+
+TEST(Site, EpocaSoLidaEPaginasTodas) {
+  for (const CasoEpoca& c : kEpocas) {
+    PastaTrabalho pasta;
+    prepara(pasta, c);
+    const auto antes = estado(pasta.caminho());
+    const ResultadoExecucao r = publica(pasta, {"site"});
+    ASSERT_EQ(r.estado, 0) << c.nome << "\n" << r.resumo();
+    auto depois = estado(pasta.caminho());
+    ASSERT_EQ(depois.count("site"), 1u) << c.nome;
+    depois.erase("site");
+    EXPECT_EQ(depois, antes) << c.nome;  // same bytes, same times, nothing new
+
+    for (const char* p :
+         {"index.html", "jornadas.html", "resultados.html", "eliminatorias.html", "marcadores.html",
+          "estatisticas.html", "embed/classificacao.html", "estilo.css", "equipas/clube-alfa.html",
+          "equipas/academica.html", "equipas/script-alert-1-script-filhos.html",
+          "fichas/jornada-01-jogo-1.html", "fichas/jornada-22-jogo-6.html"})
+      EXPECT_TRUE(fs::is_regular_file(pasta.em(std::string("site/") + p))) << c.nome << " " << p;
+    const bool com_chaves = c.etapa != Etapa::kRegularAMeio && !c.sem_eliminatorias;
+    EXPECT_EQ(fs::exists(pasta.em("site/fichas/playoff-1-jogo-4.html")), com_chaves) << c.nome;
+    EXPECT_EQ(fs::exists(pasta.em("site/fichas/playoff-3-jogo-1.html")),
+              c.etapa == Etapa::kTerminada)
+        << c.nome;
+    const std::string inicio = pasta.le("site/index.html");
+    EXPECT_EQ(inicio.find("Campeão:") != std::string::npos, c.etapa == Etapa::kTerminada) << c.nome;
+  }
+}
+
+TEST(Site, JogoPorJogarNuncaZeroZero) {
+  PastaTrabalho pasta;
+  escreveEpocaJogada(pasta, Etapa::kRegularAMeio);
+  ASSERT_EQ(publica(pasta, {"site"}).estado, 0);
+  const std::string jornadas = pasta.le("site/jornadas.html");
+  const std::size_t j12 = jornadas.find("<section id=\"jornada-12\">");
+  ASSERT_NE(j12, std::string::npos);
+  EXPECT_EQ(jornadas.find("0 - 0"), std::string::npos);
+  EXPECT_EQ(jornadas.find("0-0"), std::string::npos);
+  EXPECT_EQ(jornadas.find("por jogar"), j12 + jornadas.substr(j12).find("por jogar"));
+  const std::string inicio = pasta.le("site/index.html");
+  EXPECT_NE(inicio.find("Últimos resultados: <a href=\"jornadas.html#jornada-11\">"),
+            std::string::npos);
+  EXPECT_NE(inicio.find("Próximos jogos: <a href=\"jornadas.html#jornada-12\">"),
+            std::string::npos);
+  EXPECT_EQ(pasta.le("site/resultados.html").find("0-0"), std::string::npos);
+  const std::string ficha = pasta.le("site/fichas/jornada-12-jogo-1.html");
+  EXPECT_NE(ficha.find("class=\"caixa\""), std::string::npos);
+}
+
+TEST(Site, DestaqueNaTabelaENoGrafico) {
   PastaTrabalho pasta;
   escreveEpocaJogada(pasta, Etapa::kTerminada);
-  const ResultadoExecucao r = publica(pasta, {"site"});
-  ASSERT_EQ(r.estado, 0) << r.resumo();
+  // Typed as UTF-8, the Latin-1 name in the file still matches.
+  ASSERT_EQ(publica(pasta, {"site", "--destaque", "Acad\xC3\xA9mica"}).estado, 0);
+  const std::string inicio = pasta.le("site/index.html");
+  EXPECT_EQ(std::regex_search(inicio, std::regex("<tr class=\"[^\"]*destaque\"><td class=\"n\">"
+                                                 "\\d+</td><th scope=\"row\"><a href=\"equipas/"
+                                                 "academica.html\">")),
+            true);
+  EXPECT_NE(inicio.find("class=\"linha destaque\""), std::string::npos);
+  const auto n = [&](const std::string& s) {
+    std::size_t c = 0;
+    for (std::size_t p = 0; (p = inicio.find(s, p)) != std::string::npos; ++p) ++c;
+    return c;
+  };
+  EXPECT_EQ(n(" destaque\""), 2u);  // one row, one line
+}
+
+// An archived season's site under arquivo/NOME/: every path prefixed, every
+// link still resolving inside the map, and the top-level pages reached.
+TEST(Site, SiteSobUmPrefixo) {
+  PastaTrabalho pasta;
+  escreveEpocaJogada(pasta, Etapa::kTerminada);
+  Campeonato campeonato;
+  std::string erro;
+  ASSERT_TRUE(leEpoca(pasta.caminho(), campeonato, erro)) << erro;
+  OpcoesSite opcoes;
+  opcoes.prefixo = "arquivo/2008-2009/";
+  opcoes.paginas_topo = {{"Histórico", "historia.html"}};
+  opcoes.transferencias = {{"CSV", "dados/classificacao.csv"}};
+  Ficheiros site;
+  renderizaSite(campeonato, opcoes, site);
+  site["historia.html"] = "";
+  site["arquivo/2008-2009/dados/classificacao.csv"] = "";
+  const std::regex ligacao("href=\"([^\"#]*)");
+  int vistas = 0;
+  for (const auto& [caminho, conteudo] : site) {
+    if (caminho.rfind("arquivo/2008-2009/", 0) != 0) continue;
+    const fs::path pasta_pagina = fs::path(caminho).parent_path();
+    for (std::sregex_iterator i(conteudo.begin(), conteudo.end(), ligacao), f; i != f; ++i) {
+      const std::string alvo = (pasta_pagina / (*i)[1].str()).lexically_normal().string();
+      EXPECT_EQ(site.count(alvo), 1u) << caminho << " -> " << (*i)[1];
+      ++vistas;
+    }
+  }
+  EXPECT_GT(vistas, 1000);
+  EXPECT_NE(
+      site.at("arquivo/2008-2009/equipas/clube-alfa.html").find("href=\"../../../historia.html\""),
+      std::string::npos);
+  EXPECT_NE(site.at("arquivo/2008-2009/index.html").find("href=\"dados/classificacao.csv\""),
+            std::string::npos);
 }
 
 }  // namespace
