@@ -5,11 +5,16 @@
 // again; a save killed at any moment leaves, once the program starts again,
 // the previous season or the new one whole, and no archive or a complete one.
 //
-// VOLEI_MORTES_ARQUIVO sets how many times the kill test kills a save (fewer
-// by default in the sanitizer build).
+// VOLEI_MORTES_ARQUIVO sets how many times the random kill test kills a save
+// (fewer by default in the sanitizer build); another kills it at each of its
+// steps in turn, stopped there under ptrace.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/ptrace.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -78,6 +83,77 @@ std::string sobrasDoEscritor(const Fotografia& pasta) {
   for (const auto& [nome, conteudo] : pasta)
     if (nome == kRegisto || nome.find(".tmp.") != std::string::npos) r += nome + " ";
   return r;
+}
+
+// Whether a system call changes a folder's entries: a rename, a removal, a
+// new folder.
+bool mudaEntradas(long long nr) {
+  switch (nr) {
+#ifdef SYS_rename
+    case SYS_rename:
+#endif
+#ifdef SYS_unlink
+    case SYS_unlink:
+#endif
+#ifdef SYS_mkdir
+    case SYS_mkdir:
+#endif
+#ifdef SYS_rmdir
+    case SYS_rmdir:
+#endif
+    case SYS_renameat:
+    case SYS_renameat2:
+    case SYS_unlinkat:
+    case SYS_mkdirat:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Runs the program in pasta on entrada under ptrace and kills it with SIGKILL
+// as it is about to make its passo-th call that changes a folder's entries
+// (never, with passo 0). Returns how many such calls it began; -1 when the
+// run could not be traced.
+int correAtePasso(const PastaTrabalho& pasta, const std::string& entrada, int passo) {
+  const std::string ficheiro_entrada = pasta.em(".entrada-do-teste");
+  pasta.escreve(".entrada-do-teste", entrada);
+  const pid_t filho = fork();
+  if (filho < 0) return -1;
+  if (filho == 0) {
+    const int in = open(ficheiro_entrada.c_str(), O_RDONLY);
+    const int out = open("/dev/null", O_WRONLY);
+    if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(out, 2) < 0 ||
+        chdir(pasta.caminho().c_str()) != 0 || unlink(ficheiro_entrada.c_str()) != 0)
+      _exit(126);
+    // The leak checker cannot run under a tracer.
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(126);
+    execl(kBinario.c_str(), kBinario.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int estado = 0;
+  if (waitpid(filho, &estado, 0) != filho || !WIFSTOPPED(estado)) return -1;
+  ptrace(PTRACE_SETOPTIONS, filho, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+  int chamadas = 0;
+  int sinal = 0;
+  while (ptrace(PTRACE_SYSCALL, filho, nullptr, sinal) == 0) {
+    sinal = 0;
+    if (waitpid(filho, &estado, 0) != filho || WIFEXITED(estado) || WIFSIGNALED(estado)) break;
+    if (WSTOPSIG(estado) != (SIGTRAP | 0x80)) {
+      if (WSTOPSIG(estado) != SIGTRAP) sinal = WSTOPSIG(estado);
+      continue;
+    }
+    __ptrace_syscall_info info{};
+    if (ptrace(PTRACE_GET_SYSCALL_INFO, filho, sizeof info, &info) <= 0) continue;
+    if (info.op != PTRACE_SYSCALL_INFO_ENTRY || !mudaEntradas(info.entry.nr)) continue;
+    if (++chamadas == passo) {
+      kill(filho, SIGKILL);
+      break;
+    }
+  }
+  waitpid(filho, &estado, 0);
+  return chamadas;
 }
 
 class Arquivo : public ::testing::Test {
@@ -295,6 +371,53 @@ TEST_F(Arquivo, MortaAMeioDaGravacaoDeixaUmaEpocaInteira) {
             << " ja com o arquivo), " << novas << " a nova (" << acabadas
             << " acabadas no arranque seguinte); " << com_temporarios
             << " deixaram temporarios, removidos no arranque seguinte\n";
+}
+
+// Killed at each step of a new season's save in turn (every rename, removal
+// and new folder it makes), then started again.
+TEST_F(Arquivo, MortaEmCadaPassoDaGravacao) {
+  const std::string teclas = novaEpoca() + teclasGravaESai();
+  Fotografia nova;
+  int passos = 0;
+  {
+    PastaTrabalho p;
+    p.copiaTudoDe(base_->caminho());
+    passos = correAtePasso(p, teclas, 0);
+    if (passos < 0) GTEST_SKIP() << "ptrace is not available here";
+    nova = daEpoca(fotografa(p.caminho()));
+    ASSERT_EQ(arquivadas(p).size(), 1u);
+  }
+  const Fotografia antiga = daEpoca(antiga_);
+  ASSERT_NE(nova, antiga);
+  // The archive's folders and file, the record, the renames and removals.
+  ASSERT_GE(passos, 10);
+  int velhas = 0, novas = 0;
+  for (int passo = 1; passo <= passos; ++passo) {
+    SCOPED_TRACE("morta antes do passo " + std::to_string(passo) + " de " + std::to_string(passos));
+    PastaTrabalho p;
+    p.copiaTudoDe(base_->caminho());
+    ASSERT_EQ(correAtePasso(p, teclas, passo), passo);
+    const ResultadoExecucao r = correPrograma(kBinario, p.caminho(), "\n0\n", opcoes());
+    ASSERT_TRUE(r.terminouBem()) << r.resumo();
+    const Fotografia depois = fotografa(p.caminho());
+    const Fotografia epoca = daEpoca(depois);
+    EXPECT_TRUE(epoca == antiga || epoca == nova) << "a mix of seasons:\n"
+                                                  << diferencas(antiga, epoca);
+    EXPECT_EQ(sobrasDoEscritor(depois), "");
+    const std::vector<std::string> guardadas = arquivadas(p);
+    ASSERT_LE(guardadas.size(), 1u);
+    if (!guardadas.empty()) {
+      const std::string pasta = std::string(ficheiros::kArquivo) + "/" + guardadas[0];
+      EXPECT_EQ(diferencas(arquivavel(antiga), fotografa(p.em(pasta))), "");
+    }
+    if (epoca == nova) {
+      EXPECT_EQ(guardadas.size(), 1u) << "the new season in place but nothing archived";
+    }
+    velhas += epoca == antiga;
+    novas += epoca == nova;
+  }
+  std::cout << passos << " passos da gravacao, morta antes de cada um: " << velhas
+            << " deixaram a epoca anterior, " << novas << " a nova\n";
 }
 
 }  // namespace
