@@ -40,6 +40,7 @@ figure { margin: 0; }
 .grafico .grelha { stroke: #ddd; stroke-width: 1; }
 ul.legenda-grafico { list-style: none; padding: 0; display: flex; flex-wrap: wrap; gap: .25rem 1rem; }
 ul.legenda-grafico li { white-space: nowrap; }
+.lugares { white-space: nowrap; }
 .amostra { display: inline-block; width: 1.5em; height: .6em; margin-right: .3em; vertical-align: middle; }
 .chave { display: flex; flex-wrap: wrap; gap: 1rem; align-items: center; }
 .ronda { flex: 1 1 14rem; }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "publica/apuramento.h"
 #include "publica/nomes.h"
 #include "publica/site_paginas.h"
 #include "publica/texto.h"
@@ -43,7 +44,12 @@ ContextoSite::ContextoSite(const Campeonato& c, const OpcoesSite& o)
       jornadas(c.getJornadas()),
       playoff(c.getPlayoff()),
       playout(c.getPlayout()),
-      paginas_equipas(paginasEquipas(equipas)) {}
+      paginas_equipas(paginasEquipas(equipas)),
+      apuramento(o.apuramento != nullptr ? *o.apuramento : calculaApuramento(c)) {}
+
+const ApuramentoEquipa* ContextoSite::apuramentoDe(const std::string& nome) const {
+  return apuramentoDaEquipa(apuramento, nome);
+}
 
 Moldura ContextoSite::moldura(const std::string& titulo) const {
   return {titulo, escapaHtml(campeonato.getEpoca()), menuSite(), opcoes.paginas_topo, true};

@@ -28,6 +28,10 @@ struct OpcoesSite {
   // The teams' names in the team file's order: the chart breaks ties in it.
   // Empty: the table's order.
   std::vector<std::string> ordem_ficheiro;
+  // What each team can still reach (calculaApuramento of the championship),
+  // when the caller computed it once for this run's other outputs too; null:
+  // the site computes it.
+  const std::vector<ApuramentoEquipa>* apuramento = nullptr;
 };
 
 // Renders the whole site of campeonato into saida (paths prefixed with

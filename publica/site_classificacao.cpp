@@ -2,6 +2,7 @@
 // embedding in a club's site.
 #include <fmt/format.h>
 
+#include "publica/apuramento.h"
 #include "publica/grafico.h"
 #include "publica/site_paginas.h"
 #include "publica/texto.h"
@@ -17,9 +18,20 @@ struct Coluna {
   bool da_linha;  // the cell names the row: <th scope="row">
   std::string (*celula)(const ContextoSite&, const Pagina&, const Equipa&, int lugar,
                         bool ligacoes);
+  bool do_apuramento = false;  // shown only in the table with the apuramento
 };
 
 std::string numero(long long n) { return std::to_string(n); }
+
+// The marks a team carries, each with its meaning as the title.
+std::string marcasHtml(const ApuramentoEquipa& a) {
+  std::string r;
+  for (const MarcaApuramento& m : marcasApuramento())
+    if (m.tem(a))
+      r += fmt::format("{}<abbr title=\"{}\">{}</abbr>", r.empty() ? "" : " ", m.significado,
+                       m.letra);
+  return r;
+}
 
 const Coluna kColunas[] = {
     {"Pos", "Posição", true, false,
@@ -58,7 +70,33 @@ const Coluna kColunas[] = {
      [](const ContextoSite&, const Pagina&, const Equipa& e, int, bool) {
        return numero(e.getPontos());
      }},
+    {"Lugares", "Lugares ainda possíveis", false, false,
+     [](const ContextoSite& ctx, const Pagina&, const Equipa& e, int, bool) {
+       const ApuramentoEquipa* a = ctx.apuramentoDe(e.getNome());
+       return a != nullptr ? "<span class=\"lugares\">" + textoLugares(*a) + "</span>"
+                           : std::string();
+     },
+     true},
+    {"Marcas", "Marcas", false, false,
+     [](const ContextoSite& ctx, const Pagina&, const Equipa& e, int, bool) {
+       const ApuramentoEquipa* a = ctx.apuramentoDe(e.getNome());
+       return a != nullptr ? marcasHtml(*a) : std::string();
+     },
+     true},
 };
+
+// What the places and the marks mean, under the table.
+std::string legendaApuramento() {
+  std::string marcas;
+  for (const MarcaApuramento& m : marcasApuramento())
+    marcas += fmt::format("{}<abbr title=\"{}\">{}</abbr>: {}", marcas.empty() ? "" : "; ",
+                          m.significado, m.letra, m.significado);
+  return "<p class=\"legenda-apuramento\">Lugares: o mais alto e o mais baixo que cada equipa "
+         "ainda pode alcançar em todos os resultados possíveis dos jogos que faltam (um empate em "
+         "pontos conta contra o que já está garantido e a favor do que ainda se pode alcançar). "
+         "Marcas: " +
+         marcas + ".</p>\n";
+}
 
 std::string classeLinha(const ContextoSite& ctx, const Equipa& e, int lugar) {
   std::string classe = lugar <= kLugaresPlayoff ? "zona-playoff" : "zona-playout";
@@ -70,17 +108,21 @@ std::string classeLinha(const ContextoSite& ctx, const Equipa& e, int lugar) {
 
 }  // namespace
 
-std::string tabelaClassificacao(const ContextoSite& ctx, const Pagina& pagina, bool ligacoes) {
+std::string tabelaClassificacao(const ContextoSite& ctx, const Pagina& pagina, bool ligacoes,
+                                bool apuramento) {
+  const auto mostra = [apuramento](const Coluna& c) { return apuramento || !c.do_apuramento; };
   std::string cabecalho;
   for (const Coluna& c : kColunas)
-    cabecalho += fmt::format("<th scope=\"col\"{}><abbr title=\"{}\">{}</abbr></th>",
-                             c.numerica ? " class=\"n\"" : "", c.descricao, c.titulo);
+    if (mostra(c))
+      cabecalho += fmt::format("<th scope=\"col\"{}><abbr title=\"{}\">{}</abbr></th>",
+                               c.numerica ? " class=\"n\"" : "", c.descricao, c.titulo);
   std::string linhas;
   for (std::size_t i = 0; i < ctx.equipas.size(); ++i) {
     const Equipa& e = ctx.equipas[i];
     const int lugar = static_cast<int>(i) + 1;
     std::string celulas;
     for (const Coluna& c : kColunas) {
+      if (!mostra(c)) continue;
       const std::string conteudo = c.celula(ctx, pagina, e, lugar, ligacoes);
       if (c.da_linha)
         celulas += fmt::format("<th scope=\"row\">{}</th>", conteudo);
@@ -93,8 +135,8 @@ std::string tabelaClassificacao(const ContextoSite& ctx, const Pagina& pagina, b
       "<div class=\"rolar\"><table class=\"classificacao\">\n<thead><tr>{}</tr></thead>\n"
       "<tbody>\n{}</tbody>\n</table></div>\n"
       "<p class=\"legenda-zonas\"><span class=\"zona-playoff\">1.º a 8.º: playoff</span>"
-      "<span class=\"zona-playout\">9.º em diante: playout</span></p>\n",
-      cabecalho, linhas);
+      "<span class=\"zona-playout\">9.º em diante: playout</span></p>\n{}",
+      cabecalho, linhas, apuramento ? legendaApuramento() : "");
 }
 
 namespace {
@@ -181,7 +223,7 @@ std::string transferencias(const ContextoSite& ctx, const Pagina& pagina) {
 
 std::string paginaInicio(const ContextoSite& ctx, const Pagina& pagina) {
   const std::string corpo = anuncio(ctx, pagina) + "<h2>Classificação</h2>\n" +
-                            tabelaClassificacao(ctx, pagina, true) + grafico(ctx) +
+                            tabelaClassificacao(ctx, pagina, true, true) + grafico(ctx) +
                             jornadasDoMomento(ctx, pagina) + transferencias(ctx, pagina);
   return documentoHtml(pagina, ctx.moldura("Época " + escapaHtml(ctx.campeonato.getEpoca())),
                        corpo);

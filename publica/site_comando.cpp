@@ -47,6 +47,9 @@ int executaSite(const OpcoesComando& opcoes) {
     opcoes_site.destaque = equipa->getNome();
   }
   opcoes_site.ordem_ficheiro = ordemDoFicheiro(opcoes.pasta);
+  // Once for the run: every output that shows it takes it from here.
+  const std::vector<ApuramentoEquipa> apuramento = calculaApuramento(campeonato);
+  opcoes_site.apuramento = &apuramento;
   Ficheiros ficheiros;
   opcoes_site.transferencias =
       juntaExportacoes(campeonato, ultimaAlteracao(opcoes.pasta), opcoes_site.prefixo, ficheiros);

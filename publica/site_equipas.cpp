@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "publica/apuramento.h"
 #include "publica/site_paginas.h"
 #include "publica/texto.h"
 
@@ -112,11 +113,14 @@ std::string paginaEquipa(const ContextoSite& ctx, const Pagina& pagina, const Eq
   int lugar = 0;
   for (std::size_t i = 0; i < ctx.equipas.size(); ++i)
     if (ctx.equipas[i].getNome() == nome) lugar = static_cast<int>(i) + 1;
+  const ApuramentoEquipa* apuramento = ctx.apuramentoDe(nome);
   const std::string corpo = fmt::format(
-      "<p>{}.º lugar, {} pontos em {} jogos. Pavilhão: {}.</p>\n<h2>Equipa técnica</h2>\n{}"
+      "<p>{}.º lugar, {} pontos em {} jogos. Pavilhão: {}.</p>\n{}<h2>Equipa técnica</h2>\n{}"
       "<h2>Plantel</h2>\n<p>Pontos de cada jogador na época e em cada jornada.</p>\n{}"
       "<h2>Jogos</h2>\n{}<h2>Frente a cada adversário</h2>\n{}",
       lugar, equipa.getPontos(), equipa.getJogos(), escapaHtml(equipa.getEstadio()),
+      apuramento != nullptr ? "<p class=\"apuramento\">" + fraseApuramento(*apuramento) + "</p>\n"
+                            : std::string(),
       staffHtml(equipa), plantelHtml(ctx, equipa), jogosHtml(ctx, pagina, nome),
       confrontosHtml(ctx, pagina, nome));
   return documentoHtml(pagina, ctx.moldura(escapaHtml(nome)), corpo);

@@ -23,12 +23,15 @@ struct ContextoSite {
   std::vector<Playoff> playoff;
   std::vector<Playout> playout;
   std::map<std::string, std::string> paginas_equipas;  // team name -> its page
+  std::vector<ApuramentoEquipa> apuramento;            // in table order
 
   // The frame of a page titled titulo (HTML).
   Moldura moldura(const std::string& titulo) const;
   // The team's name, escaped, as a link to its page from pagina.
   std::string ligacaoEquipa(const Pagina& pagina, const std::string& nome) const;
   bool destacada(const std::string& nome) const { return nome == opcoes.destaque; }
+  // What the team can still reach, or nullptr (not computed).
+  const ApuramentoEquipa* apuramentoDe(const std::string& nome) const;
 };
 
 // ---- Shared pieces ----
@@ -62,8 +65,10 @@ std::string tabelaJogos(const ContextoSite& ctx, const Pagina& pagina, const Ron
 std::string dataHtml(const std::string& data);
 
 // The league table (Pos, Equipa, J, V, D, SG, SP, Dif, Pts), zones marked;
-// with ligacoes the names link to the team pages.
-std::string tabelaClassificacao(const ContextoSite& ctx, const Pagina& pagina, bool ligacoes);
+// with ligacoes the names link to the team pages; with apuramento, the places
+// each team can still reach and its marks, with their legend.
+std::string tabelaClassificacao(const ContextoSite& ctx, const Pagina& pagina, bool ligacoes,
+                                bool apuramento = false);
 
 // ---- Pages: each returns the page's whole document ----
 
