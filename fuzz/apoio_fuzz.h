@@ -1,31 +1,34 @@
-// Shared by the reader fuzz targets: each input becomes a real file, since the
-// readers take a file name.
+// Shared by the reader fuzz targets: each input is read from memory through a
+// stream over its own bytes, as the readers' stream forms take it.
 #ifndef VOLEI_FUZZ_APOIO_FUZZ_H_
 #define VOLEI_FUZZ_APOIO_FUZZ_H_
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
-#include <stdexcept>
+#include <istream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
 #include "model/volei.h"
 
-// Writes the input to a file in a temporary directory made once per process
-// and returns the file's path.
-inline std::string ficheiroCom(const uint8_t* dados, size_t tamanho) {
-  static const std::string pasta = [] {
-    std::string modelo = "/tmp/volei-fuzz-XXXXXX";
-    if (mkdtemp(modelo.data()) == nullptr) throw std::runtime_error("mkdtemp");
-    return modelo;
-  }();
-  const std::string nome = pasta + "/entrada.txt";
-  std::ofstream f(nome, std::ios::binary | std::ios::trunc);
-  f.write(reinterpret_cast<const char*>(dados), static_cast<std::streamsize>(tamanho));
-  return nome;
-}
+// The fuzzer's bytes as the get area of a stream buffer. Nothing writes
+// through it: the area is only read and moved along.
+class MemoriaFuzz : public std::streambuf {
+ public:
+  MemoriaFuzz(const uint8_t* dados, size_t tamanho) {
+    char* inicio = const_cast<char*>(reinterpret_cast<const char*>(dados));
+    setg(inicio, inicio, inicio + tamanho);
+  }
+};
+
+// An input stream over the fuzzer's bytes, without a copy; the buffer is a
+// base so that it is built before the stream.
+class EntradaFuzz : private MemoriaFuzz, public std::istream {
+ public:
+  EntradaFuzz(const uint8_t* dados, size_t tamanho)
+      : MemoriaFuzz(dados, tamanho), std::istream(this) {}
+};
 
 // A few small teams for the game lines to resolve against; "nula" is left out
 // on purpose so unknown names take the placeholder path.

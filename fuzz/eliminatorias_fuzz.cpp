@@ -4,10 +4,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
   static const std::vector<Equipa> equipas = equipasFuzz();
-  const std::string ficheiro = ficheiroCom(dados, tamanho);
   Campeonato campeonato("2009/2010", equipas, {});
-  campeonato.lerPlayoff(ficheiro, equipas);
-  campeonato.lerPlayout(ficheiro, equipas);
+  EntradaFuzz como_playoff(dados, tamanho);
+  campeonato.lerPlayoff(como_playoff, equipas);
+  EntradaFuzz como_playout(dados, tamanho);
+  campeonato.lerPlayout(como_playout, equipas);
   if (!campeonato.verificaFaltaPlayoff()) campeonato.criasemiplayoff();
   if (!campeonato.verificaFalta2Playoff()) campeonato.criafinalplayoff();
   if (!campeonato.verificaFaltaPlayout()) campeonato.criafinalplayout();

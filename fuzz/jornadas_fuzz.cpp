@@ -4,9 +4,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
   static const std::vector<Equipa> equipas = equipasFuzz();
-  const std::string ficheiro = ficheiroCom(dados, tamanho);
+  EntradaFuzz entrada(dados, tamanho);
   Campeonato campeonato("2009/2010", equipas, {});
-  campeonato.carregarJornadas(ficheiro);
+  campeonato.carregarJornadas(entrada);
   (void)campeonato.verificaFaltaCampeonato();
   campeonato.actualizaEquipas();
   campeonato.ordenaEquipas();
