@@ -1,7 +1,8 @@
 // The three outputs of what each team can still reach say the same: the
 // terminal table of `volei-publica apuramento`, the site's front-page column and
-// team-page sentences of `volei-publica site`, and the JSON table rows, all
-// against calculaApuramento of the season as leEpoca reads it.
+// team-page sentences of `volei-publica site` (the front page also as headless
+// Chromium reads it), and the JSON table rows, all against calculaApuramento of
+// the season as leEpoca reads it.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "apoio/execucao_teste.h"
+#include "apoio/navegador_teste.h"
 #include "apoio/pasta_teste.h"
 #include "persistence/epoca.h"
 #include "publica/apuramento.h"
@@ -120,6 +122,14 @@ TEST(ApuramentoSaidas, TerminalSiteEJsonDizemOMesmo) {
     const ResultadoExecucao r = publica(pasta.caminho(), {"site", "--saida", site.em("site")});
     ASSERT_EQ(r.estado, 0) << r.resumo();
     const auto coluna = colunaDoSite(leFicheiro(site.em("site/index.html")));
+    if (std::string(caso.nome) == "duas jornadas por jogar") {
+      // As the browser reads it: the same cells in Chromium's DOM of the page.
+      PastaTrabalho perfil;
+      const ResultadoExecucao dom =
+          correChromium(perfil, site.em("site/index.html"), {"--dump-dom"});
+      ASSERT_EQ(dom.estado, 0) << dom.resumo();
+      EXPECT_EQ(colunaDoSite(dom.saida), coluna);
+    }
     const std::map<std::string, std::string> paginas = paginasEquipas(c.getEquipas());
     const nlohmann::json json = nlohmann::json::parse(textoJson(c));
     ASSERT_EQ(json["classificacao"].size(), esperado.size());

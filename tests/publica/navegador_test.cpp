@@ -4,7 +4,6 @@
 // team named with markup adds no element, both screenshots are taken, and a
 // game sheet prints on one A4 page holding both teams' names.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "apoio/execucao_teste.h"
+#include "apoio/navegador_teste.h"
 #include "publica/epoca_publicada.h"
 #include "publica/texto.h"
 
@@ -27,24 +27,6 @@ OpcoesExecucao opcoesCom(std::vector<std::string> argumentos) {
   opcoes.argumentos = std::move(argumentos);
   opcoes.limite_segundos = kComSanitizadores ? 180 : 90;
   return opcoes;
-}
-
-// Runs headless Chromium on a file of the site with the given extra flags.
-// Chromium prints dbus complaints on standard error; only its exit status and
-// its output count.
-ResultadoExecucao chromium(const PastaTrabalho& perfil, const std::string& ficheiro,
-                           std::vector<std::string> extra) {
-  std::vector<std::string> a = {"--headless",
-                                "--disable-gpu",
-                                "--disable-background-networking",
-                                "--disable-component-update",
-                                "--disable-sync",
-                                "--no-first-run",
-                                "--user-data-dir=" + perfil.caminho()};
-  if (geteuid() == 0) a.push_back("--no-sandbox");  // Chromium refuses root otherwise
-  a.insert(a.end(), extra.begin(), extra.end());
-  a.push_back("file://" + ficheiro);
-  return correPrograma("/usr/bin/chromium", perfil.caminho(), "", opcoesCom(a));
 }
 
 std::string le(const fs::path& p) {
@@ -125,7 +107,7 @@ void ligacoesResolvem(const fs::path& site) {
 class Navegador : public ::testing::TestWithParam<Etapa> {};
 
 TEST_P(Navegador, SiteVistoNoChromium) {
-  ASSERT_TRUE(fs::exists("/usr/bin/chromium")) << "falta o chromium (scripts/dependencias.sh)";
+  ASSERT_TRUE(fs::exists(kChromium)) << "falta o chromium (scripts/dependencias.sh)";
   PastaTrabalho epoca;
   escreveEpocaJogada(epoca, GetParam());
   const ResultadoExecucao r =
@@ -134,7 +116,8 @@ TEST_P(Navegador, SiteVistoNoChromium) {
   const fs::path site = fs::path(epoca.caminho()) / "site";
 
   PastaTrabalho perfil;
-  const ResultadoExecucao dom = chromium(perfil, (site / "index.html").string(), {"--dump-dom"});
+  const ResultadoExecucao dom =
+      correChromium(perfil, (site / "index.html").string(), {"--dump-dom"});
   ASSERT_EQ(dom.estado, 0) << dom.resumo();
   const std::vector<std::string> no_site = nomesNaTabela(dom.saida);
   ASSERT_EQ(no_site.size(), 12u) << dom.saida;
@@ -152,9 +135,9 @@ TEST_P(Navegador, SiteVistoNoChromium) {
   for (const char* largura : {"1200", "390"}) {
     const std::string png = perfil.em(std::string("inicio-") + largura + ".png");
     const ResultadoExecucao foto =
-        chromium(perfil, (site / "index.html").string(),
-                 {"--hide-scrollbars", std::string("--window-size=") + largura + ",2400",
-                  "--screenshot=" + png});
+        correChromium(perfil, (site / "index.html").string(),
+                      {"--hide-scrollbars", std::string("--window-size=") + largura + ",2400",
+                       "--screenshot=" + png});
     EXPECT_EQ(foto.estado, 0) << foto.resumo();
     EXPECT_GT(fs::file_size(png), 10000u) << largura;
     // To look at them: VOLEI_MANTER_PASTAS=1 keeps the profile folder.
@@ -165,7 +148,7 @@ TEST_P(Navegador, SiteVistoNoChromium) {
   for (const std::string ficha :
        {"fichas/jornada-01-jogo-1.html", "fichas/playoff-1-jogo-4.html"}) {
     const std::string pdf = perfil.em("ficha.pdf");
-    const ResultadoExecucao impresso = chromium(
+    const ResultadoExecucao impresso = correChromium(
         perfil, (site / ficha).string(), {"--no-pdf-header-footer", "--print-to-pdf=" + pdf});
     ASSERT_EQ(impresso.estado, 0) << impresso.resumo();
     const ResultadoExecucao info =
