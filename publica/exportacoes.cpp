@@ -23,8 +23,10 @@ std::time_t ultimaAlteracao(const std::string& pasta) {
   return ultima;
 }
 
-std::vector<Ligacao> juntaExportacoes(const Campeonato& campeonato, std::time_t carimbo,
-                                      const std::string& prefixo, Ficheiros& saida) {
+std::vector<Ligacao> juntaExportacoes(const Campeonato& campeonato,
+                                      const std::vector<ApuramentoEquipa>& apuramento,
+                                      std::time_t carimbo, const std::string& prefixo,
+                                      Ficheiros& saida) {
   std::vector<Ligacao> ligacoes;
   const auto junta = [&](const std::string& texto, const std::string& nome, std::string conteudo) {
     const std::string caminho = kPastaDados + nome;
@@ -35,7 +37,7 @@ std::vector<Ligacao> juntaExportacoes(const Campeonato& campeonato, std::time_t 
   junta("Classificação (CSV)", kCsvClassificacao, csv.at(kCsvClassificacao));
   junta("Jogos (CSV)", kCsvJogos, csv.at(kCsvJogos));
   junta("Jogadores (CSV)", kCsvJogadores, csv.at(kCsvJogadores));
-  junta("Época completa (JSON)", kJsonEpoca, textoJson(campeonato));
+  junta("Época completa (JSON)", kJsonEpoca, textoJson(campeonato, apuramento));
   junta("Calendário de todos os jogos (iCal)", kIcalJogos,
         calendarioIcal(campeonato, "", carimbo).texto);
   // Each team's calendar takes the name of the team's page.

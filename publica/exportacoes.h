@@ -22,8 +22,12 @@ std::time_t ultimaAlteracao(const std::string& pasta);
 // Adds to saida, under prefixo + kPastaDados, the three CSV files (separated by
 // ","), the JSON document, the calendar of every game and one calendar per team
 // ("calendarios/NOME.ics"); returns the links to them, paths relative to the
-// site's root, for the site's list of files. carimbo is the calendars' DTSTAMP.
-std::vector<Ligacao> juntaExportacoes(const Campeonato& campeonato, std::time_t carimbo,
-                                      const std::string& prefixo, Ficheiros& saida);
+// site's root, for the site's list of files. apuramento is calculaApuramento
+// of the championship, computed once for the site and its JSON; carimbo is the
+// calendars' DTSTAMP.
+std::vector<Ligacao> juntaExportacoes(const Campeonato& campeonato,
+                                      const std::vector<ApuramentoEquipa>& apuramento,
+                                      std::time_t carimbo, const std::string& prefixo,
+                                      Ficheiros& saida);
 
 #endif  // VOLEI_PUBLICA_EXPORTACOES_H_

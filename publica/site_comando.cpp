@@ -51,8 +51,8 @@ int executaSite(const OpcoesComando& opcoes) {
   const std::vector<ApuramentoEquipa> apuramento = calculaApuramento(campeonato);
   opcoes_site.apuramento = &apuramento;
   Ficheiros ficheiros;
-  opcoes_site.transferencias =
-      juntaExportacoes(campeonato, ultimaAlteracao(opcoes.pasta), opcoes_site.prefixo, ficheiros);
+  opcoes_site.transferencias = juntaExportacoes(
+      campeonato, apuramento, ultimaAlteracao(opcoes.pasta), opcoes_site.prefixo, ficheiros);
   renderizaSite(campeonato, opcoes_site, ficheiros);
   const std::string saida = opcoes.saida.empty() ? saidaPorOmissao(opcoes, "site") : opcoes.saida;
   std::string erro;

@@ -1,8 +1,9 @@
 // The three outputs of what each team can still reach say the same: the
 // terminal table of `volei-publica apuramento`, the site's front-page column and
 // team-page sentences of `volei-publica site` (the front page also as headless
-// Chromium reads it), and the JSON table rows, all against calculaApuramento of
-// the season as leEpoca reads it.
+// Chromium reads it), and the table rows of `volei-publica json` (and of the
+// copy the site carries), all against calculaApuramento of the season as
+// leEpoca reads it.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -17,7 +18,6 @@
 #include "persistence/epoca.h"
 #include "publica/apuramento.h"
 #include "publica/epoca_publicada.h"
-#include "publica/json.h"
 #include "publica/nomes.h"
 #include "publica/texto.h"
 
@@ -131,7 +131,12 @@ TEST(ApuramentoSaidas, TerminalSiteEJsonDizemOMesmo) {
       EXPECT_EQ(colunaDoSite(dom.saida), coluna);
     }
     const std::map<std::string, std::string> paginas = paginasEquipas(c.getEquipas());
-    const nlohmann::json json = nlohmann::json::parse(textoJson(c));
+    const ResultadoExecucao documento =
+        publica(pasta.caminho(), {"json", "--pasta", pasta.caminho(), "--saida", "-"});
+    ASSERT_EQ(documento.estado, 0) << documento.resumo();
+    // The site carries the same document.
+    EXPECT_EQ(leFicheiro(site.em("site/dados/epoca.json")), documento.saida);
+    const nlohmann::json json = nlohmann::json::parse(documento.saida);
     ASSERT_EQ(json["classificacao"].size(), esperado.size());
     for (std::size_t i = 0; i < esperado.size(); ++i) {
       const ApuramentoEquipa& a = esperado[i];
