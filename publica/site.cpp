@@ -45,7 +45,13 @@ ContextoSite::ContextoSite(const Campeonato& c, const OpcoesSite& o)
       playoff(c.getPlayoff()),
       playout(c.getPlayout()),
       paginas_equipas(paginasEquipas(equipas)),
-      apuramento(o.apuramento != nullptr ? *o.apuramento : calculaApuramento(c)) {}
+      apuramento(o.apuramento != nullptr ? *o.apuramento : calculaApuramento(c)),
+      rondas_epoca(rondasDaEpoca(c)) {
+  std::size_t por_fase[3] = {0, 0, 0};
+  for (const RondaEpoca& r : rondas_epoca)
+    rondas.push_back({r.fase, por_fase[static_cast<int>(r.fase)]++, r.nome, r.titulo,
+                      r.ronda.getData(), &r.ronda.jogosRef()});
+}
 
 const ApuramentoEquipa* ContextoSite::apuramentoDe(const std::string& nome) const {
   return apuramentoDaEquipa(apuramento, nome);
@@ -73,7 +79,7 @@ void renderizaSite(const Campeonato& campeonato, const OpcoesSite& opcoes, Fiche
     if (saida.count(opcoes.prefixo + caminho) > 0) continue;  // a repeated name
     saida[opcoes.prefixo + caminho] = paginaEquipa(ctx, Pagina(caminho, opcoes.prefixo), equipa);
   }
-  for (const RondaSite& ronda : rondasDaEpoca(ctx))
+  for (const RondaSite& ronda : ctx.rondas)
     for (std::size_t g = 0; g < ronda.jogos->size(); ++g) {
       const std::string caminho = paginaFicha(ronda.fase, ronda.indice, g);
       saida[opcoes.prefixo + caminho] =

@@ -11,16 +11,18 @@ namespace {
 struct TextosChave {
   const char* titulo;
   const char* descricao;
-  std::vector<std::size_t> jogos_por_ronda;  // games each round has when built
-  const char* resultado;                     // "Campeão", "Equipa despromovida"
+  std::vector<std::pair<const char*, std::size_t>> rondas;  // name and games of each round
+  const char* resultado;                                    // "Campeão", "Equipa despromovida"
 };
 
-const TextosChave kPlayoff = {
-    "Playoff", "Lugares 1 a 8: quartos-de-final, meias-finais e final.", {4, 2, 1}, "Campeão"};
+const TextosChave kPlayoff = {"Playoff",
+                              "Lugares 1 a 8: quartos-de-final, meias-finais e final.",
+                              {{"Quartos-de-final", 4}, {"Meias-finais", 2}, {"Final", 1}},
+                              "Campeão"};
 const TextosChave kPlayout = {
     "Playout",
     "Lugares 9 a 12: os vencidos das meias-finais jogam a final, cujo vencido desce de divisão.",
-    {2, 1},
+    {{"Meias-finais", 2}, {"Final", 1}},
     "Equipa despromovida"};
 
 std::string jogoChave(const ContextoSite& ctx, const Pagina& pagina, const RondaSite& ronda,
@@ -44,23 +46,23 @@ std::string jogoChave(const ContextoSite& ctx, const Pagina& pagina, const Ronda
 
 std::string chave(const ContextoSite& ctx, const Pagina& pagina, Fase fase,
                   const TextosChave& textos, const std::string& decidido) {
-  std::vector<RondaSite> rondas;
-  for (RondaSite& r : rondasDaEpoca(ctx))
-    if (r.fase == fase) rondas.push_back(std::move(r));
+  std::vector<const RondaSite*> rondas;
+  for (const RondaSite& r : ctx.rondas)
+    if (r.fase == fase) rondas.push_back(&r);
   std::string colunas;
-  for (std::size_t i = 0; i < textos.jogos_por_ronda.size() || i < rondas.size(); ++i) {
+  for (std::size_t i = 0; i < textos.rondas.size() || i < rondas.size(); ++i) {
     std::string jogos;
     if (i < rondas.size()) {
-      for (std::size_t g = 0; g < rondas[i].jogos->size(); ++g)
-        jogos += jogoChave(ctx, pagina, rondas[i], g);
+      for (std::size_t g = 0; g < rondas[i]->jogos->size(); ++g)
+        jogos += jogoChave(ctx, pagina, *rondas[i], g);
       colunas +=
           fmt::format("<section class=\"ronda\">\n<h3>{} <small>({})</small></h3>\n{}</section>\n",
-                      tituloRonda(fase, i), dataHtml(rondas[i].data), jogos);
+                      rondas[i]->nome, dataHtml(rondas[i]->data), jogos);
     } else {
-      for (std::size_t g = 0; g < textos.jogos_por_ronda[i]; ++g)
+      for (std::size_t g = 0; g < textos.rondas[i].second; ++g)
         jogos += "<div class=\"jogo-chave\"><p class=\"por-jogar\">a definir</p></div>\n";
       colunas += fmt::format("<section class=\"ronda\">\n<h3>{}</h3>\n{}</section>\n",
-                             tituloRonda(fase, i), jogos);
+                             textos.rondas[i].first, jogos);
     }
   }
   const std::string fim = decidido != kEquipaNula

@@ -183,7 +183,7 @@ std::string grafico(const ContextoSite& ctx) {
 // The latest matchday with a result, and the first one after it with games
 // still to play (or the first matchday, before any result).
 std::string jornadasDoMomento(const ContextoSite& ctx, const Pagina& pagina) {
-  const std::vector<RondaSite> rondas = rondasDaEpoca(ctx);
+  const std::vector<RondaSite>& rondas = ctx.rondas;
   const RondaSite* ultima = nullptr;
   const RondaSite* proxima = nullptr;
   for (const RondaSite& r : rondas) {

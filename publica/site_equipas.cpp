@@ -47,7 +47,7 @@ std::string plantelHtml(const ContextoSite& ctx, const Equipa& equipa) {
 
 std::string jogosHtml(const ContextoSite& ctx, const Pagina& pagina, const std::string& nome) {
   std::string linhas;
-  for (const RondaSite& r : rondasDaEpoca(ctx)) {
+  for (const RondaSite& r : ctx.rondas) {
     for (std::size_t g = 0; g < r.jogos->size(); ++g) {
       const Jogo& jogo = (*r.jogos)[g];
       if (jogo.nomeLado(0) != nome && jogo.nomeLado(1) != nome) continue;

@@ -4,35 +4,6 @@
 #include "publica/site_paginas.h"
 #include "publica/texto.h"
 
-std::string tituloRonda(Fase fase, std::size_t indice) {
-  static const char* const kPlayoff[] = {"Quartos-de-final", "Meias-finais", "Final"};
-  static const char* const kPlayout[] = {"Meias-finais", "Final"};
-  switch (fase) {
-    case Fase::kPlayoff:
-      return indice < 3 ? kPlayoff[indice] : fmt::format("Ronda {}", indice + 1);
-    case Fase::kPlayout:
-      return indice < 2 ? kPlayout[indice] : fmt::format("Ronda {}", indice + 1);
-    default:
-      return fmt::format("Jornada {}", indice + 1);
-  }
-}
-
-std::vector<RondaSite> rondasDaEpoca(const ContextoSite& ctx) {
-  std::vector<RondaSite> rondas;
-  for (std::size_t i = 0; i < ctx.jornadas.size(); ++i)
-    rondas.push_back({Fase::kRegular, i, tituloRonda(Fase::kRegular, i), ctx.jornadas[i].getData(),
-                      &ctx.jornadas[i].jogosRef()});
-  for (std::size_t i = 0; i < ctx.playoff.size(); ++i)
-    rondas.push_back({Fase::kPlayoff, i, "Playoff: " + tituloRonda(Fase::kPlayoff, i),
-                      ctx.playoff[i].getData(), &ctx.playoff[i].jogosRef()});
-  for (std::size_t i = 0; i < ctx.playout.size(); ++i)
-    rondas.push_back({Fase::kPlayout, i, "Playout: " + tituloRonda(Fase::kPlayout, i),
-                      ctx.playout[i].getData(), &ctx.playout[i].jogosRef()});
-  return rondas;
-}
-
-bool jogado(const Jogo& jogo) { return !jogo.verificaFaltaJogo(); }
-
 std::string resultadoHtml(const Jogo& jogo) {
   if (!jogado(jogo)) return "<span class=\"por-jogar\">por jogar</span>";
   return fmt::format("{} - {}", jogo.getSetsCasa(), jogo.getSetsFora());
@@ -84,7 +55,7 @@ std::string tabelaJogos(const ContextoSite& ctx, const Pagina& pagina, const Ron
 
 std::string paginaJornadas(const ContextoSite& ctx, const Pagina& pagina) {
   std::string corpo;
-  for (const RondaSite& ronda : rondasDaEpoca(ctx)) {
+  for (const RondaSite& ronda : ctx.rondas) {
     if (ronda.fase != Fase::kRegular) continue;
     corpo += fmt::format("<section id=\"jornada-{}\">\n<h2>{} <small>({})</small></h2>\n{}",
                          ronda.indice + 1, ronda.titulo, dataHtml(ronda.data),

@@ -10,7 +10,19 @@
 #include "model/volei.h"
 #include "publica/nomes.h"
 #include "publica/pagina.h"
+#include "publica/rondas.h"
 #include "publica/site.h"
+
+// A round as the pages walk it: one of the season's rounds (publica/rondas.h)
+// and its place within its phase, from 0, which names its game sheets.
+struct RondaSite {
+  Fase fase;
+  std::size_t indice;
+  std::string nome;    // "Jornada 3", "Meias-finais"
+  std::string titulo;  // "Jornada 3", "Playoff - Meias-finais"
+  std::string data;    // file bytes
+  const std::vector<Jogo>* jogos;
+};
 
 // The season as the pages read it, gathered once per site.
 struct ContextoSite {
@@ -24,6 +36,9 @@ struct ContextoSite {
   std::vector<Playout> playout;
   std::map<std::string, std::string> paginas_equipas;  // team name -> its page
   std::vector<ApuramentoEquipa> apuramento;            // in table order
+  std::vector<RondaEpoca> rondas_epoca;
+  // Every round: the matchdays, then the playoff and playout rounds that exist.
+  std::vector<RondaSite> rondas;
 
   // The frame of a page titled titulo (HTML).
   Moldura moldura(const std::string& titulo) const;
@@ -36,24 +51,6 @@ struct ContextoSite {
 
 // ---- Shared pieces ----
 
-// A round of games as the pages walk them: which bracket, its index there
-// (from 0), its title and date.
-struct RondaSite {
-  Fase fase;
-  std::size_t indice;
-  std::string titulo;  // HTML
-  std::string data;    // file bytes
-  const std::vector<Jogo>* jogos;
-};
-
-// Every round of the season: the matchdays, then the playoff and the playout
-// rounds that exist.
-std::vector<RondaSite> rondasDaEpoca(const ContextoSite& ctx);
-// "Quartos-de-final", "Meias-finais", "Final" for the playoff; "Meias-finais",
-// "Final" for the playout; "Jornada N" for a matchday.
-std::string tituloRonda(Fase fase, std::size_t indice);
-
-bool jogado(const Jogo& jogo);
 // "3 - 1", or "por jogar" (never 0-0) for a game without a result.
 std::string resultadoHtml(const Jogo& jogo);
 // The set scores played, "25-20, 23-25, ..." ("" when none).

@@ -176,6 +176,40 @@ apur_calculo_ir=$(callgrind_run "$m/cg/calculaApuramento.out" \
   --toggle-collect='calculaApuramento*' "$apuramento" calcula "$meio")
 read -r apur_leitura_us apur_calculo_us apur_em_falta < <("$apuramento" tempo "$meio" 50)
 
+# ---- The published site (volei-publica site) ----
+# The finished season's whole site (pages, game sheets, data files) beside
+# copying that same output with cp -r, in the same run; then the cost at 12
+# and 14 teams (the played seasons of the load and save section), beside the
+# size of what it writes.
+echo "The published site: hyperfine and callgrind..."
+publica="$build/programa/volei-publica"
+sitio="$m/sitio"
+mkdir -p "$sitio"
+"$publica" site --pasta "$fim" --saida "$sitio/modelo" >/dev/null || falha "volei-publica site failed"
+site_ficheiros=$(find "$sitio/modelo" -type f | wc -l)
+site_bytes=$(du -sb "$sitio/modelo" | cut -f1)
+hyperfine --warmup 3 --runs "$((runs * 3))" --export-csv "$m/site.csv" \
+  --prepare "rm -rf '$sitio/novo'" -n site "'$publica' site --pasta '$fim' --saida '$sitio/novo'" \
+  --prepare "rm -rf '$sitio/copia'" -n copia "cp -r '$sitio/modelo' '$sitio/copia'"
+site_s=$(awk -F, '$1 == "site" {printf "%.4f", $2}' "$m/site.csv")
+copia_s=$(awk -F, '$1 == "copia" {printf "%.4f", $2}' "$m/site.csv")
+rm -rf "$sitio/cg"
+site_ir=$(callgrind_run "$m/cg/site.out" "$publica" site --pasta "$fim" --saida "$sitio/cg")
+declare -A site_custo site_saida
+for n in 12 14; do
+  rm -rf "$sitio/c$n"
+  site_custo[$n]=$(callgrind_run "$m/cg/site$n.out" "$publica" site --pasta "$m/carga/$n" \
+    --saida "$sitio/c$n")
+  site_saida[$n]=$(du -sb "$sitio/c$n" | cut -f1)
+done
+site_cresce=$(cresce "${site_custo[14]}" "${site_custo[12]}")
+site_saida_cresce=$(cresce "${site_saida[14]}" "${site_saida[12]}")
+razao_site=$(awk -v a="$site_s" -v b="$copia_s" 'BEGIN {printf "%.2f", a / b}')
+ok_site=$(awk -v r="$razao_site" 'BEGIN {print (r <= 3) ? 1 : 0}')
+# Linear: the cost grows within 10% of what it writes.
+ok_site_linear=$(awk -v c="$site_cresce" -v f="$site_saida_cresce" \
+  'BEGIN {print (c / f < 1.1 && c / f > 0.9) ? 1 : 0}')
+
 # ---- Report ----
 veredicto() { if [ "$1" = 1 ]; then echo "met"; else echo "MISSED"; fi; }
 razao_arranque=$(awk -v a="$arranque_volei_ir" -v b="$arranque_chao_ir" 'BEGIN {printf "%.2f", a / b}')
@@ -229,6 +263,25 @@ relatorio="$m/relatorio.md"
   echo "|---|---|---|"
   echo "| reading the season (leEpoca) | $apur_leitura_ir | $apur_leitura_us |"
   echo "| the computation for every team (calculaApuramento) | $apur_calculo_ir | $apur_calculo_us |"
+  echo
+  echo "## Publishing the finished season's site (volei-publica site)"
+  echo
+  echo "$site_ficheiros files, $site_bytes bytes; hyperfine mean of $((runs * 3)) runs."
+  echo
+  echo "| command | wall time (s) |"
+  echo "|---|---|"
+  echo "| volei-publica site (read, render, write) | $site_s |"
+  echo "| cp -r of the same output | $copia_s |"
+  echo
+  echo "- wall time: ${razao_site}x the copy (target <= 3x: $(veredicto "$ok_site"))"
+  echo "- instructions: $site_ir"
+  echo
+  echo "| teams | instructions | bytes written |"
+  echo "|---|---|---|"
+  echo "| 12 | ${site_custo[12]} | ${site_saida[12]} |"
+  echo "| 14 | ${site_custo[14]} | ${site_saida[14]} |"
+  echo
+  echo "- cost grew ${site_cresce}x, output grew ${site_saida_cresce}x (target linear, within 10%: $(veredicto "$ok_site_linear"))"
 } >"$relatorio"
 echo
 cat "$relatorio"
