@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "apoio/execucao_teste.h"
+#include "apoio/programa_teste.h"
 #include "model/volei.h"
 #include "persistence/epoca.h"
 #include "publica/epoca_publicada.h"
@@ -161,6 +162,23 @@ TEST(Site, SiteSobUmPrefixo) {
       std::string::npos);
   EXPECT_NE(site.at("arquivo/2008-2009/index.html").find("href=\"dados/classificacao.csv\""),
             std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped season, as scripts/corre.sh seeds epoca/ with it: no result yet,
+// so no chart and no bracket, but every page.
+TEST(Site, EpocaEnviada) {
+  PastaTrabalho pasta;
+  ASSERT_TRUE(preparaDadosReais(pasta, VOLEI_RAIZ));
+  const ResultadoExecucao r = publica(pasta, {"site"});
+  ASSERT_EQ(r.estado, 0) << r.resumo();
+  const std::string inicio = pasta.le("site/index.html");
+  EXPECT_EQ(inicio.find("<svg"), std::string::npos);
+  EXPECT_NE(inicio.find("Próximos jogos: <a href=\"jornadas.html#jornada-1\">"), std::string::npos);
+  EXPECT_TRUE(fs::is_regular_file(pasta.em("site/fichas/jornada-22-jogo-6.html")));
 }
 
 }  // namespace
