@@ -71,10 +71,8 @@ Restantes restantesDe(const std::vector<Equipa>& tabela, const std::vector<Jorna
   for (const Jornada& jornada : jornadas) {
     std::vector<std::string> vistos;  // teams whose game of this matchday came already
     for (const Jogo& jogo : jornada.jogosRef()) {
-      const std::vector<Equipa>& lados = jogo.equipasRef();
-      if (lados.size() < 2) continue;
-      const std::string casa = lados[0].getNome();
-      const std::string fora = lados[1].getNome();
+      const std::string casa = jogo.nomeLado(0);
+      const std::string fora = jogo.nomeLado(1);
       auto novo = [&vistos](const std::string& nome) {
         return std::find(vistos.begin(), vistos.end(), nome) == vistos.end();
       };
@@ -148,9 +146,9 @@ class Rivais {
 
   // How many rivals can at once end with at least `alvo` points when t loses at
   // most `derrotas` of its games to them; the search stops once `basta` are
-  // found. A set passes when the games its teams
-  // can win cover the wins they need: their games not against t (a game between
-  // two of them once) and at most `derrotas` of t's.
+  // found. A set passes when the games its teams can win cover the wins they
+  // need: their games not against t (a game between two of them once) and at
+  // most `derrotas` of t's.
   int acimaOuIgual(int alvo, int derrotas, int basta) {
     std::uint32_t indecisos = 0;
     int sempre = 0;
@@ -248,11 +246,11 @@ struct Participacao {
 Participacao participacao(const Jornada& ronda, const std::string& nome) {
   Participacao p;
   for (const Jogo& jogo : ronda.jogosRef()) {
-    const std::vector<Equipa>& lados = jogo.equipasRef();
-    if (lados.size() < 2 || (lados[0].getNome() != nome && lados[1].getNome() != nome)) continue;
+    if (jogo.nomeLado(0) != nome && jogo.nomeLado(1) != nome) continue;
     p.joga = true;
     p.decidido = !jogo.verificaFaltaJogo();
-    p.venceu = p.decidido && jogo.returnVencedor().getNome() == nome;
+    // The winner as returnVencedor names it: home with more sets, else away.
+    p.venceu = p.decidido && jogo.nomeLado(jogo.getSetsCasa() > jogo.getSetsFora() ? 0 : 1) == nome;
     return p;
   }
   return p;
