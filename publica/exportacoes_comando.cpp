@@ -2,6 +2,7 @@
 // whole in memory and then written through the one writer.
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "publica/csv.h"
 #include "publica/exportacoes.h"
@@ -83,7 +84,8 @@ int executaIcal(const OpcoesComando& opcoes) {
   if (!carregaEpoca(opcoes, campeonato)) return kFalha;
   std::string equipa;
   if (!opcoes.equipa.empty()) {
-    const Equipa* e = equipaDeNome(campeonato.getEquipas(), opcoes.equipa);
+    const std::vector<Equipa> equipas = campeonato.getEquipas();
+    const Equipa* e = equipaDeNome(equipas, opcoes.equipa);
     if (e == nullptr) {
       mensagemErro("--equipa: nenhuma equipa da epoca se chama '" + opcoes.equipa + "'");
       return kUsoErrado;

@@ -42,5 +42,7 @@ void renderizaSite(const Campeonato& campeonato, const OpcoesSite& opcoes, Fiche
 // The team named nome, compared as the pages show it (after paraUtf8), or
 // nullptr; for checking --destaque.
 const Equipa* equipaDeNome(const std::vector<Equipa>& equipas, const std::string& nome);
+// The result points into equipas: a temporary list would leave it dangling.
+const Equipa* equipaDeNome(std::vector<Equipa>&& equipas, const std::string& nome) = delete;
 
 #endif  // VOLEI_PUBLICA_SITE_H_

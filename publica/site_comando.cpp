@@ -39,7 +39,8 @@ int executaSite(const OpcoesComando& opcoes) {
   if (!carregaEpoca(opcoes, campeonato)) return kFalha;
   OpcoesSite opcoes_site;
   if (!opcoes.destaque.empty()) {
-    const Equipa* equipa = equipaDeNome(campeonato.getEquipas(), opcoes.destaque);
+    const std::vector<Equipa> equipas = campeonato.getEquipas();
+    const Equipa* equipa = equipaDeNome(equipas, opcoes.destaque);
     if (equipa == nullptr) {
       mensagemErro("--destaque: nenhuma equipa da epoca se chama '" + opcoes.destaque + "'");
       return kUsoErrado;
