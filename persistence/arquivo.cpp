@@ -1,11 +1,14 @@
 #include "persistence/arquivo.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <utility>
 #include <vector>
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include "model/volei.h"
@@ -39,6 +42,38 @@ bool arquivaEpoca(const std::string& pasta) {
   return !escrevePastaNova(pasta + "/" + ficheiros::kArquivo, nomeArquivo(std::time(nullptr)),
                            ficheiros)
               .empty();
+}
+
+namespace {
+
+// The date and time of an archive's name, and its suffix as a number (1 for
+// none), so that "-10" comes after "-9".
+std::pair<std::string, long> chaveArquivo(const std::string& nome) {
+  const std::size_t tamanho = nomeArquivo(0).size();
+  if (nome.size() > tamanho + 1 && nome[tamanho] == '-')
+    return {nome.substr(0, tamanho), std::strtol(nome.c_str() + tamanho + 1, nullptr, 10)};
+  return {nome, 1};
+}
+
+}  // namespace
+
+std::vector<std::string> epocasArquivadas(const std::string& pasta) {
+  const std::string arquivo = pasta + "/" + ficheiros::kArquivo;
+  std::vector<std::string> nomes;
+  if (DIR* d = opendir(arquivo.c_str())) {
+    while (const dirent* e = readdir(d)) {
+      const std::string nome = e->d_name;
+      struct stat info;
+      if (nome[0] != '.' && stat((arquivo + "/" + nome).c_str(), &info) == 0 &&
+          S_ISDIR(info.st_mode))
+        nomes.push_back(nome);
+    }
+    closedir(d);
+  }
+  std::sort(nomes.begin(), nomes.end(), [](const std::string& a, const std::string& b) {
+    return chaveArquivo(a) < chaveArquivo(b);
+  });
+  return nomes;
 }
 
 bool Campeonato::epocaPorArquivar() const { return arquivar_epoca; }

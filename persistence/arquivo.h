@@ -6,6 +6,7 @@
 
 #include <ctime>
 #include <string>
+#include <vector>
 
 // The name of the folder of a season archived at instante (local time):
 // "AAAA-MM-DD_HH-MM-SS".
@@ -18,5 +19,10 @@ std::string nomeArquivo(std::time_t instante);
 // False when the archive could not be written or a season file could not be
 // read.
 bool arquivaEpoca(const std::string& pasta = ".");
+
+// The archived seasons of folder pasta: the names of the folders in
+// pasta/arquivo/ (temporaries left out), oldest first. For the companion
+// commands; the program never reads the archive.
+std::vector<std::string> epocasArquivadas(const std::string& pasta);
 
 #endif  // VOLEI_PERSISTENCE_ARQUIVO_H_

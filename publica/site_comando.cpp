@@ -2,11 +2,15 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "persistence/arquivo.h"
+#include "persistence/epoca.h"
 #include "persistence/ficheiros.h"
 
 #include "publica/exportacoes.h"
+#include "publica/historia.h"
 #include "publica/saida.h"
 #include "publica/site.h"
 #include "publica/subcomandos.h"
@@ -22,6 +26,35 @@ std::vector<std::string> ordemDoFicheiro(const std::string& pasta) {
   std::vector<std::string> ordem;
   for (const Equipa& e : lido.getEquipas()) ordem.push_back(e.getNome());
   return ordem;
+}
+
+// The seasons archived in pasta, oldest first; one that cannot be read is
+// left out with a warning.
+std::vector<EpocaArquivada> leArquivadas(const std::string& pasta) {
+  std::vector<EpocaArquivada> epocas;
+  for (const std::string& nome : epocasArquivadas(pasta)) {
+    EpocaArquivada e{nome, Campeonato(kEpoca, {}, {})};
+    std::string erro;
+    if (leEpoca(pasta + "/" + ficheiros::kArquivo + "/" + nome, e.campeonato, erro))
+      epocas.push_back(std::move(e));
+    else
+      mensagemErro("aviso: epoca arquivada ignorada: " + erro);
+  }
+  return epocas;
+}
+
+// An archived season's full site, with its data files, under its prefix.
+void juntaSiteArquivada(const std::string& pasta, const EpocaArquivada& e, Ficheiros& ficheiros) {
+  const std::string origem = pasta + "/" + ficheiros::kArquivo + "/" + e.nome;
+  OpcoesSite opcoes;
+  opcoes.prefixo = prefixoArquivada(e.nome);
+  opcoes.paginas_topo = ligacoesHistoria(true);
+  opcoes.ordem_ficheiro = ordemDoFicheiro(origem);
+  const std::vector<ApuramentoEquipa> apuramento = calculaApuramento(e.campeonato);
+  opcoes.apuramento = &apuramento;
+  opcoes.transferencias = juntaExportacoes(e.campeonato, apuramento, ultimaAlteracao(origem),
+                                           opcoes.prefixo, ficheiros);
+  renderizaSite(e.campeonato, opcoes, ficheiros);
 }
 
 }  // namespace
@@ -51,10 +84,14 @@ int executaSite(const OpcoesComando& opcoes) {
   // Once for the run: every output that shows it takes it from here.
   const std::vector<ApuramentoEquipa> apuramento = calculaApuramento(campeonato);
   opcoes_site.apuramento = &apuramento;
+  const std::vector<EpocaArquivada> arquivadas = leArquivadas(opcoes.pasta);
+  if (!arquivadas.empty()) opcoes_site.paginas_topo = ligacoesHistoria(false);
   Ficheiros ficheiros;
   opcoes_site.transferencias = juntaExportacoes(
       campeonato, apuramento, ultimaAlteracao(opcoes.pasta), opcoes_site.prefixo, ficheiros);
   renderizaSite(campeonato, opcoes_site, ficheiros);
+  for (const EpocaArquivada& e : arquivadas) juntaSiteArquivada(opcoes.pasta, e, ficheiros);
+  if (!arquivadas.empty()) renderizaHistoria(campeonato, opcoes_site, arquivadas, ficheiros);
   const std::string saida = opcoes.saida.empty() ? saidaPorOmissao(opcoes, "site") : opcoes.saida;
   std::string erro;
   if (!gravaSaida(saida, opcoes.pasta, ficheiros, erro)) {

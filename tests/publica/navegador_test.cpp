@@ -2,7 +2,8 @@
 // (no network). The front page's table is in the order the console prints for
 // the same files, every internal link resolves, nothing points outside, the
 // team named with markup adds no element, both screenshots are taken, and a
-// game sheet prints on one A4 page holding both teams' names.
+// game sheet prints on one A4 page holding both teams' names; the history of
+// archived seasons reads newest first.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -165,6 +166,65 @@ TEST_P(Navegador, SiteVistoNoChromium) {
     EXPECT_NE(txt.saida.find(texto(m[2])), std::string::npos) << ficha << txt.saida;
     fs::remove(pdf);
   }
+}
+
+// The history of seasons: two archived seasons beside the current one. The
+// roll of honour reads newest first in the browser, and every link of the
+// three sites and of the history page resolves.
+TEST(NavegadorHistoria, EpocasAnterioresVistasNoChromium) {
+  ASSERT_TRUE(fs::exists(kChromium)) << "falta o chromium (scripts/dependencias.sh)";
+  PastaTrabalho epoca;
+  escreveEpocaJogada(epoca, Etapa::kRegularAMeio);
+  const struct {
+    const char* nome;
+    Etapa etapa;
+  } arquivadas[] = {{"2025-05-01_10-00-00", Etapa::kEliminatorias},
+                    {"2026-05-01_10-00-00", Etapa::kTerminada}};
+  for (const auto& a : arquivadas) {
+    PastaTrabalho antiga;
+    escreveEpocaJogada(antiga, a.etapa, 31);
+    const fs::path destino = fs::path(epoca.caminho()) / "arquivo" / a.nome;
+    fs::create_directories(destino);
+    for (const char* f : {"equipas.txt", "jornadas.txt", "playoff.txt", "playoff2.txt",
+                          "playoff3.txt", "playout.txt", "playout2.txt"})
+      if (antiga.existe(f)) fs::copy_file(antiga.em(f), destino / f);
+  }
+  const ResultadoExecucao r =
+      correPrograma(VOLEI_PUBLICA, epoca.caminho(), "", opcoesCom({"site"}));
+  ASSERT_EQ(r.estado, 0) << r.resumo();
+  const fs::path site = fs::path(epoca.caminho()) / "site";
+
+  PastaTrabalho perfil;
+  const ResultadoExecucao dom =
+      correChromium(perfil, (site / "historia.html").string(), {"--dump-dom"});
+  ASSERT_EQ(dom.estado, 0) << dom.resumo();
+  const std::size_t inicio = dom.saida.find("<table class=\"honra\">");
+  ASSERT_NE(inicio, std::string::npos) << dom.saida;
+  const std::string honra = dom.saida.substr(inicio, dom.saida.find("</table>", inicio) - inicio);
+  std::vector<std::string> epocas, campeoes;
+  const std::regex linha("<tr><th scope=\"row\">(.*?)</th><td>(.*?)</td>");
+  for (std::sregex_iterator i(honra.begin(), honra.end(), linha), e; i != e; ++i) {
+    epocas.push_back(texto((*i)[1]));
+    campeoes.push_back(texto((*i)[2]));
+  }
+  EXPECT_EQ(epocas,
+            (std::vector<std::string>{"Época 2009/2010 (atual)",
+                                      "Época 2009/2010, arquivada a 01/05/2026, 10:00:00",
+                                      "Época 2009/2010, arquivada a 01/05/2025, 10:00:00"}));
+  ASSERT_EQ(campeoes.size(), 3u);
+  EXPECT_EQ(campeoes[0], "por decidir");
+  EXPECT_NE(campeoes[1], "por decidir");
+  EXPECT_EQ(campeoes[2], "por decidir");
+  // Both archived seasons' final tables, twelve teams each.
+  EXPECT_EQ(nomesNaTabela(dom.saida.substr(dom.saida.find("arquivada a 01/05/2026"))).size(), 12u);
+
+  ligacoesResolvem(site);
+  const std::string png = perfil.em("historia.png");
+  const ResultadoExecucao foto =
+      correChromium(perfil, (site / "historia.html").string(),
+                    {"--hide-scrollbars", "--window-size=390,2400", "--screenshot=" + png});
+  EXPECT_EQ(foto.estado, 0) << foto.resumo();
+  EXPECT_GT(fs::file_size(png), 10000u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Etapas, Navegador,

@@ -1,0 +1,164 @@
+// The history of seasons on the site: with archived seasons in the season's
+// arquivo/, `volei-publica site` adds historia.html (the roll of honour,
+// newest first, and each past season with its matchday dates, outcome and
+// final table), a full site of each archived season under the output's
+// arquivo/NAME/, and a link to the history on every page. Without an archive
+// the site has none of it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "apoio/execucao_teste.h"
+#include "model/volei.h"
+#include "persistence/epoca.h"
+#include "persistence/ficheiros.h"
+#include "publica/epoca_publicada.h"
+#include "publica/historia.h"
+#include "publica/texto.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+ResultadoExecucao publica(const PastaTrabalho& pasta) {
+  OpcoesExecucao opcoes;
+  opcoes.argumentos = {"site"};
+  opcoes.limite_segundos = kComSanitizadores ? 120 : 30;
+  return correPrograma(VOLEI_PUBLICA, pasta.caminho(), "", opcoes);
+}
+
+// Archives a played season under pasta/arquivo/nome as the program does: the
+// season's own files only.
+void arquiva(const PastaTrabalho& pasta, const std::string& nome, Etapa etapa, unsigned semente) {
+  PastaTrabalho epoca;
+  escreveEpocaJogada(epoca, etapa, semente);
+  const fs::path destino = fs::path(pasta.caminho()) / ficheiros::kArquivo / nome;
+  fs::create_directories(destino);
+  for (const char* f : ficheiros::kEpoca)
+    if (epoca.existe(f)) fs::copy_file(epoca.em(f), destino / f);
+}
+
+Campeonato le(const std::string& pasta) {
+  Campeonato c(kEpoca, {}, {});
+  std::string erro;
+  EXPECT_TRUE(leEpoca(pasta, c, erro)) << erro;
+  return c;
+}
+
+// The pages of a site (recursively), path relative to it.
+std::vector<std::string> paginas(const fs::path& site) {
+  std::vector<std::string> r;
+  for (const auto& e : fs::recursive_directory_iterator(site))
+    if (e.path().extension() == ".html") r.push_back(fs::relative(e.path(), site).string());
+  return r;
+}
+
+const char* const kRecente = "2026-05-01_10-00-00";
+const char* const kAntiga = "2025-05-01_10-00-00";
+
+TEST(Historia, EpocasArquivadasNoSite) {
+  PastaTrabalho pasta;
+  escreveEpocaJogada(pasta, Etapa::kRegularAMeio);
+  arquiva(pasta, kAntiga, Etapa::kEliminatorias, 7);
+  arquiva(pasta, kRecente, Etapa::kTerminada, 8);
+  // What is not an archived season is left out: a temporary, a file.
+  fs::create_directories(pasta.em("arquivo/.2026-06-01_10-00-00.tmp.AbC123"));
+  pasta.escreve("arquivo/leia-me.txt", "x");
+  const ResultadoExecucao r = publica(pasta);
+  ASSERT_EQ(r.estado, 0) << r.resumo();
+  EXPECT_EQ(r.erros, "");
+  const fs::path site = fs::path(pasta.caminho()) / "site";
+
+  // Roll of honour, newest first: the current season, then the archived ones.
+  const std::string historia = pasta.le("site/historia.html");
+  const Campeonato recente = le(pasta.em(std::string("arquivo/") + kRecente));
+  ASSERT_NE(recente.getCampeao().getNome(), kEquipaNula);
+  const std::string honra = historia.substr(0, historia.find("</table>"));
+  const std::regex linha(
+      R"x(<tr><th scope="row"><a href="([^"]*)">([^<]*)</a></th><td>(.*?)</td><td>(.*?)</td></tr>)x");
+  std::vector<std::string> alvos, campeoes, despromovidos;
+  for (std::sregex_iterator i(honra.begin(), honra.end(), linha), f; i != f; ++i) {
+    alvos.push_back((*i)[1]);
+    campeoes.push_back(std::regex_replace((*i)[3].str(), std::regex("<[^>]*>"), ""));
+    despromovidos.push_back(std::regex_replace((*i)[4].str(), std::regex("<[^>]*>"), ""));
+  }
+  EXPECT_EQ(alvos, (std::vector<std::string>{"index.html",
+                                             "arquivo/" + std::string(kRecente) + "/index.html",
+                                             "arquivo/" + std::string(kAntiga) + "/index.html"}));
+  EXPECT_EQ(campeoes,
+            (std::vector<std::string>{"por decidir", escapaHtml(recente.getCampeao().getNome()),
+                                      "por decidir"}));
+  EXPECT_EQ(despromovidos[1], escapaHtml(recente.getDespromovido().getNome()));
+
+  // Each archived season, newest first, with its dates and its final table.
+  const std::size_t r1 = historia.find("arquivada a 01/05/2026, 10:00:00</h2>");
+  const std::size_t r2 = historia.find("arquivada a 01/05/2025, 10:00:00</h2>");
+  ASSERT_NE(r1, std::string::npos);
+  ASSERT_NE(r2, std::string::npos);
+  EXPECT_LT(r1, r2);
+  const std::vector<Jornada> jornadas = recente.getJornadas();
+  EXPECT_NE(historia.find("Primeira jornada: " + escapaHtml(jornadas.front().getData()) +
+                          ". Última jornada: " + escapaHtml(jornadas.back().getData())),
+            std::string::npos);
+  EXPECT_NE(historia.find("Campeão: <a href=\"arquivo/" + std::string(kRecente) + "/equipas/"),
+            std::string::npos);
+  const std::string seccao_recente = historia.substr(r1, r2 - r1);
+  EXPECT_NE(seccao_recente.find("<table class=\"classificacao\">"), std::string::npos);
+  EXPECT_NE(seccao_recente.find(escapaHtml(recente.getEquipas()[0].getNome())), std::string::npos);
+
+  // A full site of each archived season, with its data files; every page of
+  // every site links to the history.
+  for (const char* nome : {kRecente, kAntiga}) {
+    const fs::path sub = site / ficheiros::kArquivo / nome;
+    for (const char* p : {"index.html", "jornadas.html", "eliminatorias.html", "estilo.css",
+                          "equipas/academica.html", "fichas/jornada-22-jogo-6.html"})
+      EXPECT_TRUE(fs::is_regular_file(sub / p)) << nome << " " << p;
+    EXPECT_TRUE(fs::is_directory(sub / "dados")) << nome;
+  }
+  EXPECT_TRUE(fs::is_regular_file(site / ficheiros::kArquivo / kRecente / "fichas" /
+                                  "playoff-3-jogo-1.html"));
+  EXPECT_FALSE(fs::exists(site / ficheiros::kArquivo / ".2026-06-01_10-00-00.tmp.AbC123"));
+  for (const std::string& p : paginas(site)) {
+    if (p.rfind("embed/", 0) == 0 || p.find("/embed/") != std::string::npos) continue;
+    const std::string conteudo = leFicheiro((site / p).string());
+    std::smatch m;
+    ASSERT_TRUE(
+        std::regex_search(conteudo, m, std::regex("href=\"((?:\\.\\./)*)historia\\.html\"")))
+        << p;
+    EXPECT_TRUE(fs::is_regular_file((site / p).parent_path() / (m[1].str() + "historia.html")))
+        << p;
+  }
+  // An archived season's pages lead back to the current one.
+  EXPECT_NE(leFicheiro((site / "arquivo" / kAntiga / "index.html").string())
+                .find("<a href=\"../../index.html\">Época atual</a>"),
+            std::string::npos);
+}
+
+TEST(Historia, SemArquivoNadaMuda) {
+  PastaTrabalho pasta;
+  escreveEpocaJogada(pasta, Etapa::kTerminada);
+  ASSERT_EQ(publica(pasta).estado, 0);
+  EXPECT_FALSE(pasta.existe("site/historia.html"));
+  EXPECT_FALSE(pasta.existe("site/arquivo"));
+  EXPECT_EQ(pasta.le("site/index.html").find("historia.html"), std::string::npos);
+}
+
+TEST(Historia, DataDoArquivo) {
+  const struct {
+    const char* nome;
+    const char* mostrado;
+  } casos[] = {
+      {"2026-12-22_09-04-13", "22/12/2026, 09:04:13"},
+      {"2026-12-22_09-04-13-2", "22/12/2026, 09:04:13 (2)"},
+      {"2026-12-22_09-04-13-12", "22/12/2026, 09:04:13 (12)"},
+      {"copia <antiga>", "copia &lt;antiga&gt;"},
+      {"2026-12-22", "2026-12-22"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(dataDeArquivo(c.nome), c.mostrado) << c.nome;
+}
+
+}  // namespace
