@@ -59,6 +59,7 @@ body.embutida h1 { font-size: 1.1rem; margin: .25rem 0; }
   table { font-size: .9rem; }
   th, td { padding: .2rem .25rem; }
   table.classificacao { font-size: .85rem; }
+  .so-largo { display: none; }
   h1 { font-size: 1.25rem; }
 }
 @page { size: A4; margin: 12mm; }

@@ -19,7 +19,16 @@ struct Coluna {
   std::string (*celula)(const ContextoSite&, const Pagina&, const Equipa&, int lugar,
                         bool ligacoes);
   bool do_apuramento = false;  // shown only in the table with the apuramento
+  bool so_largo = false;       // hidden on a narrow screen (a phone), where it does not fit
 };
+
+// The class attribute of the column's cells: numbers aligned right, and
+// marked when a phone leaves the column out.
+std::string classes(const Coluna& c) {
+  const std::string nomes = std::string(c.numerica ? "n" : "") +
+                            (c.numerica && c.so_largo ? " " : "") + (c.so_largo ? "so-largo" : "");
+  return nomes.empty() ? "" : " class=\"" + nomes + "\"";
+}
 
 std::string numero(long long n) { return std::to_string(n); }
 
@@ -57,11 +66,13 @@ const Coluna kColunas[] = {
     {"SG", "Sets ganhos", true, false,
      [](const ContextoSite&, const Pagina&, const Equipa& e, int, bool) {
        return numero(e.getSGanh());
-     }},
+     },
+     false, true},
     {"SP", "Sets perdidos", true, false,
      [](const ContextoSite&, const Pagina&, const Equipa& e, int, bool) {
        return numero(e.getSLost());
-     }},
+     },
+     false, true},
     {"Dif", "Diferença de sets", true, false,
      [](const ContextoSite&, const Pagina&, const Equipa& e, int, bool) {
        return numero(e.getdif_sets());
@@ -114,8 +125,8 @@ std::string tabelaClassificacao(const ContextoSite& ctx, const Pagina& pagina, b
   std::string cabecalho;
   for (const Coluna& c : kColunas)
     if (mostra(c))
-      cabecalho += fmt::format("<th scope=\"col\"{}><abbr title=\"{}\">{}</abbr></th>",
-                               c.numerica ? " class=\"n\"" : "", c.descricao, c.titulo);
+      cabecalho += fmt::format("<th scope=\"col\"{}><abbr title=\"{}\">{}</abbr></th>", classes(c),
+                               c.descricao, c.titulo);
   std::string linhas;
   for (std::size_t i = 0; i < ctx.equipas.size(); ++i) {
     const Equipa& e = ctx.equipas[i];
@@ -127,7 +138,7 @@ std::string tabelaClassificacao(const ContextoSite& ctx, const Pagina& pagina, b
       if (c.da_linha)
         celulas += fmt::format("<th scope=\"row\">{}</th>", conteudo);
       else
-        celulas += fmt::format("<td{}>{}</td>", c.numerica ? " class=\"n\"" : "", conteudo);
+        celulas += fmt::format("<td{}>{}</td>", classes(c), conteudo);
     }
     linhas += fmt::format("<tr class=\"{}\">{}</tr>\n", classeLinha(ctx, e, lugar), celulas);
   }
