@@ -222,12 +222,16 @@ TEST_F(ScriptNoTerminal, PasswordsEscondidasEEstadoDeSaida) {
 }
 
 // With input from a pipe, even in a UTF-8 locale, the script's output is the
-// program's own, byte for byte, as run directly in the same season.
+// program's own, byte for byte, as run directly in the same season. The
+// shipped season names every referee, so no referee is drawn at random and
+// the two runs show the same screens.
 TEST(ScriptSemTerminal, EntradaDeUmPipeCorreOProgramaDirectamente) {
   const std::string teclas = teclasLogin() + "1\n3\n2\n1\n1\n4\n";
   PastaTrabalho pelo_script, directo;
-  preparaEpocaPequena(pelo_script);
-  preparaEpocaPequena(directo);
+  for (const PastaTrabalho* p : {&pelo_script, &directo}) {
+    ASSERT_TRUE(preparaDadosReais(*p, VOLEI_RAIZ));
+    escreveConta(*p, "admin", "segredo");
+  }
   ResultadoExecucao r;
   {
     const Ambiente ambiente(ambienteDoScript(pelo_script, kLocaleUtf8));
