@@ -45,9 +45,8 @@ std::string fraseDasChaves(const ApuramentoEquipa& l) {
   return fmt::format("Acabou a fase regular em {}.", ordinal(l.lugar));
 }
 
-// Letters on the terminal are one column each except the accented ones,
-// which take two bytes or more: the width counts every byte that does not
-// continue a UTF-8 sequence.
+// The width of UTF-8 text on the terminal: one column per character, that is
+// per byte that does not continue a sequence.
 std::size_t largura(const std::string& s) {
   return static_cast<std::size_t>(
       std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));

@@ -210,6 +210,17 @@ ok_site=$(awk -v r="$razao_site" 'BEGIN {print (r <= 3) ? 1 : 0}')
 ok_site_linear=$(awk -v c="$site_cresce" -v f="$site_saida_cresce" \
   'BEGIN {print (c / f < 1.1 && c / f > 0.9) ? 1 : 0}')
 
+# The site of the season halfway through (where the apuramento column has
+# work to do) beside copying its own output, in the same run.
+"$publica" site --pasta "$meio" --saida "$sitio/meio" >/dev/null || falha "volei-publica site failed"
+hyperfine --warmup 3 --runs "$((runs * 3))" --export-csv "$m/site_meio.csv" \
+  --prepare "rm -rf '$sitio/meio_novo'" -n site "'$publica' site --pasta '$meio' --saida '$sitio/meio_novo'" \
+  --prepare "rm -rf '$sitio/meio_copia'" -n copia "cp -r '$sitio/meio' '$sitio/meio_copia'"
+meio_site_s=$(awk -F, '$1 == "site" {printf "%.4f", $2}' "$m/site_meio.csv")
+meio_copia_s=$(awk -F, '$1 == "copia" {printf "%.4f", $2}' "$m/site_meio.csv")
+razao_meio=$(awk -v a="$meio_site_s" -v b="$meio_copia_s" 'BEGIN {printf "%.2f", a / b}')
+ok_meio=$(awk -v r="$razao_meio" 'BEGIN {print (r <= 3) ? 1 : 0}')
+
 # ---- Report ----
 veredicto() { if [ "$1" = 1 ]; then echo "met"; else echo "MISSED"; fi; }
 razao_arranque=$(awk -v a="$arranque_volei_ir" -v b="$arranque_chao_ir" 'BEGIN {printf "%.2f", a / b}')
@@ -263,6 +274,8 @@ relatorio="$m/relatorio.md"
   echo "|---|---|---|"
   echo "| reading the season (leEpoca) | $apur_leitura_ir | $apur_leitura_us |"
   echo "| the computation for every team (calculaApuramento) | $apur_calculo_ir | $apur_calculo_us |"
+  echo
+  echo "- the site of that season: ${meio_site_s} s beside ${meio_copia_s} s to copy its output = ${razao_meio}x (target <= 3x: $(veredicto "$ok_meio"))"
   echo
   echo "## Publishing the finished season's site (volei-publica site)"
   echo
