@@ -53,12 +53,13 @@ std::string tabelaJogos(const ContextoSite& ctx, const Pagina& pagina, const Ron
       linhas);
 }
 
+// Every round's games with their details: the matchdays, then the knockout
+// rounds that exist (section ids "jornada-3", "playoff-1", "playout-2").
 std::string paginaJornadas(const ContextoSite& ctx, const Pagina& pagina) {
   std::string corpo;
   for (const RondaSite& ronda : ctx.rondas) {
-    if (ronda.fase != Fase::kRegular) continue;
-    corpo += fmt::format("<section id=\"jornada-{}\">\n<h2>{} <small>({})</small></h2>\n{}",
-                         ronda.indice + 1, ronda.titulo, dataHtml(ronda.data),
+    corpo += fmt::format("<section id=\"{}-{}\">\n<h2>{} <small>({})</small></h2>\n{}",
+                         nomeFase(ronda.fase), ronda.indice + 1, ronda.titulo, dataHtml(ronda.data),
                          tabelaJogos(ctx, pagina, ronda));
     corpo += "</section>\n";
   }
