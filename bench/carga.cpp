@@ -9,8 +9,11 @@
 //   carga tempo REPS     both, REPS times; prints the fastest load and save in
 //                        microseconds
 //
-// Under callgrind, --toggle-collect='Campeonato::carregarEquipas*' (or
-// carregarJornadas, gravarEquipas, gravarJornadas) counts exactly that member.
+// Under callgrind,
+// --toggle-collect='Campeonato::carregarEquipas(std::__cxx11::basic_string*' (or
+// carregarJornadas, gravarEquipas, gravarJornadas) counts exactly that member;
+// a bare 'Campeonato::carregarEquipas*' would also match the stream form the
+// file-name form calls, and entering it would toggle the count off.
 #include <chrono>
 #include <filesystem>
 #include <fstream>

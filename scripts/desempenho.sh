@@ -136,8 +136,10 @@ for n in 12 14; do
   bytes_jo[$n]=$(stat -c %s "$p/jornadas.txt")
   for membro in carregarEquipas carregarJornadas gravarEquipas gravarJornadas; do
     modo=$([ "${membro:0:7}" = carrega ] && echo carrega || echo grava)
+    # The file-name form only: entering the stream form it calls would toggle
+    # the count off again.
     custo[$n.$membro]=$(cd "$p" && callgrind_run "$m/cg/$membro$n.out" \
-      --toggle-collect="Campeonato::$membro*" "$carga" "$modo")
+      --toggle-collect="Campeonato::$membro(std::__cxx11::basic_string*" "$carga" "$modo")
   done
   tempos=$(cd "$p" && "$carga" tempo 20)
   linhas_carga+=$(printf '| %s / %s | %s + %s | %s | %s | %s | %s | %s |' "$n" "$((2 * (n - 1)))" \
