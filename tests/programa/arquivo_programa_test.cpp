@@ -294,10 +294,11 @@ TEST_F(Arquivo, MortaAMeioDaGravacaoDeixaUmaEpocaInteira) {
   ASSERT_TRUE(preparaEpocaJogada(kBinario, grande, kComSanitizadores ? 20 : 40));
   const Fotografia antiga = daEpoca(fotografa(grande.caminho()));
 
-  // A save that runs to its end, timed from the key to the message.
+  // Saves that run to their end, timed from the key to the message; the
+  // kills are spread over the median of three.
   Fotografia nova;
-  double duracao = 0;
-  {
+  std::vector<double> duracoes;
+  for (int vez = 0; vez < 3; ++vez) {
     PastaTrabalho p;
     p.copiaTudoDe(grande.caminho());
     Processo prog(kBinario, p.caminho(), opcoes());
@@ -306,11 +307,13 @@ TEST_F(Arquivo, MortaAMeioDaGravacaoDeixaUmaEpocaInteira) {
     const double t0 = prog.segundosDesdeInicio();
     prog.envia("4\n");
     ASSERT_TRUE(prog.esperaPor(kSucesso, 60)) << prog.saida();
-    duracao = prog.segundosDesdeInicio() - t0;
+    duracoes.push_back(prog.segundosDesdeInicio() - t0);
     prog.envia(teclasSai());
     ASSERT_TRUE(prog.termina().terminouBem());
     nova = daEpoca(fotografa(p.caminho()));
   }
+  std::sort(duracoes.begin(), duracoes.end());
+  const double duracao = duracoes[1];
   ASSERT_NE(nova, antiga);
 
   const char* pedidas = std::getenv("VOLEI_MORTES_ARQUIVO");
