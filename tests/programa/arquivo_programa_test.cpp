@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/ptrace.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -239,31 +240,46 @@ TEST_F(Arquivo, ArquivoQueNaoSePodeEscreverFalhaAGravacaoInteira) {
       maior_antiga = std::max(maior_antiga, conteudo.size());
     ASSERT_LT(maior_nova, maior_antiga) << "the old season must have a file larger than the new";
   }
+  // What stands in the archive's way; the first two are put right while the
+  // program runs, the limit holds for its whole run.
+  enum class Obstaculo { kFicheiro, kPastaSemEscrita, kLimite };
   const struct {
     const char* caso;
-    bool ficheiro_no_caminho;  // a file named arquivo
-    long long limite;
+    Obstaculo obstaculo;
   } casos[] = {
-      {"arquivo e um ficheiro", true, -1},
-      {"limite de tamanho dos ficheiros", false, static_cast<long long>(maior_nova)},
+      {"arquivo e um ficheiro", Obstaculo::kFicheiro},
+      {"arquivo e uma pasta onde nao se pode escrever", Obstaculo::kPastaSemEscrita},
+      {"limite de tamanho dos ficheiros", Obstaculo::kLimite},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     PastaTrabalho p;
     p.copiaTudoDe(base_->caminho());
-    if (c.ficheiro_no_caminho) p.escreve(ficheiros::kArquivo, "no caminho");
+    OpcoesExecucao o =
+        opcoes(c.obstaculo == Obstaculo::kLimite ? static_cast<long long>(maior_nova) : -1);
+    const std::string arquivo = p.em(ficheiros::kArquivo);
+    if (c.obstaculo == Obstaculo::kFicheiro) p.escreve(ficheiros::kArquivo, "no caminho");
+    if (c.obstaculo == Obstaculo::kPastaSemEscrita) {
+      // Root writes anywhere: the program then runs as a user bound by modes.
+      ASSERT_EQ(mkdir(arquivo.c_str(), 0755), 0);
+      o.como = utilizadorSemPrivilegios();
+      if (o.como) p.entregaA(*o.como);
+      ASSERT_EQ(chmod(arquivo.c_str(), 0555), 0);
+    }
     const Fotografia antes = fotografa(p.caminho());
     {
-      Processo prog(kBinario, p.caminho(), opcoes(c.limite));
+      Processo prog(kBinario, p.caminho(), o);
       prog.envia(novaEpoca());
       ASSERT_TRUE(esperaMenuAdministrador(prog, 1, 60)) << prog.saida();
       prog.envia("4\n");
       ASSERT_TRUE(prog.esperaPor("Gravacao falhou!\n", 60)) << prog.saida();
       EXPECT_NE(prog.saida().find("Deseja: " + kFalhaArquivo), std::string::npos) << prog.saida();
       EXPECT_EQ(diferencas(antes, fotografa(p.caminho())), "") << "nothing replaced or removed";
-      if (c.ficheiro_no_caminho) {
+      if (c.obstaculo != Obstaculo::kLimite) {
         // Out of the way, the next save of the same run archives and saves.
-        ASSERT_EQ(unlink(p.em(ficheiros::kArquivo).c_str()), 0);
+        const int tirado = c.obstaculo == Obstaculo::kFicheiro ? unlink(arquivo.c_str())
+                                                               : chmod(arquivo.c_str(), 0755);
+        ASSERT_EQ(tirado, 0);
         prog.envia("4\n");
         ASSERT_TRUE(prog.esperaPor(kSucesso, 60)) << prog.saida();
       }
@@ -272,7 +288,7 @@ TEST_F(Arquivo, ArquivoQueNaoSePodeEscreverFalhaAGravacaoInteira) {
       ASSERT_TRUE(r.terminouBem()) << r.resumo();
       EXPECT_EQ(r.saida.find("Erro ao gravar"), std::string::npos) << r.resumo();
     }
-    if (!c.ficheiro_no_caminho) {
+    if (c.obstaculo == Obstaculo::kLimite) {
       // The limit lifted, a later run saves, archiving first.
       EXPECT_TRUE(arquivadas(p).empty());
       const ResultadoExecucao r =
