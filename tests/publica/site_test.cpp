@@ -182,3 +182,60 @@ TEST(Site, EpocaEnviada) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> capturas(const std::string& texto, const std::string& padrao) {
+  std::vector<std::string> r;
+  const std::regex re(padrao);
+  for (std::sregex_iterator i(texto.begin(), texto.end(), re), f; i != f; ++i) r.push_back((*i)[1]);
+  return r;
+}
+
+// The figures and orders the site shows are the console's: the statistics
+// and the top scorers as build/volei prints them for the same files (run in a
+// copy of the folder), and the chart's legend ending at the table's places.
+TEST(Site, NumerosDaConsola) {
+  PastaTrabalho pasta;
+  escreveEpocaJogada(pasta, Etapa::kTerminada);
+  ASSERT_EQ(publica(pasta, {"site"}).estado, 0);
+  PastaTrabalho copia;
+  copia.copiaTudoDe(pasta.caminho());
+  OpcoesExecucao opcoes;
+  opcoes.limite_segundos = kComSanitizadores ? 120 : 30;
+  // Visitor > Ver Campeonato > Estatisticas > 2 (championship), then 1 (top
+  // scorers), and out of every menu.
+  const ResultadoExecucao consola = correPrograma(VOLEI_BINARIO, copia.caminho(),
+                                                  "\n1\n3\n3\n2\n\n\n1\n\n\n0\n0\n0\n0\n", opcoes);
+  ASSERT_TRUE(consola.terminouBem()) << consola.resumo();
+
+  const std::string estatisticas = pasta.le("site/estatisticas.html");
+  const std::vector<std::string> no_site = capturas(
+      estatisticas, "<th scope=\"row\">(?:Média|Vitórias)[^<]*</th><td class=\"n\">([^<]*)<");
+  const std::vector<std::string> na_consola =
+      capturas(consola.saida, "(?:Media de [a-z]+/jogo|Vitorias em casa|Vitorias fora): ([0-9.]+)");
+  EXPECT_EQ(no_site.size(), 5u);
+  EXPECT_EQ(no_site, na_consola);
+
+  const std::string marcadores = pasta.le("site/marcadores.html");
+  const std::vector<std::string> nomes_site =
+      capturas(marcadores, "<td class=\"n\">\\d+</td><th scope=\"row\">([^<]*)</th>");
+  const std::vector<std::string> nomes_consola =
+      capturas(consola.saida, "\\| +\\d+\\. \\| (Atleta [^|]*?) *\\|");
+  EXPECT_GT(nomes_site.size(), 40u);
+  EXPECT_EQ(nomes_site, nomes_consola);
+
+  // Legend: "Name (k.º)" with k the team's place in the table.
+  const std::string inicio = pasta.le("site/index.html");
+  const std::vector<std::string> tabela =
+      capturas(inicio.substr(0, inicio.find("</table>")),
+               "<th scope=\"row\"><a href=\"[^\"]*\">([^<]*)</a>");
+  ASSERT_EQ(tabela.size(), 12u);
+  for (std::size_t lugar = 0; lugar < tabela.size(); ++lugar)
+    EXPECT_NE(
+        inicio.find("</span>" + tabela[lugar] + " (" + std::to_string(lugar + 1) + ".º)</li>"),
+        std::string::npos)
+        << tabela[lugar];
+}
+
+}  // namespace
