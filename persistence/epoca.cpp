@@ -5,11 +5,20 @@
 #include <sys/stat.h>
 
 #include "persistence/ficheiros.h"
+#include "persistence/registo.h"
 
 bool leEpoca(const std::string& pasta, Campeonato& campeonato, std::string& erro) {
   struct stat info;
   if (stat(pasta.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
     erro = "Pasta da epoca nao encontrada: " + pasta;
+    return false;
+  }
+  // A save running in another process is waited for; one killed half-way is
+  // finished only by the program's next start, so until then the folder holds
+  // no one season to read.
+  const registo::TrincoLeitura trinco(pasta);
+  if (registo::gravacaoPorConcluir(pasta)) {
+    erro = "Gravacao por concluir em " + pasta + ": inicie o volei nessa pasta para a terminar";
     return false;
   }
   // The files are opened here and their streams handed to the readers, which

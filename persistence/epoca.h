@@ -12,9 +12,10 @@
 // program names it), its teams and matchdays, the knockout rounds that count
 // (Campeonato::lerEliminatorias), then the recount and order of the league
 // table and the players' points as the championship menu shows them. A missing
-// matchday file reads as no matchdays, as at the program's start. False, with a
-// message in erro, when pasta is not a folder that can be read or its team
-// file cannot be read.
+// matchday file reads as no matchdays, as at the program's start. Waits while
+// another process saves in pasta. False, with a message in erro, when pasta is
+// not a folder that can be read, its team file cannot be read, or it holds a
+// save killed half-way (which the program's next start there finishes).
 bool leEpoca(const std::string& pasta, Campeonato& campeonato, std::string& erro);
 
 #endif  // VOLEI_PERSISTENCE_EPOCA_H_

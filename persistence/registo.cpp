@@ -284,4 +284,31 @@ Trinco::~Trinco() {
   }
 }
 
+bool gravacaoPorConcluir(const std::string& pasta) {
+  std::vector<Passo> passos;
+  return leRegisto(pasta, passos) == Leitura::kCompleto;
+}
+
+TrincoLeitura::TrincoLeitura(const std::string& pasta) {
+  const int fd = open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat info;
+  // This process's own writer holds the folder: a second lock would wait for it.
+  if (fstat(fd, &info) != 0 || procura(info.st_dev, info.st_ino) != nullptr) {
+    close(fd);
+    return;
+  }
+  while (flock(fd, LOCK_SH) != 0) {
+    if (errno != EINTR) {
+      close(fd);
+      return;
+    }
+  }
+  fd_ = fd;
+}
+
+TrincoLeitura::~TrincoLeitura() {
+  if (fd_ >= 0) close(fd_);  // releases the lock
+}
+
 }  // namespace registo

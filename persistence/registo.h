@@ -1,7 +1,8 @@
 // The writer's machinery behind escrita.h: the lock of a folder, the record
 // that makes the renames and removals of one save a single step, and the
-// clearing of temporaries left by killed writers. Only persistence/escrita.cpp
-// uses it.
+// clearing of temporaries left by killed writers. persistence/escrita.cpp uses
+// it, and the read-only season reading (persistence/epoca.cpp) its reader's
+// lock and the question of a save left half done.
 #ifndef VOLEI_PERSISTENCE_REGISTO_H_
 #define VOLEI_PERSISTENCE_REGISTO_H_
 
@@ -70,6 +71,27 @@ class Trinco {
   dev_t dispositivo_ = 0;
   ino_t inode_ = 0;
   bool preso_ = false;
+};
+
+// Whether folder pasta holds the complete record of a save killed before it
+// finished: its files are then a mix of two saves until the next lock of the
+// folder (the program's start) finishes it.
+bool gravacaoPorConcluir(const std::string& pasta);
+
+// A shared lock of a folder, for a reader that must not see a save half done:
+// waits while a writer holds the folder's Trinco, and makes writers wait while
+// it is held. Nothing in the folder is written, finished or removed. Held for
+// nothing when this process already holds the folder's Trinco, or when the
+// folder cannot be opened.
+class TrincoLeitura {
+ public:
+  explicit TrincoLeitura(const std::string& pasta);
+  ~TrincoLeitura();
+  TrincoLeitura(const TrincoLeitura&) = delete;
+  TrincoLeitura& operator=(const TrincoLeitura&) = delete;
+
+ private:
+  int fd_ = -1;
 };
 
 }  // namespace registo

@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "apoio/consola_teste.h"
 #include "apoio/liga_teste.h"
 #include "model/volei.h"
+#include "persistence/registo.h"
 
 namespace {
 
@@ -98,4 +102,56 @@ TEST(LeEpoca, PastaOuFicheiroDeEquipasQueNaoSeLe) {
     EXPECT_EQ(saidaDe("", [&] { EXPECT_FALSE(leEpoca(caso.pasta, c, erro)); }), "") << caso.pasta;
     EXPECT_EQ(erro, caso.erro);
   }
+}
+
+// A save killed after its record was written leaves the folder holding parts of
+// two saves until the program's next start finishes it: the companion reads
+// nothing then, and touches neither the record nor its temporaries. A record
+// that did not reach its end is no save, and is read past.
+TEST(LeEpoca, GravacaoPorConcluirNaoSeLe) {
+  PastaTemporaria pasta;
+  escreveEpocaAcabada();
+  pasta.escreve(".equipas.txt.tmp.AbC123", "novo");
+  const std::string completo =
+      "volei-gravacao 1\nR\t.equipas.txt.tmp.AbC123\tequipas.txt\nfim\t1\n";
+  pasta.escreve(".volei-gravacao", completo);
+  const auto antes = retrato(pasta);
+  Campeonato c;
+  std::string erro;
+  EXPECT_EQ(saidaDe("", [&] { EXPECT_FALSE(leEpoca(".", c, erro)); }), "");
+  EXPECT_EQ(erro, "Gravacao por concluir em .: inicie o volei nessa pasta para a terminar");
+  EXPECT_EQ(retrato(pasta), antes);
+
+  pasta.escreve(".volei-gravacao", completo.substr(0, completo.size() - 7));
+  EXPECT_TRUE(leEpoca(".", c, erro)) << erro;
+  EXPECT_EQ(c.getEquipas().size(), 12u);
+}
+
+// A save running in another process is waited for: the reading sees the files
+// as that save leaves them, never as they were half-way.
+TEST(LeEpoca, EsperaPelaGravacaoDeOutroProcesso) {
+  PastaTemporaria pasta;
+  escreveEpocaAcabada();
+  int canal[2];
+  ASSERT_EQ(pipe(canal), 0);
+  const pid_t filho = fork();
+  ASSERT_GE(filho, 0);
+  if (filho == 0) {
+    const registo::Trinco trinco(".");
+    if (write(canal[1], "1", 1) != 1) _exit(1);
+    usleep(1000 * 1000);  // the reader has long started by now
+    Campeonato menor("2009/2010", ligaExemplo(11), {});
+    _exit(menor.gravarEquipas("equipas.txt") ? 0 : 1);
+  }
+  char c;
+  ASSERT_EQ(read(canal[0], &c, 1), 1);  // the other process holds the folder
+  Campeonato lido;
+  std::string erro;
+  EXPECT_TRUE(leEpoca(".", lido, erro)) << erro;
+  EXPECT_EQ(lido.getEquipas().size(), 11u);
+  int estado = 0;
+  ASSERT_EQ(waitpid(filho, &estado, 0), filho);
+  EXPECT_EQ(estado, 0);
+  close(canal[0]);
+  close(canal[1]);
 }
