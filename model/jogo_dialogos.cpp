@@ -1,5 +1,6 @@
-// Score dialogs: the set-by-set entry of a new result, the editing menu of a
-// result already entered, and the players' points of one team.
+// Game dialogs: the details menu, the set-by-set entry of a new result, the
+// editing menu of a result already entered, and the players' points of one
+// team.
 #include <algorithm>
 #include <iostream>
 #include <string>
@@ -13,6 +14,13 @@
 namespace {
 
 constexpr int kSetsParaGanhar = 3;
+
+// "|" separates the fields of a game in the matchday and knockout files.
+constexpr const char* kProibidosJogo = "|";
+
+constexpr const char* kMenuDetalhes =
+    "1 - Editar Resultado\n2 - Editar Local\n3 - Editar Arbitro\n4 - Editar Espectadores\n"
+    "0 - Sair\n";
 constexpr int kSetsListados = 5;
 
 int lePontos(const std::string& pergunta, const std::string& mensagem) {
@@ -201,6 +209,31 @@ void menuEdicao(Jogo& jogo, int jorn, const MenuEdicao& menu) {
 }
 
 }  // namespace
+
+bool Jogo::editaDetalhes(const EdicaoDetalhes& edicao) {
+  std::cout << kMenuDetalhes;
+  switch (leNumero<OpcaoInvalida>("Deseja: ", 0, 4, edicao.opcao_invalida)) {
+    case 0:
+      return false;
+    case 1:
+      if (edicao.jornada == 0)
+        addScorePlayoffPlayout();
+      else
+        addScore(edicao.jornada);
+      break;
+    case 2:
+      setInfo(leTextoSeguro("Insira o nome do novo local: ", kProibidosJogo, true));
+      break;
+    case 3:
+      setArbitro(leTextoSeguro("Insira o nome do novo arbitro: ", kProibidosJogo, true));
+      break;
+    default:
+      setEspectadores(
+          leNaoNegativo<NumeroInvalido>(edicao.pergunta_espectadores, "Numero invalido!"));
+      break;
+  }
+  return true;
+}
 
 void Jogo::addScore(int jorn) {
   if (pts_casa.empty()) {

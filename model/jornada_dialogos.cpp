@@ -8,39 +8,12 @@
 
 namespace {
 
-// "|" separates the fields of a game in the matchday file.
-constexpr const char* kProibidosJogo = "|";
-
-constexpr const char* kMenuJogo =
-    "1 - Editar Resultado\n2 - Editar Local\n3 - Editar Arbitro\n4 - Editar Espectadores\n"
-    "0 - Sair\n";
-
 // Lists the round and reads a game number; 0 leaves, a number above the game
 // count is for the caller to ignore.
 int escolheJogo(const Jornada& jornada, const std::string& pergunta) {
   std::cout << "\n\n\nJornada " << jornada.getNumero() << "\n\n";
   jornada.imprimeTituloJogos();
   return leNaoNegativo<NumeroInvalido>(pergunta, "Numero invalido!");
-}
-
-void editaDetalhes(Jogo& jogo, int opcao, int numero) {
-  switch (opcao) {
-    case 1:
-      jogo.addScore(numero);
-      break;
-    case 2:
-      jogo.setInfo(leTextoSeguro("Insira o nome do novo local: ", kProibidosJogo, true));
-      break;
-    case 3:
-      jogo.setArbitro(leTextoSeguro("Insira o nome do novo arbitro: ", kProibidosJogo, true));
-      break;
-    case 4:
-      jogo.setEspectadores(leNaoNegativo<NumeroInvalido>("Insira o n\xfamero de espectadores: ",
-                                                         "Numero invalido!"));
-      break;
-    default:
-      break;
-  }
 }
 
 }  // namespace
@@ -68,8 +41,6 @@ void Jornada::editaJogo() {
     Jogo& jogo = jogos[static_cast<std::size_t>(escolha - 1)];
     espacos();
     jogo.imprime(numero);
-    std::cout << kMenuJogo;
-    const int opcao = leNumero<OpcaoInvalida>("Deseja: ", 0, 4, "Opcao invalida");
-    editaDetalhes(jogo, opcao, numero);
+    jogo.editaDetalhes({numero, "Opcao invalida", "Insira o n\xfamero de espectadores: "});
   }
 }

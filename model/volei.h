@@ -175,6 +175,13 @@ class Equipa {
   int dif;
 };
 
+// Where the details menu of a matchday game and of a knockout game differ.
+struct EdicaoDetalhes {
+  int jornada;                        // the matchday (1 to 26); 0 for a knockout game
+  const char* opcao_invalida;         // the answer to an option out of range
+  const char* pergunta_espectadores;  // the question for the attendance
+};
+
 // ---------------------------------------------------------------------------
 // Jogo: one game, home team first. Owned by value by its round. pts_casa and
 // pts_fora always have the same length; a 0-0 pair is a placeholder, not a set.
@@ -237,6 +244,9 @@ class Jogo {
   void editScore(int jorn);
   void editScorePlayoffPlayout();
   void addPtsJogador(int eq, int jorn);
+  // The menu of a game's details (result, venue, referee, spectators), asked
+  // once below the game's sheet; false when the user chose 0.
+  bool editaDetalhes(const EdicaoDetalhes& edicao);
 
   // Game sheets: nj is the matchday number of a regular-season game.
   void imprime(int nj) const;

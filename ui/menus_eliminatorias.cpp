@@ -1,6 +1,5 @@
 // The knockout menus. The playoff and the playout screens are one set of
 // functions over the round type, told apart by a small table of differences.
-#include <climits>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -107,24 +106,7 @@ template <typename Ronda>
 bool editaUmJogo(Campeonato& c, const Eliminatoria<Ronda>& e, int r, int g) {
   Jogo jogo = (c.*e.rondas)()[r - 1].getJogos()[g - 1];
   mostraJogo(e, jogo);
-  std::cout << "1 - Editar Resultado\n2 - Editar Local\n3 - Editar Arbitro\n"
-               "4 - Editar Espectadores\n0 - Sair\n";
-  switch (pedeOpcao("Deseja: ", 4)) {
-    case 0:
-      return false;
-    case 1:
-      jogo.addScorePlayoffPlayout();
-      break;
-    case 2:
-      jogo.setInfo(leTextoSeguro("Insira o nome do novo local: ", "|", true));
-      break;
-    case 3:
-      jogo.setArbitro(leTextoSeguro("Insira o nome do novo arbitro: ", "|", true));
-      break;
-    default:
-      jogo.setEspectadores(pedeQuantidade(e.pergunta_espectadores, INT_MAX));
-      break;
-  }
+  if (!jogo.editaDetalhes({0, "Opcao invalida!", e.pergunta_espectadores})) return false;
   guardaJogo(c, e, r, g, jogo);
   return true;
 }
