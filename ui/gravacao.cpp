@@ -1,3 +1,5 @@
+#include "ui/gravacao.h"
+
 #include <algorithm>
 #include <iostream>
 #include <string>
@@ -7,7 +9,6 @@
 #include "persistence/arquivo.h"
 #include "persistence/escrita.h"
 #include "persistence/ficheiros.h"
-#include "ui/sessao.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
-// The console shell: start-up, the first menu, the administrator's login, the
-// season prompts, the administrator's menu and the save.
+// The console session (ui/sessao.cpp): start-up, the first menu, the
+// administrator's login, the season prompts and the administrator's menu. The
+// save is ui/gravacao.h.
 #ifndef VOLEI_UI_SESSAO_H_
 #define VOLEI_UI_SESSAO_H_
 
@@ -21,10 +22,5 @@ bool entraAdministrador(const User& conta);
 bool escolheEpoca(Campeonato& campeonato);
 // The administrator's menu, until the exit is confirmed.
 void menuAdministrador(Campeonato& campeonato, User& conta);
-// Writes the season and the account as one batch, then reports the outcome:
-// "Gravacao concluida com sucesso!" only when every file was written. True
-// then. The first save after a new season archives the earlier season before
-// anything is replaced; when that fails, nothing is.
-bool gravaTudo(Campeonato& campeonato, User& conta);
 
 #endif  // VOLEI_UI_SESSAO_H_

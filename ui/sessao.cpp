@@ -1,3 +1,5 @@
+#include "ui/sessao.h"
+
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
@@ -7,8 +9,8 @@
 #include "persistence/escrita.h"
 #include "persistence/ficheiros.h"
 #include "ui/consola.h"
+#include "ui/gravacao.h"
 #include "ui/menus_comum.h"
-#include "ui/sessao.h"
 
 namespace {
 

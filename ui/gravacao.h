@@ -1,0 +1,13 @@
+// The administrator's save: the season and the account written as one batch.
+#ifndef VOLEI_UI_GRAVACAO_H_
+#define VOLEI_UI_GRAVACAO_H_
+
+#include "model/volei.h"
+
+// Writes the season and the account as one batch, then reports the outcome:
+// "Gravacao concluida com sucesso!" only when every file was written. True
+// then. The first save after a new season archives the earlier season before
+// anything is replaced; when that fails, nothing is.
+bool gravaTudo(Campeonato& campeonato, User& conta);
+
+#endif  // VOLEI_UI_GRAVACAO_H_
