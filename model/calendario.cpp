@@ -31,7 +31,9 @@ void roda(std::vector<Equipa>& a, std::vector<Equipa>& b) {
   b.erase(b.begin());
 }
 
-Jogo jogoNovo(const Equipa& casa, const Equipa& fora) {
+// A fixture game as the generator builds it: no sets, the placeholder referee
+// and venue.
+Jogo jogoDoCalendario(const Equipa& casa, const Equipa& fora) {
   return Jogo({casa, fora}, 0, 0, {}, {}, kArbitroDesconhecido, kLocalDesconhecido, 0);
 }
 
@@ -55,9 +57,9 @@ void Campeonato::criaJornadas() {
       // second half repeats the first with home and away swapped.
       const std::size_t s = i % 2 == 0 ? l + 1 : l;
       if (s % 2 == 0)
-        jogos.push_back(jogoNovo(a[l], b[l]));
+        jogos.push_back(jogoDoCalendario(a[l], b[l]));
       else
-        jogos.push_back(jogoNovo(b[l], a[l]));
+        jogos.push_back(jogoDoCalendario(b[l], a[l]));
     }
     novas.emplace_back(static_cast<int>(i) + 1, "NoDate", std::move(jogos));
   }

@@ -13,7 +13,9 @@ constexpr std::size_t kEquipasPlayoff = 8;
 constexpr std::size_t kEquipasLiga = 12;
 const char* const kSemData = "nodate";
 
-Jogo jogoNovo(const Equipa& casa, const Equipa& fora) {
+// A knockout game as the bracket builds it: five 0-0 placeholder pairs, the
+// placeholder referee and venue.
+Jogo jogoDaChave(const Equipa& casa, const Equipa& fora) {
   return Jogo({casa, fora}, 0, 0, std::vector<int>(kSetsPorJogo, 0),
               std::vector<int>(kSetsPorJogo, 0), kArbitroDesconhecido, kLocalDesconhecido, 0);
 }
@@ -22,7 +24,7 @@ Jogo jogoNovo(const Equipa& casa, const Equipa& fora) {
 std::vector<Jogo> jogosDeLugares(const std::vector<Equipa>& equipas,
                                  const std::vector<std::pair<std::size_t, std::size_t>>& pares) {
   std::vector<Jogo> jogos;
-  for (const auto& [casa, fora] : pares) jogos.push_back(jogoNovo(equipas[casa], equipas[fora]));
+  for (const auto& [casa, fora] : pares) jogos.push_back(jogoDaChave(equipas[casa], equipas[fora]));
   return jogos;
 }
 
@@ -34,8 +36,8 @@ std::vector<Jogo> jogosDeResultados(const std::vector<Jogo>& ronda,
   std::vector<Jogo> jogos;
   for (const auto& [a, b] : pares) {
     if (a >= ronda.size() || b >= ronda.size()) return {};
-    jogos.push_back(vencedores ? jogoNovo(ronda[a].returnVencedor(), ronda[b].returnVencedor())
-                               : jogoNovo(ronda[a].returnPerdedor(), ronda[b].returnPerdedor()));
+    jogos.push_back(vencedores ? jogoDaChave(ronda[a].returnVencedor(), ronda[b].returnVencedor())
+                               : jogoDaChave(ronda[a].returnPerdedor(), ronda[b].returnPerdedor()));
   }
   return jogos;
 }

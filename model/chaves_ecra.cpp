@@ -31,7 +31,8 @@ std::string tituloRonda(const TituloRonda& titulo, const std::string& data) {
          brancos(titulo.largura - static_cast<int>(data.size())) + "|\n" + regua + "\n\n";
 }
 
-std::string linhaJogo(const Jogo& jogo) {
+// One game's row of a bracket screen.
+std::string linhaChave(const Jogo& jogo) {
   const std::string casa = jogo.nomeLado(0);
   const std::string fora = jogo.nomeLado(1);
   return "| " + direita(casa, 16) + " " + std::to_string(jogo.getSetsCasa()) + " - " +
@@ -42,7 +43,7 @@ std::string linhaJogo(const Jogo& jogo) {
 std::string caixaRonda(const Jornada& ronda, const TituloRonda& titulo, const Chave& chave) {
   std::string texto = tituloRonda(titulo, ronda.getData());
   texto += "." + repete('-', 40) + ".\n";
-  for (const Jogo& jogo : ronda.jogosRef()) texto += linhaJogo(jogo);
+  for (const Jogo& jogo : ronda.jogosRef()) texto += linhaChave(jogo);
   return texto + " " + repete('-', 40) + chave.fecho_jogos;
 }
 

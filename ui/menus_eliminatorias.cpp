@@ -196,7 +196,7 @@ void menuEliminatoria(Campeonato& c, const Eliminatoria<Ronda>& e, const std::st
 }
 
 template <typename Ronda>
-void menuAdministrador(Campeonato& c, const Eliminatoria<Ronda>& e) {
+void menuEliminatoriaAdministrador(Campeonato& c, const Eliminatoria<Ronda>& e) {
   menuEliminatoria(c, e, std::string(e.nota) + "\n\n",
                    {{"Consultar Resultados", [&] { consulta(c, e); }},
                     {"Editar Jogos", [&] { submenuEdicao(c, e); }},
@@ -204,7 +204,7 @@ void menuAdministrador(Campeonato& c, const Eliminatoria<Ronda>& e) {
 }
 
 template <typename Ronda>
-void menuVisitante(Campeonato& c, const Eliminatoria<Ronda>& e) {
+void menuEliminatoriaVisitante(Campeonato& c, const Eliminatoria<Ronda>& e) {
   menuEliminatoria(c, e, "\n",
                    {{"Consulta Resultados", [&] { consulta(c, e); }},
                     {"Ver tabela do torneio", [&] { (c.*e.tabela)(); }}});
@@ -212,9 +212,9 @@ void menuVisitante(Campeonato& c, const Eliminatoria<Ronda>& e) {
 
 }  // namespace
 
-void Campeonato::menuPlayoff() { menuAdministrador(*this, kPlayoff); }
-void Campeonato::menuPlayout() { menuAdministrador(*this, kPlayout); }
-void Campeonato::menuPlayoffVis() { menuVisitante(*this, kPlayoff); }
-void Campeonato::menuPlayoutVis() { menuVisitante(*this, kPlayout); }
+void Campeonato::menuPlayoff() { menuEliminatoriaAdministrador(*this, kPlayoff); }
+void Campeonato::menuPlayout() { menuEliminatoriaAdministrador(*this, kPlayout); }
+void Campeonato::menuPlayoffVis() { menuEliminatoriaVisitante(*this, kPlayoff); }
+void Campeonato::menuPlayoutVis() { menuEliminatoriaVisitante(*this, kPlayout); }
 void Campeonato::consultaJogosPlayoff() { consulta(*this, kPlayoff); }
 void Campeonato::consultaJogosPlayout() { consulta(*this, kPlayout); }
