@@ -98,10 +98,7 @@ std::string destaquesEquipas(const std::vector<Marca>& ranking) {
   return texto + "\nEquipa com menos pontos a favor: " + entradaPontos(ranking.back()) + "\n";
 }
 
-// ----- Statistics menu ------------------------------------------------------
-
-const std::vector<std::string> kOpcoesEstatisticas = {
-    "Melhores marcadores", "Estatisticas Campeonato", "Estatisticas Equipas"};
+// ----- Averages -------------------------------------------------------------
 
 // The total of medida over every regular game, divided by the number of games
 // in which it is above 0; 0 when there is none.
@@ -141,28 +138,27 @@ double Campeonato::calculaMediaSets() const {
   return mediaDosJogos(jornadas, [](const Jogo& jogo) { return jogo.calculaTotalSets(); });
 }
 
+// The statistics menu: one row per option, its text and its screen, so that
+// the menu's lines and its range come from the same table.
 void Campeonato::estatisticas() {
+  struct Opcao {
+    const char* texto;
+    void (Campeonato::*ecra)();
+  };
+  static constexpr Opcao kOpcoes[] = {
+      {"Melhores marcadores", &Campeonato::melhoresMarcadores},
+      {"Estatisticas Campeonato", &Campeonato::estatisticasCampeonato},
+      {"Estatisticas Equipas", &Campeonato::estatisticasEquipas},
+  };
+  constexpr int kNumeroOpcoes = static_cast<int>(std::size(kOpcoes));
   for (;;) {
     espacos();
     leTextos("ESTATISTICAS");
-    for (size_t i = 0; i < kOpcoesEstatisticas.size(); ++i) {
-      std::cout << i + 1 << " - " << kOpcoesEstatisticas[i] << "\n";
-    }
+    for (int i = 0; i < kNumeroOpcoes; ++i) std::cout << i + 1 << " - " << kOpcoes[i].texto << "\n";
     std::cout << "0 - Sair\n";
-    switch (leNumero<OpcaoInvalida>("Opcao: ", 0, static_cast<int>(kOpcoesEstatisticas.size()),
-                                    "Opcao invalida!")) {
-      case 0:
-        return;
-      case 1:
-        melhoresMarcadores();
-        break;
-      case 2:
-        estatisticasCampeonato();
-        break;
-      default:
-        estatisticasEquipas();
-        break;
-    }
+    const int escolha = pedeOpcao("Opcao: ", kNumeroOpcoes);
+    if (escolha == 0) return;
+    (this->*kOpcoes[escolha - 1].ecra)();
   }
 }
 
