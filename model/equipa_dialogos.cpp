@@ -109,8 +109,7 @@ void editaUmStaff(Equipa& equipa, std::size_t indice) {
     std::vector<Staff> staff = equipa.getStaff();
     Staff& membro = staff[indice];
     std::cout << "\n1-Nome: " << membro.getNome() << "\n2-Funcao: " << membro.getFuncao();
-    const int opcao =
-        leNumero<OpcaoInvalida>("\nPretende editar(0 - voltar): ", 0, 2, "Opcao invalida!");
+    const int opcao = pedeOpcao("\nPretende editar(0 - voltar): ", 2);
     if (opcao == 0) return;
     if (opcao == 1) {
       membro.setNome(leTextoSeguro("Novo nome: ", kProibidosStaff, true));

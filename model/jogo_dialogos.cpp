@@ -133,8 +133,7 @@ void editaSet(Jogo& jogo) {
   std::vector<int> casa = jogo.getPtsCasa();
   std::vector<int> fora = jogo.getPtsFora();
   while (true) {
-    const int k = leNumero<OpcaoInvalida>("Que set deseja editar? (0-voltar): ", 0, kSetsListados,
-                                          "Opcao invalida!");
+    const int k = pedeOpcao("Que set deseja editar? (0-voltar): ", kSetsListados);
     if (k == 0) return;
     if (k > static_cast<int>(casa.size())) {
       std::cout << "Esse set ainda nao foi jogado, portanto nao pode ser editado.\n";
@@ -164,7 +163,7 @@ void menuPontosJogadores(Jogo& jogo, int jorn) {
   const std::string fora = jogo.nomeLado(1, kEquipaNula);
   while (true) {
     std::cout << "1 - " << casa << "\n2 - " << fora << "\n";
-    const int eq = leNumero<OpcaoInvalida>("Equipa?(0 - voltar): ", 0, 2, "Opcao invalida!");
+    const int eq = pedeOpcao("Equipa?(0 - voltar): ", 2);
     if (eq == 0) return;
     jogo.addPtsJogador(eq - 1, jorn);
   }
@@ -287,9 +286,9 @@ void Jogo::addPtsJogador(int eq, int jorn) {
     const std::string totais =
         "Pontos da equipa no jogo: " + std::to_string(pontos_equipa) +
         "\nPontos dos jogadores neste jogo: " + std::to_string(pontos_jogadores) + "\n\n";
-    const int escolha = leNumero<OpcaoInvalida>(
-        totais + "Em que jogador pretende adicionar pontos?(0 - voltar): ", 0,
-        static_cast<int>(plantel.size()), "Opcao invalida!");
+    const int escolha =
+        pedeOpcao(totais + "Em que jogador pretende adicionar pontos?(0 - voltar): ",
+                  static_cast<int>(plantel.size()));
     if (escolha == 0) return;
     const int valor = lePontos("Quantos pontos?: ", "Numero de pontos invalido!");
 
