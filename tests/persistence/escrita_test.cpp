@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <vector>
@@ -106,9 +105,7 @@ std::map<std::string, std::string> arvore(const std::string& pasta) {
   std::map<std::string, std::string> ficheiros;
   for (const auto& e : fs::recursive_directory_iterator(pasta)) {
     if (!e.is_regular_file()) continue;
-    std::ifstream in(e.path(), std::ios::binary);
-    ficheiros[fs::relative(e.path(), pasta).string()] =
-        std::string(std::istreambuf_iterator<char>(in), {});
+    ficheiros[fs::relative(e.path(), pasta).string()] = leFicheiro(e.path());
   }
   return ficheiros;
 }

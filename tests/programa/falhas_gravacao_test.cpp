@@ -204,7 +204,7 @@ TEST_F(FalhasGravacao, MortoDuranteAGravacao) {
     prog.envia("4\n");
     ASSERT_TRUE(prog.esperaPor("Gravacao concluida com sucesso!", 60)) << prog.saida();
     duracao = prog.segundosDesdeInicio() - t0;
-    prog.envia("0\ns\n0\n");
+    prog.envia(teclasSai());
     ASSERT_TRUE(prog.termina().terminouBem());
     nova = fotografa(p.caminho());
   }

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -28,11 +27,6 @@ OpcoesExecucao opcoesCom(std::vector<std::string> argumentos) {
   opcoes.argumentos = std::move(argumentos);
   opcoes.limite_segundos = kComSanitizadores ? 180 : 90;
   return opcoes;
-}
-
-std::string le(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // Text of serialized HTML with its character references undone.
@@ -86,7 +80,7 @@ void ligacoesResolvem(const fs::path& site) {
   int vistas = 0;
   for (const auto& e : fs::recursive_directory_iterator(site)) {
     if (!e.is_regular_file()) continue;
-    const std::string conteudo = le(e.path());
+    const std::string conteudo = leFicheiro(e.path());
     for (const char* fora : {"http:", "https:", "file:", "//"}) {
       if (e.path().extension() == ".html" || e.path().extension() == ".css") {
         const std::string procura = std::string(fora) == "//" ? "=\"//" : fora;
@@ -158,7 +152,7 @@ TEST_P(Navegador, SiteVistoNoChromium) {
     EXPECT_NE(info.saida.find("(A4)"), std::string::npos) << ficha << info.saida;
     const ResultadoExecucao txt =
         correPrograma("/usr/bin/pdftotext", perfil.caminho(), "", opcoesCom({pdf, "-"}));
-    const std::string pagina = le(site / ficha);
+    const std::string pagina = leFicheiro(site / ficha);
     const std::regex titulo("<h1>Ficha de jogo: (.*?) - (.*?)</h1>");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(pagina, m, titulo)) << ficha;
