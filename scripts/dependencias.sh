@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when missing.
+# Installs the Debian packages the build needs, when missing, and the extra
+# ones named (the tests' browser and readers, the fuzzer, the benchmark tools).
 # Usage: scripts/dependencias.sh [extra packages...]
 set -euo pipefail
-pacotes=(cmake g++ make libgtest-dev libcrypt-dev libcli11-dev libfmt-dev nlohmann-json3-dev
-  python3-icalendar chromium poppler-utils "$@")
+pacotes=(cmake g++ make libgtest-dev libcrypt-dev libcli11-dev libfmt-dev nlohmann-json3-dev "$@")
 falta=()
 for p in "${pacotes[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || falta+=("$p")

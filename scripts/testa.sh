@@ -3,7 +3,9 @@
 # Usage: scripts/testa.sh [build directory] [extra cmake arguments...]
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
-"$raiz/scripts/dependencias.sh"
+# The tests read the published pages in headless Chromium (PDFs with
+# poppler-utils) and the calendar with Python's icalendar.
+"$raiz/scripts/dependencias.sh" chromium poppler-utils python3-icalendar
 build="${1:-$raiz/build}"
 shift || true
 cmake -S "$raiz" -B "$build" -DVOLEI_WERROR=ON -DVOLEI_TESTS=ON "$@"

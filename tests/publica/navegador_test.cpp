@@ -102,7 +102,7 @@ void ligacoesResolvem(const fs::path& site) {
 class Navegador : public ::testing::TestWithParam<Etapa> {};
 
 TEST_P(Navegador, SiteVistoNoChromium) {
-  ASSERT_TRUE(fs::exists(kChromium)) << "falta o chromium (scripts/dependencias.sh)";
+  ASSERT_TRUE(fs::exists(kChromium)) << "falta o chromium (scripts/testa.sh instala-o)";
   PastaTrabalho epoca;
   escreveEpocaJogada(epoca, GetParam());
   const ResultadoExecucao r =
@@ -166,7 +166,7 @@ TEST_P(Navegador, SiteVistoNoChromium) {
 // roll of honour reads newest first in the browser, and every link of the
 // three sites and of the history page resolves.
 TEST(NavegadorHistoria, EpocasAnterioresVistasNoChromium) {
-  ASSERT_TRUE(fs::exists(kChromium)) << "falta o chromium (scripts/dependencias.sh)";
+  ASSERT_TRUE(fs::exists(kChromium)) << "falta o chromium (scripts/testa.sh instala-o)";
   PastaTrabalho epoca;
   escreveEpocaJogada(epoca, Etapa::kRegularAMeio);
   const struct {
