@@ -14,15 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-ResultadoExecucao publica(const PastaTrabalho& pasta, std::vector<std::string> argumentos,
-                          long long limite_ficheiro = -1) {
-  OpcoesExecucao opcoes;
-  opcoes.argumentos = std::move(argumentos);
-  opcoes.limite_ficheiro = limite_ficheiro;
-  opcoes.limite_segundos = kComSanitizadores ? 120 : 30;
-  return correPrograma(VOLEI_PUBLICA, pasta.caminho(), "", opcoes);
-}
-
 TEST(Comando, AjudaEEstadosDaLinhaDeComandos) {
   PastaTrabalho pasta;
   preparaEpocaPequena(pasta);
@@ -44,7 +35,7 @@ TEST(Comando, AjudaEEstadosDaLinhaDeComandos) {
   for (const Caso& c : casos) {
     std::string nome;
     for (const std::string& a : c.argumentos) nome += " " + a;
-    const ResultadoExecucao r = publica(pasta, c.argumentos);
+    const ResultadoExecucao r = correPublica(pasta, c.argumentos);
     EXPECT_EQ(r.estado, c.estado) << nome << "\n" << r.resumo();
     EXPECT_NE(r.saida.find(c.na_saida), std::string::npos) << nome << "\n" << r.saida;
     EXPECT_NE(r.erros.find(c.nos_erros), std::string::npos) << nome << "\n" << r.erros;
@@ -58,10 +49,10 @@ TEST(Comando, AjudaEEstadosDaLinhaDeComandos) {
 TEST(Comando, SiteNaPastaPorOmissaoENoutra) {
   PastaTrabalho pasta;
   preparaEpocaPequena(pasta);
-  ResultadoExecucao r = publica(pasta, {"site"});
+  ResultadoExecucao r = correPublica(pasta, {"site"});
   ASSERT_EQ(r.estado, 0) << r.resumo();
   EXPECT_TRUE(fs::is_regular_file(pasta.em("site/index.html")));
-  r = publica(pasta, {"site", "--pasta", pasta.caminho(), "--saida", pasta.em("outro")});
+  r = correPublica(pasta, {"site", "--pasta", pasta.caminho(), "--saida", pasta.em("outro")});
   ASSERT_EQ(r.estado, 0) << r.resumo();
   EXPECT_TRUE(fs::is_regular_file(pasta.em("outro/index.html")));
 }
@@ -133,12 +124,12 @@ TEST(Comando, EntradasErradasNaoEscrevemNada) {
   for (const Caso& c : casos) {
     PastaTrabalho pasta;
     preparaEpocaPequena(pasta, true);
-    ASSERT_EQ(publica(pasta, {"site"}).estado, 0) << c.nome;
+    ASSERT_EQ(correPublica(pasta, {"site"}).estado, 0) << c.nome;
     const Fotografia site_antes = fotografa(pasta.em("site"));
     ASSERT_TRUE(site_antes.count("index.html")) << c.nome;
     if (c.prepara) c.prepara(pasta);
     const Fotografia antes = fotografa(pasta.caminho());
-    const ResultadoExecucao r = publica(pasta, c.argumentos, c.limite_ficheiro);
+    const ResultadoExecucao r = correPublica(pasta, c.argumentos, c.limite_ficheiro);
     EXPECT_EQ(r.estado, c.estado) << c.nome << "\n" << r.resumo();
     EXPECT_NE(r.erros.find(c.mensagem), std::string::npos) << c.nome << "\n" << r.erros;
     EXPECT_EQ(r.saida, "") << c.nome;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "apoio/execucao_teste.h"
+#include "apoio/programa_teste.h"
 #include "model/volei.h"
 #include "persistence/epoca.h"
 #include "persistence/ficheiros.h"
@@ -23,13 +24,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-ResultadoExecucao publica(const PastaTrabalho& pasta) {
-  OpcoesExecucao opcoes;
-  opcoes.argumentos = {"site"};
-  opcoes.limite_segundos = kComSanitizadores ? 120 : 30;
-  return correPrograma(VOLEI_PUBLICA, pasta.caminho(), "", opcoes);
-}
 
 // Archives a played season under pasta/arquivo/nome as the program does: the
 // season's own files only.
@@ -68,7 +62,7 @@ TEST(Historia, EpocasArquivadasNoSite) {
   // What is not an archived season is left out: a temporary, a file.
   fs::create_directories(pasta.em("arquivo/.2026-06-01_10-00-00.tmp.AbC123"));
   pasta.escreve("arquivo/leia-me.txt", "x");
-  const ResultadoExecucao r = publica(pasta);
+  const ResultadoExecucao r = correPublica(pasta, {"site"});
   ASSERT_EQ(r.estado, 0) << r.resumo();
   EXPECT_EQ(r.erros, "");
   const fs::path site = fs::path(pasta.caminho()) / "site";
@@ -141,7 +135,7 @@ TEST(Historia, EpocasArquivadasNoSite) {
 TEST(Historia, SemArquivoNadaMuda) {
   PastaTrabalho pasta;
   escreveEpocaJogada(pasta, Etapa::kTerminada);
-  ASSERT_EQ(publica(pasta).estado, 0);
+  ASSERT_EQ(correPublica(pasta, {"site"}).estado, 0);
   EXPECT_FALSE(pasta.existe("site/historia.html"));
   EXPECT_FALSE(pasta.existe("site/arquivo"));
   EXPECT_EQ(pasta.le("site/index.html").find("historia.html"), std::string::npos);

@@ -21,13 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-ResultadoExecucao publica(const PastaTrabalho& pasta, std::vector<std::string> argumentos) {
-  OpcoesExecucao opcoes;
-  opcoes.argumentos = std::move(argumentos);
-  opcoes.limite_segundos = kComSanitizadores ? 120 : 30;
-  return correPrograma(VOLEI_PUBLICA, pasta.caminho(), "", opcoes);
-}
-
 // Every entry of the folder: name -> content and modification time.
 std::map<std::string, std::string> estado(const std::string& pasta) {
   std::map<std::string, std::string> e;
@@ -67,7 +60,7 @@ TEST(Site, EpocaSoLidaEPaginasTodas) {
     PastaTrabalho pasta;
     prepara(pasta, c);
     const auto antes = estado(pasta.caminho());
-    const ResultadoExecucao r = publica(pasta, {"site"});
+    const ResultadoExecucao r = correPublica(pasta, {"site"});
     ASSERT_EQ(r.estado, 0) << c.nome << "\n" << r.resumo();
     auto depois = estado(pasta.caminho());
     ASSERT_EQ(depois.count("site"), 1u) << c.nome;
@@ -93,7 +86,7 @@ TEST(Site, EpocaSoLidaEPaginasTodas) {
 TEST(Site, JogoPorJogarNuncaZeroZero) {
   PastaTrabalho pasta;
   escreveEpocaJogada(pasta, Etapa::kRegularAMeio);
-  ASSERT_EQ(publica(pasta, {"site"}).estado, 0);
+  ASSERT_EQ(correPublica(pasta, {"site"}).estado, 0);
   const std::string jornadas = pasta.le("site/jornadas.html");
   const std::size_t j12 = jornadas.find("<section id=\"jornada-12\">");
   ASSERT_NE(j12, std::string::npos);
@@ -114,7 +107,7 @@ TEST(Site, DestaqueNaTabelaENoGrafico) {
   PastaTrabalho pasta;
   escreveEpocaJogada(pasta, Etapa::kTerminada);
   // Typed as UTF-8, the Latin-1 name in the file still matches.
-  ASSERT_EQ(publica(pasta, {"site", "--destaque", "Acad\xC3\xA9mica"}).estado, 0);
+  ASSERT_EQ(correPublica(pasta, {"site", "--destaque", "Acad\xC3\xA9mica"}).estado, 0);
   const std::string inicio = pasta.le("site/index.html");
   EXPECT_EQ(std::regex_search(inicio, std::regex("<tr class=\"[^\"]*destaque\"><td class=\"n\">"
                                                  "\\d+</td><th scope=\"row\"><a href=\"equipas/"
@@ -173,7 +166,7 @@ namespace {
 TEST(Site, EpocaEnviada) {
   PastaTrabalho pasta;
   ASSERT_TRUE(preparaDadosReais(pasta, VOLEI_RAIZ));
-  const ResultadoExecucao r = publica(pasta, {"site"});
+  const ResultadoExecucao r = correPublica(pasta, {"site"});
   ASSERT_EQ(r.estado, 0) << r.resumo();
   const std::string inicio = pasta.le("site/index.html");
   EXPECT_EQ(inicio.find("<svg"), std::string::npos);
@@ -198,7 +191,7 @@ std::vector<std::string> capturas(const std::string& texto, const std::string& p
 TEST(Site, NumerosDaConsola) {
   PastaTrabalho pasta;
   escreveEpocaJogada(pasta, Etapa::kTerminada);
-  ASSERT_EQ(publica(pasta, {"site"}).estado, 0);
+  ASSERT_EQ(correPublica(pasta, {"site"}).estado, 0);
   PastaTrabalho copia;
   copia.copiaTudoDe(pasta.caminho());
   OpcoesExecucao opcoes;
