@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The folders' include rules: persistence/ never includes from ui/, and model/
-# includes from ui/ only the console and table-format helpers (ui/consola.h,
-# ui/formato.h). Prints every include that breaks them, with its file and line;
+# The folders' include rules: persistence/ and the companion command's
+# publica/ never include from ui/, and model/ includes from ui/ only the console
+# and table-format helpers (ui/consola.h, ui/formato.h). Prints every include that breaks them, with its file and line;
 # exit status 1 when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,6 +23,7 @@ verifica() {
 }
 
 verifica persistence '^$'
+verifica publica '^$'
 verifica model 'consola\.h|formato\.h'
 
 exit "$falhou"
