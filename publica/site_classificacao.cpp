@@ -42,6 +42,12 @@ std::string marcasHtml(const ApuramentoEquipa& a) {
   return r;
 }
 
+// The cell of a column that shows one of the team's counters.
+template <int (Equipa::*valor)() const>
+std::string contador(const ContextoSite&, const Pagina&, const Equipa& e, int, bool) {
+  return numero((e.*valor)());
+}
+
 const Coluna kColunas[] = {
     {"Pos", "Posição", true, false,
      [](const ContextoSite&, const Pagina&, const Equipa&, int lugar, bool) {
@@ -51,36 +57,13 @@ const Coluna kColunas[] = {
      [](const ContextoSite& ctx, const Pagina& p, const Equipa& e, int, bool ligacoes) {
        return ligacoes ? ctx.ligacaoEquipa(p, e.getNome()) : escapaHtml(e.getNome());
      }},
-    {"J", "Jogos", true, false,
-     [](const ContextoSite&, const Pagina&, const Equipa& e, int, bool) {
-       return numero(e.getJogos());
-     }},
-    {"V", "Vitórias", true, false,
-     [](const ContextoSite&, const Pagina&, const Equipa& e, int, bool) {
-       return numero(e.getVitorias());
-     }},
-    {"D", "Derrotas", true, false,
-     [](const ContextoSite&, const Pagina&, const Equipa& e, int, bool) {
-       return numero(e.getDerrotas());
-     }},
-    {"SG", "Sets ganhos", true, false,
-     [](const ContextoSite&, const Pagina&, const Equipa& e, int, bool) {
-       return numero(e.getSGanh());
-     },
-     false, true},
-    {"SP", "Sets perdidos", true, false,
-     [](const ContextoSite&, const Pagina&, const Equipa& e, int, bool) {
-       return numero(e.getSLost());
-     },
-     false, true},
-    {"Dif", "Diferença de sets", true, false,
-     [](const ContextoSite&, const Pagina&, const Equipa& e, int, bool) {
-       return numero(e.getdif_sets());
-     }},
-    {"Pts", "Pontos", true, false,
-     [](const ContextoSite&, const Pagina&, const Equipa& e, int, bool) {
-       return numero(e.getPontos());
-     }},
+    {"J", "Jogos", true, false, contador<&Equipa::getJogos>},
+    {"V", "Vitórias", true, false, contador<&Equipa::getVitorias>},
+    {"D", "Derrotas", true, false, contador<&Equipa::getDerrotas>},
+    {"SG", "Sets ganhos", true, false, contador<&Equipa::getSGanh>, false, true},
+    {"SP", "Sets perdidos", true, false, contador<&Equipa::getSLost>, false, true},
+    {"Dif", "Diferença de sets", true, false, contador<&Equipa::getdif_sets>},
+    {"Pts", "Pontos", true, false, contador<&Equipa::getPontos>},
     {"Lugares", "Lugares ainda possíveis", false, false,
      [](const ContextoSite& ctx, const Pagina&, const Equipa& e, int, bool) {
        const ApuramentoEquipa* a = ctx.apuramentoDe(e.getNome());
