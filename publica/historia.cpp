@@ -32,15 +32,7 @@ std::string seccao(const ContextoSite& ctx, const Pagina& pagina, const std::str
           ? "<p>Sem jornadas.</p>\n"
           : fmt::format("<p>Primeira jornada: {}. Última jornada: {}.</p>\n",
                         dataHtml(jornadas.front().getData()), dataHtml(jornadas.back().getData()));
-  const Equipa campeao = ctx.campeonato.getCampeao();
-  const Equipa despromovido = ctx.campeonato.getDespromovido();
-  std::string desfechos;
-  if (decidido(campeao))
-    desfechos +=
-        "<p class=\"anuncio\">Campeão: " + ctx.ligacaoEquipa(pagina, campeao.getNome()) + "</p>\n";
-  if (decidido(despromovido))
-    desfechos += "<p class=\"anuncio\">Equipa despromovida: " +
-                 ctx.ligacaoEquipa(pagina, despromovido.getNome()) + "</p>\n";
+  std::string desfechos = desfechosHtml(ctx, pagina);
   if (desfechos.empty()) desfechos = "<p>Campeão e equipa despromovida por decidir.</p>\n";
   return fmt::format(
       "<section aria-labelledby=\"epoca-{0}\">\n<h2 id=\"epoca-{0}\">Época {1}, arquivada a "

@@ -133,19 +133,24 @@ std::string tabelaClassificacao(const ContextoSite& ctx, const Pagina& pagina, b
       cabecalho, linhas, apuramento ? legendaApuramento() : "");
 }
 
+std::string desfechosHtml(const ContextoSite& ctx, const Pagina& pagina) {
+  const Equipa campeao = ctx.campeonato.getCampeao();
+  const Equipa despromovido = ctx.campeonato.getDespromovido();
+  std::string texto;
+  if (decidido(campeao))
+    texto +=
+        "<p class=\"anuncio\">Campeão: " + ctx.ligacaoEquipa(pagina, campeao.getNome()) + "</p>\n";
+  if (decidido(despromovido))
+    texto += "<p class=\"anuncio\">Equipa despromovida: " +
+             ctx.ligacaoEquipa(pagina, despromovido.getNome()) + "</p>\n";
+  return texto;
+}
+
 namespace {
 
 // The champion and the relegated team once decided, else where the season is.
 std::string anuncio(const ContextoSite& ctx, const Pagina& pagina) {
-  const std::string campeao = ctx.campeonato.getCampeao().getNome();
-  const std::string despromovido = ctx.campeonato.getDespromovido().getNome();
-  std::string texto;
-  if (campeao != kEquipaNula)
-    texto += "<p class=\"anuncio\">Campeão: " + ctx.ligacaoEquipa(pagina, campeao) + "</p>\n";
-  if (despromovido != kEquipaNula)
-    texto +=
-        "<p class=\"anuncio\">Equipa despromovida: " + ctx.ligacaoEquipa(pagina, despromovido) +
-        "</p>\n";
+  std::string texto = desfechosHtml(ctx, pagina);
   if (texto.empty() && (!ctx.playoff.empty() || !ctx.playout.empty()))
     texto = fmt::format(
         "<p class=\"anuncio\">Fase regular concluída: o playoff e o playout estão em curso "

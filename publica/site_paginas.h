@@ -61,6 +61,10 @@ std::string tabelaJogos(const ContextoSite& ctx, const Pagina& pagina, const Ron
 // A date from the files as shown: "sem data" for an empty one or "nodate".
 std::string dataHtml(const std::string& data);
 
+// The announcements of the champion and of the relegated team, each once
+// decided ("" while neither is).
+std::string desfechosHtml(const ContextoSite& ctx, const Pagina& pagina);
+
 // The league table (Pos, Equipa, J, V, D, SG, SP, Dif, Pts), zones marked;
 // with ligacoes the names link to the team pages; with apuramento, the places
 // each team can still reach and its marks, with their legend.
