@@ -61,7 +61,7 @@ void Campeonato::criaJornadas() {
       else
         jogos.push_back(jogoDoCalendario(b[l], a[l]));
     }
-    novas.emplace_back(static_cast<int>(i) + 1, "NoDate", std::move(jogos));
+    novas.emplace_back(static_cast<int>(i) + 1, kSemDataJornada, std::move(jogos));
   }
   setJornadas(std::move(novas));
 }

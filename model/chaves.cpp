@@ -11,7 +11,6 @@ namespace {
 constexpr int kSetsPorJogo = 5;
 constexpr std::size_t kEquipasPlayoff = 8;
 constexpr std::size_t kEquipasLiga = 12;
-const char* const kSemData = "nodate";
 
 // A knockout game as the bracket builds it: five 0-0 placeholder pairs, the
 // placeholder referee and venue.
@@ -46,8 +45,9 @@ std::vector<Jogo> jogosDeResultados(const std::vector<Jogo>& ronda,
 
 // Places 1-8, 2-7, 3-6, 4-5. With fewer than eight teams the round is empty.
 Playoff Campeonato::criaplayoff() {
-  if (equipas.size() < kEquipasPlayoff) return Playoff(0, kSemData, {});
-  return Playoff(0, kSemData, jogosDeLugares(equipas, {{0, 7}, {1, 6}, {2, 5}, {3, 4}}));
+  if (equipas.size() < kEquipasPlayoff) return Playoff(0, kSemDataEliminatoria, {});
+  return Playoff(0, kSemDataEliminatoria,
+                 jogosDeLugares(equipas, {{0, 7}, {1, 6}, {2, 5}, {3, 4}}));
 }
 
 // Winners of quarter-final games 1 and 4, then of games 2 and 3. Nothing is
@@ -56,20 +56,20 @@ void Campeonato::criasemiplayoff() {
   if (playoff.empty()) return;
   std::vector<Jogo> jogos = jogosDeResultados(playoff[0].getJogos(), {{0, 3}, {1, 2}}, true);
   if (jogos.empty()) return;
-  playoff.push_back(Playoff(1, kSemData, std::move(jogos)));
+  playoff.push_back(Playoff(1, kSemDataEliminatoria, std::move(jogos)));
 }
 
 void Campeonato::criafinalplayoff() {
   if (playoff.size() < 2) return;
   std::vector<Jogo> jogos = jogosDeResultados(playoff[1].getJogos(), {{0, 1}}, true);
   if (jogos.empty()) return;
-  playoff.push_back(Playoff(2, kSemData, std::move(jogos)));
+  playoff.push_back(Playoff(2, kSemDataEliminatoria, std::move(jogos)));
 }
 
 // Places 9-12 and 10-11. With fewer than twelve teams the round is empty.
 Playout Campeonato::criaplayout() {
-  if (equipas.size() < kEquipasLiga) return Playout(0, kSemData, {});
-  return Playout(0, kSemData, jogosDeLugares(equipas, {{8, 11}, {9, 10}}));
+  if (equipas.size() < kEquipasLiga) return Playout(0, kSemDataEliminatoria, {});
+  return Playout(0, kSemDataEliminatoria, jogosDeLugares(equipas, {{8, 11}, {9, 10}}));
 }
 
 // The losers of the first round's two games; the loser of this one goes down.
@@ -77,5 +77,5 @@ void Campeonato::criafinalplayout() {
   if (playout.empty()) return;
   std::vector<Jogo> jogos = jogosDeResultados(playout[0].getJogos(), {{0, 1}}, false);
   if (jogos.empty()) return;
-  playout.push_back(Playout(1, kSemData, std::move(jogos)));
+  playout.push_back(Playout(1, kSemDataEliminatoria, std::move(jogos)));
 }

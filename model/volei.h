@@ -29,6 +29,10 @@ class DadosInvalidos {};
 // draws a referee and sets the home team's stadium.
 inline constexpr const char* kArbitroDesconhecido = "Arbitro Desconhecido";
 inline constexpr const char* kLocalDesconhecido = "Local Desconhecido";
+// The date a generated matchday and a freshly built knockout round carry until
+// one is typed.
+inline constexpr const char* kSemDataJornada = "NoDate";
+inline constexpr const char* kSemDataEliminatoria = "nodate";
 
 // The name (and stadium) of the placeholder team, Equipa().
 inline constexpr const char* kEquipaNula = "nula";

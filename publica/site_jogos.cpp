@@ -21,7 +21,7 @@ std::string parciaisHtml(const Jogo& jogo) {
 }
 
 std::string dataHtml(const std::string& data) {
-  if (data.empty() || data == "nodate") return "sem data";
+  if (data.empty() || data == kSemDataJornada || data == kSemDataEliminatoria) return "sem data";
   return escapaHtml(data);
 }
 

@@ -58,7 +58,8 @@ std::string parciaisHtml(const Jogo& jogo);
 // The table of a round's games: home, result, away, sets, referee, venue,
 // attendance, and a link to each game's sheet.
 std::string tabelaJogos(const ContextoSite& ctx, const Pagina& pagina, const RondaSite& ronda);
-// A date from the files as shown: "sem data" for an empty one or "nodate".
+// A date from the files as shown: "sem data" for an empty one or the
+// placeholder of a generated matchday or a built knockout round.
 std::string dataHtml(const std::string& data);
 
 // The announcements of the champion and of the relegated team, each once

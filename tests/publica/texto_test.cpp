@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "publica/site_paginas.h"
+
 namespace {
 
 struct Caso {
@@ -54,6 +56,19 @@ TEST(EscapaHtml, TextoDosFicheirosNuncaEMarcacao) {
       {"acentos utf-8 intactos", "\xC3\xA9\xC2\xA0", "\xC3\xA9\xC2\xA0"},
   };
   for (const Caso& c : casos) EXPECT_EQ(escapaHtml(c.entrada), c.esperado) << c.nome;
+}
+
+// A date from the files as a page shows it: the placeholders of a generated
+// matchday and of a built knockout round are no date; a typed one is text.
+TEST(DataHtml, MarcadoresSemDataETextoEscapado) {
+  const Caso casos[] = {
+      {"vazia", "", "sem data"},
+      {"jornada gerada", "NoDate", "sem data"},
+      {"eliminatoria construida", "nodate", "sem data"},
+      {"data", "10/10/2009", "10/10/2009"},
+      {"texto escrito", "<a definir>", "&lt;a definir&gt;"},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(dataHtml(c.entrada), c.esperado) << c.nome;
 }
 
 }  // namespace
