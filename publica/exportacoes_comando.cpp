@@ -2,14 +2,12 @@
 // whole in memory and then written through the one writer.
 #include <iostream>
 #include <string>
-#include <vector>
 
 #include "publica/csv.h"
 #include "publica/exportacoes.h"
 #include "publica/ical.h"
 #include "publica/json.h"
 #include "publica/saida.h"
-#include "publica/site.h"
 #include "publica/subcomandos.h"
 
 namespace {
@@ -83,15 +81,8 @@ int executaIcal(const OpcoesComando& opcoes) {
   Campeonato campeonato;
   if (!carregaEpoca(opcoes, campeonato)) return kFalha;
   std::string equipa;
-  if (!opcoes.equipa.empty()) {
-    const std::vector<Equipa> equipas = campeonato.getEquipas();
-    const Equipa* e = equipaDeNome(equipas, opcoes.equipa);
-    if (e == nullptr) {
-      mensagemErro("--equipa: nenhuma equipa da epoca se chama '" + opcoes.equipa + "'");
-      return kUsoErrado;
-    }
-    equipa = e->getNome();
-  }
+  if (!opcoes.equipa.empty() && !equipaDaOpcao(campeonato, "--equipa", opcoes.equipa, equipa))
+    return kUsoErrado;
   const Calendario calendario = calendarioIcal(campeonato, equipa, ultimaAlteracao(opcoes.pasta));
   if (!calendario.sem_data.empty()) {
     std::cerr << "Jogos sem data valida, fora do calendario:\n";

@@ -71,15 +71,9 @@ int executaSite(const OpcoesComando& opcoes) {
   Campeonato campeonato;
   if (!carregaEpoca(opcoes, campeonato)) return kFalha;
   OpcoesSite opcoes_site;
-  if (!opcoes.destaque.empty()) {
-    const std::vector<Equipa> equipas = campeonato.getEquipas();
-    const Equipa* equipa = equipaDeNome(equipas, opcoes.destaque);
-    if (equipa == nullptr) {
-      mensagemErro("--destaque: nenhuma equipa da epoca se chama '" + opcoes.destaque + "'");
-      return kUsoErrado;
-    }
-    opcoes_site.destaque = equipa->getNome();
-  }
+  if (!opcoes.destaque.empty() &&
+      !equipaDaOpcao(campeonato, "--destaque", opcoes.destaque, opcoes_site.destaque))
+    return kUsoErrado;
   opcoes_site.ordem_ficheiro = ordemDoFicheiro(opcoes.pasta);
   // Once for the run: every output that shows it takes it from here.
   const std::vector<ApuramentoEquipa> apuramento = calculaApuramento(campeonato);

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "persistence/epoca.h"
+#include "publica/site.h"
 
 const std::vector<Subcomando>& subcomandos() {
   static const std::vector<Subcomando> tabela = {
@@ -44,4 +45,16 @@ std::string saidaPorOmissao(const OpcoesComando& opcoes, const std::string& nome
   std::string pasta = opcoes.pasta;
   while (pasta.size() > 1 && pasta.back() == '/') pasta.pop_back();
   return pasta + "/" + nome;
+}
+
+bool equipaDaOpcao(const Campeonato& campeonato, const std::string& opcao, const std::string& nome,
+                   std::string& equipa) {
+  const std::vector<Equipa> equipas = campeonato.getEquipas();
+  const Equipa* e = equipaDeNome(equipas, nome);
+  if (e == nullptr) {
+    mensagemErro(opcao + ": nenhuma equipa da epoca se chama '" + nome + "'");
+    return false;
+  }
+  equipa = e->getNome();
+  return true;
 }

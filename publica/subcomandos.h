@@ -54,6 +54,12 @@ bool carregaEpoca(const OpcoesComando& opcoes, Campeonato& campeonato);
 // The season's output folder by default: NOME inside the season's folder.
 std::string saidaPorOmissao(const OpcoesComando& opcoes, const std::string& nome);
 
+// The team a team option (opcao, "--equipa") names, as the team file holds its
+// name, matched as equipaDeNome matches; false after printing the reason (a
+// wrong command line).
+bool equipaDaOpcao(const Campeonato& campeonato, const std::string& opcao, const std::string& nome,
+                   std::string& equipa);
+
 // ---- The subcommands' functions ----
 
 void registaSite(CLI::App& comando, OpcoesComando& opcoes);
