@@ -15,8 +15,7 @@ namespace {
 // Writes a one-file export and says where; false after printing the reason.
 bool gravaExportacao(const OpcoesComando& opcoes, const std::string& por_omissao,
                      const std::string& conteudo, const std::string& o_que) {
-  const std::string saida =
-      opcoes.saida.empty() ? saidaPorOmissao(opcoes, por_omissao) : opcoes.saida;
+  const std::string saida = destinoSaida(opcoes, por_omissao);
   std::string erro;
   if (!gravaFicheiroSaida(saida, opcoes.pasta, conteudo, erro)) {
     mensagemErro(erro);
@@ -42,7 +41,7 @@ int executaCsv(const OpcoesComando& opcoes) {
   Campeonato campeonato;
   if (!carregaEpoca(opcoes, campeonato)) return kFalha;
   const Ficheiros ficheiros = ficheirosCsv(campeonato, opcoes.separador[0]);
-  const std::string saida = opcoes.saida.empty() ? saidaPorOmissao(opcoes, "csv") : opcoes.saida;
+  const std::string saida = destinoSaida(opcoes, "csv");
   std::string erro;
   if (!gravaSaida(saida, opcoes.pasta, ficheiros, erro)) {
     mensagemErro(erro);

@@ -86,7 +86,7 @@ int executaSite(const OpcoesComando& opcoes) {
   renderizaSite(campeonato, opcoes_site, ficheiros);
   for (const EpocaArquivada& e : arquivadas) juntaSiteArquivada(opcoes.pasta, e, ficheiros);
   if (!arquivadas.empty()) renderizaHistoria(campeonato, opcoes_site, arquivadas, ficheiros);
-  const std::string saida = opcoes.saida.empty() ? saidaPorOmissao(opcoes, "site") : opcoes.saida;
+  const std::string saida = destinoSaida(opcoes, "site");
   std::string erro;
   if (!gravaSaida(saida, opcoes.pasta, ficheiros, erro)) {
     mensagemErro(erro);

@@ -41,7 +41,8 @@ bool carregaEpoca(const OpcoesComando& opcoes, Campeonato& campeonato) {
   return true;
 }
 
-std::string saidaPorOmissao(const OpcoesComando& opcoes, const std::string& nome) {
+std::string destinoSaida(const OpcoesComando& opcoes, const std::string& nome) {
+  if (!opcoes.saida.empty()) return opcoes.saida;
   std::string pasta = opcoes.pasta;
   while (pasta.size() > 1 && pasta.back() == '/') pasta.pop_back();
   return pasta + "/" + nome;

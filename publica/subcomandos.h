@@ -51,8 +51,9 @@ void mensagemErro(const std::string& mensagem);
 // figures); false after printing the reason.
 bool carregaEpoca(const OpcoesComando& opcoes, Campeonato& campeonato);
 
-// The season's output folder by default: NOME inside the season's folder.
-std::string saidaPorOmissao(const OpcoesComando& opcoes, const std::string& nome);
+// Where the subcommand writes: --saida when given, else NOME inside the
+// season's folder.
+std::string destinoSaida(const OpcoesComando& opcoes, const std::string& nome);
 
 // The team a team option (opcao, "--equipa") names, as the team file holds its
 // name, matched as equipaDeNome matches; false after printing the reason (a
