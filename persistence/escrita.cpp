@@ -55,11 +55,6 @@ bool entraNoLote(Lote& lote, const std::string& nome) {
   return pasta == lote.pasta;
 }
 
-void descarta(const std::vector<Passo>& pendentes) {
-  for (const Passo& p : pendentes)
-    if (!p.temporario.empty()) unlink(p.temporario.c_str());
-}
-
 // One step per target, the last one asked for: a file written and then
 // removed is removed, one removed and then written is replaced. The
 // temporaries of the steps dropped are removed.
@@ -198,7 +193,7 @@ LoteGravacao::LoteGravacao() {
 
 LoteGravacao::~LoteGravacao() {
   if (lote_aberto == nullptr) return;
-  descarta(lote_aberto->pendentes);
+  registo::removeTemporarios(lote_aberto->pendentes);
   delete lote_aberto;  // releases the folder's lock
   lote_aberto = nullptr;
 }
@@ -208,7 +203,7 @@ bool LoteGravacao::confirma() {
   std::vector<Passo> pendentes;
   pendentes.swap(lote_aberto->pendentes);
   if (!lote_aberto->falhados.empty()) {
-    descarta(pendentes);
+    registo::removeTemporarios(pendentes);
     return false;
   }
   const std::vector<Passo> passos = ultimoPorDestino(pendentes);

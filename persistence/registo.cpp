@@ -92,11 +92,6 @@ std::vector<std::string> executa(const std::vector<Passo>& passos) {
   return falhados;
 }
 
-void removeTemporarios(const std::vector<Passo>& passos) {
-  for (const Passo& p : passos)
-    if (!p.temporario.empty()) unlink(p.temporario.c_str());
-}
-
 void removeTemporario(const std::string& caminho) {
   struct stat info;
   if (lstat(caminho.c_str(), &info) != 0) return;
@@ -211,6 +206,11 @@ std::string escreveTemporario(const std::string& nome, const std::string& conteu
     return "";
   }
   return modelo;
+}
+
+void removeTemporarios(const std::vector<Passo>& passos) {
+  for (const Passo& p : passos)
+    if (!p.temporario.empty()) unlink(p.temporario.c_str());
 }
 
 bool aplica(const Passo& p) {

@@ -37,6 +37,9 @@ bool sincronizaPasta(const std::string& pasta);
 // name; "" on failure, with nothing left behind.
 std::string escreveTemporario(const std::string& nome, const std::string& conteudo, mode_t modo);
 
+// Removes the temporaries of steps that will not be carried out.
+void removeTemporarios(const std::vector<Passo>& passos);
+
 // Carries out one step; a removal of a missing file counts as done. A rename
 // that fails removes its temporary.
 bool aplica(const Passo& p);
