@@ -73,9 +73,18 @@ std::vector<Passo> ultimoPorDestino(const std::vector<Passo>& pendentes) {
   return passos;
 }
 
-void removePasta(const std::string& pasta, const std::vector<std::string>& ficheiros) {
-  for (const std::string& f : ficheiros) unlink((pasta + "/" + f).c_str());
-  rmdir(pasta.c_str());
+// Writes a new file into a temporary folder, flushed to disk when sincroniza
+// is true. On failure the file may be left: the caller removes the folder.
+bool escreveNovo(const std::string& nome, const std::string& conteudo, bool sincroniza) {
+  const int fd = open(nome.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const bool ok = registo::escreveTudo(fd, conteudo) && (!sincroniza || fsync(fd) == 0);
+  return close(fd) == 0 && ok;
+}
+
+void removeArvore(const std::string& pasta) {
+  std::error_code erro;
+  std::filesystem::remove_all(pasta, erro);
 }
 
 // Makes folder pai unless it is already one; criada tells which.
@@ -84,17 +93,6 @@ bool garantePasta(const std::string& pai, bool& criada) {
   if (criada) return registo::sincronizaPasta(directorioDe(pai));
   struct stat info;
   return errno == EEXIST && stat(pai.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-bool escreveEmPasta(const std::string& pasta, const std::string& nome,
-                    const std::string& conteudo) {
-  const std::string caminho = pasta + "/" + nome;
-  const int fd = open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  const bool ok = registo::escreveTudo(fd, conteudo) && fsync(fd) == 0;
-  if (close(fd) == 0 && ok) return true;
-  unlink(caminho.c_str());
-  return false;
 }
 
 // Renames folder de to para unless para exists (even as an empty folder).
@@ -117,12 +115,10 @@ bool renomeiaSemSubstituir(const std::string& de, const std::string& para) {
 std::string preencheERenomeia(const std::string& temporaria, const std::string& pai,
                               const std::string& nome,
                               const std::vector<std::pair<std::string, std::string>>& ficheiros) {
-  std::vector<std::string> escritos;
   bool ok = true;
   for (const auto& [ficheiro, conteudo] : ficheiros) {
-    ok = escreveEmPasta(temporaria, ficheiro, conteudo);
+    ok = escreveNovo(temporaria + "/" + ficheiro, conteudo, true);
     if (!ok) break;
-    escritos.push_back(ficheiro);
   }
   ok = ok && chmod(temporaria.c_str(), 0755) == 0 && registo::sincronizaPasta(temporaria);
   for (int n = 1; ok && n < 1000; ++n) {
@@ -133,7 +129,7 @@ std::string preencheERenomeia(const std::string& temporaria, const std::string& 
     }
     ok = errno == EEXIST || errno == ENOTEMPTY;
   }
-  removePasta(temporaria, escritos);
+  removeArvore(temporaria);
   return "";
 }
 
@@ -231,13 +227,6 @@ bool caminhoInterno(const std::string& caminho) {
   return true;
 }
 
-bool escreveNovo(const std::string& nome, const std::string& conteudo) {
-  const int fd = open(nome.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  const bool ok = registo::escreveTudo(fd, conteudo);
-  return close(fd) == 0 && ok;
-}
-
 bool preenchePasta(const std::string& pasta, const std::map<std::string, std::string>& ficheiros) {
   for (const auto& [caminho, conteudo] : ficheiros) {
     if (!caminhoInterno(caminho)) return false;
@@ -247,14 +236,9 @@ bool preenchePasta(const std::string& pasta, const std::map<std::string, std::st
       std::filesystem::create_directories(pasta + "/" + caminho.substr(0, barra), erro);
       if (erro) return false;
     }
-    if (!escreveNovo(pasta + "/" + caminho, conteudo)) return false;
+    if (!escreveNovo(pasta + "/" + caminho, conteudo, false)) return false;
   }
   return chmod(pasta.c_str(), 0755) == 0;
-}
-
-void removeArvore(const std::string& pasta) {
-  std::error_code erro;
-  std::filesystem::remove_all(pasta, erro);
 }
 
 // Puts the complete folder novo in destino's place; destino, when it exists,
