@@ -7,7 +7,6 @@
 
 #include "model/volei.h"
 #include "ui/consola.h"
-#include "ui/menus_comum.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "persistence/ficheiros.h"
 #include "ui/consola.h"
 #include "ui/gravacao.h"
-#include "ui/menus_comum.h"
 
 namespace {
 
