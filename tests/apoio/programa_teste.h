@@ -62,16 +62,20 @@ inline std::string binarioConta() {
 #endif
 
 #ifdef VOLEI_PUBLICA
-// Runs the built volei-publica in pasta with the given arguments and no input;
-// limite_ficheiro as in OpcoesExecucao.
-inline ResultadoExecucao correPublica(const PastaTrabalho& pasta,
-                                      std::vector<std::string> argumentos,
+// Runs the built volei-publica in the folder pasta with the given arguments and
+// no input; limite_ficheiro as in OpcoesExecucao.
+inline ResultadoExecucao correPublica(const std::string& pasta, std::vector<std::string> argumentos,
                                       long long limite_ficheiro = -1) {
   OpcoesExecucao opcoes;
   opcoes.argumentos = std::move(argumentos);
   opcoes.limite_ficheiro = limite_ficheiro;
   opcoes.limite_segundos = kComSanitizadores ? 120 : 30;
-  return correPrograma(VOLEI_PUBLICA, pasta.caminho(), "", opcoes);
+  return correPrograma(VOLEI_PUBLICA, pasta, "", opcoes);
+}
+inline ResultadoExecucao correPublica(const PastaTrabalho& pasta,
+                                      std::vector<std::string> argumentos,
+                                      long long limite_ficheiro = -1) {
+  return correPublica(pasta.caminho(), std::move(argumentos), limite_ficheiro);
 }
 #endif
 

@@ -137,13 +137,6 @@ TEST(ApuramentoTabela, ColunasAlinhadasNomesDosFicheirosSeguros) {
                 kLegenda);
 }
 
-ResultadoExecucao publica(const std::string& pasta, std::vector<std::string> argumentos) {
-  OpcoesExecucao opcoes;
-  opcoes.argumentos = std::move(argumentos);
-  opcoes.limite_segundos = kComSanitizadores ? 120 : 30;
-  return correPrograma(VOLEI_PUBLICA, pasta, "", opcoes);
-}
-
 // The table the command prints is the one of the season read as it reads it.
 std::string tabelaDaPasta(const std::string& pasta) {
   Campeonato c;
@@ -162,7 +155,7 @@ TEST(ApuramentoComando, MostraATabelaENaoMexeNaEpoca) {
          {std::vector<std::string>{"apuramento"},
           std::vector<std::string>{"apuramento", "--pasta", pasta.caminho()}}) {
       const ResultadoExecucao r =
-          publica(argumentos.size() > 1 ? "/" : pasta.caminho(), argumentos);
+          correPublica(argumentos.size() > 1 ? "/" : pasta.caminho(), argumentos);
       EXPECT_EQ(r.estado, 0) << r.resumo();
       EXPECT_EQ(r.saida, tabelaDaPasta(pasta.caminho()));
       EXPECT_EQ(r.erros, "");
@@ -194,7 +187,7 @@ TEST(ApuramentoComando, AjudaEErros) {
   for (const Caso& c : casos) {
     std::string nome;
     for (const std::string& a : c.argumentos) nome += " " + a;
-    const ResultadoExecucao r = publica(pasta.caminho(), c.argumentos);
+    const ResultadoExecucao r = correPublica(pasta.caminho(), c.argumentos);
     EXPECT_EQ(r.estado, c.estado) << nome << "\n" << r.resumo();
     EXPECT_NE(r.saida.find(c.na_saida), std::string::npos) << nome << "\n" << r.saida;
     EXPECT_NE(r.erros.find(c.nos_erros), std::string::npos) << nome << "\n" << r.erros;

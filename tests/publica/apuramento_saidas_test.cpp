@@ -15,6 +15,7 @@
 #include "apoio/execucao_teste.h"
 #include "apoio/navegador_teste.h"
 #include "apoio/pasta_teste.h"
+#include "apoio/programa_teste.h"
 #include "persistence/epoca.h"
 #include "publica/apuramento.h"
 #include "publica/epoca_publicada.h"
@@ -22,13 +23,6 @@
 #include "publica/texto.h"
 
 namespace {
-
-ResultadoExecucao publica(const std::string& pasta, std::vector<std::string> argumentos) {
-  OpcoesExecucao opcoes;
-  opcoes.argumentos = std::move(argumentos);
-  opcoes.limite_segundos = kComSanitizadores ? 120 : 30;
-  return correPrograma(VOLEI_PUBLICA, pasta, "", opcoes);
-}
 
 Campeonato le(const std::string& pasta) {
   Campeonato c;
@@ -115,11 +109,11 @@ TEST(ApuramentoSaidas, TerminalSiteEJsonDizemOMesmo) {
     const std::vector<ApuramentoEquipa> esperado = calculaApuramento(c);
     ASSERT_EQ(esperado.size(), 12u);
 
-    const ResultadoExecucao terminal = publica(pasta.caminho(), {"apuramento"});
+    const ResultadoExecucao terminal = correPublica(pasta.caminho(), {"apuramento"});
     EXPECT_EQ(terminal.estado, 0) << terminal.resumo();
     EXPECT_EQ(terminal.saida, tabelaApuramento(c.getEpoca(), esperado));
 
-    const ResultadoExecucao r = publica(pasta.caminho(), {"site", "--saida", site.em("site")});
+    const ResultadoExecucao r = correPublica(pasta.caminho(), {"site", "--saida", site.em("site")});
     ASSERT_EQ(r.estado, 0) << r.resumo();
     const auto coluna = colunaDoSite(leFicheiro(site.em("site/index.html")));
     if (std::string(caso.nome) == "duas jornadas por jogar") {
@@ -132,7 +126,7 @@ TEST(ApuramentoSaidas, TerminalSiteEJsonDizemOMesmo) {
     }
     const std::map<std::string, std::string> paginas = paginasEquipas(c.getEquipas());
     const ResultadoExecucao documento =
-        publica(pasta.caminho(), {"json", "--pasta", pasta.caminho(), "--saida", "-"});
+        correPublica(pasta.caminho(), {"json", "--pasta", pasta.caminho(), "--saida", "-"});
     ASSERT_EQ(documento.estado, 0) << documento.resumo();
     // The site carries the same document.
     EXPECT_EQ(leFicheiro(site.em("site/dados/epoca.json")), documento.saida);
