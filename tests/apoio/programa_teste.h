@@ -4,6 +4,9 @@
 #ifndef VOLEI_TESTS_APOIO_PROGRAMA_TESTE_H_
 #define VOLEI_TESTS_APOIO_PROGRAMA_TESTE_H_
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,6 +79,28 @@ inline ResultadoExecucao correPublica(const PastaTrabalho& pasta,
                                       std::vector<std::string> argumentos,
                                       long long limite_ficheiro = -1) {
   return correPublica(pasta.caminho(), std::move(argumentos), limite_ficheiro);
+}
+
+// A command line volei-publica must refuse: what the case sets up in the
+// folder first (nothing when null), the arguments, the exit status, a piece of
+// the message on standard error, and the file size limit (-1 for none).
+struct EntradaErrada {
+  const char* nome;
+  std::function<void(const PastaTrabalho&)> prepara;
+  std::vector<std::string> argumentos;
+  int estado;
+  std::string mensagem;
+  long long limite_ficheiro = -1;
+};
+
+// Runs the case's command line in pasta (set up already) and checks that it
+// ends with the case's exit status and message and prints nothing on standard
+// output.
+inline void verificaRecusa(const PastaTrabalho& pasta, const EntradaErrada& c) {
+  const ResultadoExecucao r = correPublica(pasta, c.argumentos, c.limite_ficheiro);
+  EXPECT_EQ(r.estado, c.estado) << c.nome << "\n" << r.resumo();
+  EXPECT_NE(r.erros.find(c.mensagem), std::string::npos) << c.nome << "\n" << r.erros;
+  EXPECT_EQ(r.saida, "") << c.nome;
 }
 #endif
 

@@ -60,14 +60,7 @@ TEST(Comando, SiteNaPastaPorOmissaoENoutra) {
 // Each bad input: its exit status and message; the season's folder and an
 // earlier site are left exactly as they were.
 TEST(Comando, EntradasErradasNaoEscrevemNada) {
-  struct Caso {
-    const char* nome;
-    std::function<void(const PastaTrabalho&)> prepara;
-    std::vector<std::string> argumentos;
-    int estado;
-    std::string mensagem;
-    long long limite_ficheiro = -1;
-  } casos[] = {
+  const EntradaErrada casos[] = {
       {"pasta inexistente",
        nullptr,
        {"site", "--pasta", "nao-existe"},
@@ -121,7 +114,7 @@ TEST(Comando, EntradasErradasNaoEscrevemNada) {
        2,
        "nenhuma equipa da epoca se chama 'Ninguem'"},
   };
-  for (const Caso& c : casos) {
+  for (const EntradaErrada& c : casos) {
     PastaTrabalho pasta;
     preparaEpocaPequena(pasta, true);
     ASSERT_EQ(correPublica(pasta, {"site"}).estado, 0) << c.nome;
@@ -129,10 +122,7 @@ TEST(Comando, EntradasErradasNaoEscrevemNada) {
     ASSERT_TRUE(site_antes.count("index.html")) << c.nome;
     if (c.prepara) c.prepara(pasta);
     const Fotografia antes = fotografa(pasta.caminho());
-    const ResultadoExecucao r = correPublica(pasta, c.argumentos, c.limite_ficheiro);
-    EXPECT_EQ(r.estado, c.estado) << c.nome << "\n" << r.resumo();
-    EXPECT_NE(r.erros.find(c.mensagem), std::string::npos) << c.nome << "\n" << r.erros;
-    EXPECT_EQ(r.saida, "") << c.nome;
+    verificaRecusa(pasta, c);
     EXPECT_EQ(diferencas(antes, fotografa(pasta.caminho())), "") << c.nome;
     EXPECT_EQ(diferencas(site_antes, fotografa(pasta.em("site"))), "") << c.nome;
   }

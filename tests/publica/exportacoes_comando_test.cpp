@@ -166,14 +166,7 @@ TEST(Exportacoes, OSiteLevaOsMesmosFicheiros) {
 // Each bad input: its exit status and message, nothing on standard output, the
 // season's folder and the earlier output exactly as they were.
 TEST(Exportacoes, EntradasErradasNaoEscrevemNada) {
-  struct Caso {
-    const char* nome;
-    std::function<void(const PastaTrabalho&)> prepara;
-    std::vector<std::string> argumentos;
-    int estado;
-    std::string mensagem;
-    long long limite_ficheiro = -1;
-  } casos[] = {
+  const EntradaErrada casos[] = {
       {"csv: pasta inexistente",
        nullptr,
        {"csv", "--pasta", "nao-existe"},
@@ -228,7 +221,7 @@ TEST(Exportacoes, EntradasErradasNaoEscrevemNada) {
        "--equipa: nenhuma equipa da epoca se chama 'Ninguem'"},
       {"ical: sem espaco", nullptr, {"ical"}, 1, "nao foi possivel escrever ./jogos.ics", 100},
   };
-  for (const Caso& c : casos) {
+  for (const EntradaErrada& c : casos) {
     PastaTrabalho pasta;
     preparaEpocaPequena(pasta, true);
     // An earlier output of each kind, to be kept whole.
@@ -236,10 +229,7 @@ TEST(Exportacoes, EntradasErradasNaoEscrevemNada) {
       ASSERT_EQ(correPublica(pasta, {sub}).estado, 0) << c.nome;
     if (c.prepara) c.prepara(pasta);
     const auto antes = retrato(pasta.caminho());
-    const ResultadoExecucao r = correPublica(pasta, c.argumentos, c.limite_ficheiro);
-    EXPECT_EQ(r.estado, c.estado) << c.nome << "\n" << r.resumo();
-    EXPECT_NE(r.erros.find(c.mensagem), std::string::npos) << c.nome << "\n" << r.erros;
-    EXPECT_EQ(r.saida, "") << c.nome;
+    verificaRecusa(pasta, c);
     EXPECT_EQ(mudancas(antes, retrato(pasta.caminho())), "") << c.nome;
   }
 }
