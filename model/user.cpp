@@ -1,16 +1,11 @@
-#include <fstream>
 #include <iostream>
 #include <optional>
 
 #include "model/senha.h"
 #include "model/volei.h"
-#include "persistence/escrita.h"
-#include "persistence/ficheiros.h"
 #include "ui/consola.h"
 
 namespace {
-
-constexpr const char* kFicheiroConta = ficheiros::kConta;
 
 // Asks for a new name; nothing when it is refused (empty, or holding the
 // file's separator "|").
@@ -75,36 +70,9 @@ void User::alteraDados() {
   }
 }
 
-bool User::gravaDados() {
-  return escreveFicheiro(kFicheiroConta, "|" + nome + "|" + password + "|", 0600);
-}
-
 bool User::login(std::string n, std::string p) const {
   // The hash is computed even for a wrong name, so that the answer takes the
   // same time either way.
   const bool password_certa = confirmaPassword(p, password);
   return !nome.empty() && n == nome && password_certa;
-}
-
-void User::readFile() {
-  nome.clear();
-  password.clear();
-  std::ifstream ficheiro(kFicheiroConta, std::ios::binary);
-  std::string linha;
-  if (!ficheiro || !std::getline(ficheiro, linha)) return;
-  if (!linha.empty() && linha.back() == '\r') linha.pop_back();
-  // |name|field| : the first character is skipped unread; the closing "|" is
-  // optional.
-  const auto fim_nome = linha.find('|', 1);
-  if (linha.empty() || fim_nome == std::string::npos) return;
-  const auto fim_campo = linha.find('|', fim_nome + 1);
-  std::string campo = linha.substr(
-      fim_nome + 1, fim_campo == std::string::npos ? std::string::npos : fim_campo - fim_nome - 1);
-  if (campo.empty()) return;
-  // A password kept in clear (a file prepared by hand) is hashed here; the
-  // file takes the hashed form at the next save.
-  if (!formaDeHash(campo)) campo = hashPassword(campo);
-  if (campo.empty()) return;
-  nome = linha.substr(1, fim_nome - 1);
-  password = campo;
 }

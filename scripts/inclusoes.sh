@@ -1,29 +1,33 @@
 #!/usr/bin/env bash
 # The folders' include rules: persistence/ and the companion command's
-# publica/ never include from ui/, and model/ includes from ui/ only the console
-# and table-format helpers (ui/consola.h, ui/formato.h). Prints every include that breaks them, with its file and line;
-# exit status 1 when there is one.
+# publica/ never include from ui/; model/ includes from ui/ only the console
+# and table-format helpers (ui/consola.h, ui/formato.h), and nothing from
+# persistence/ (the model's file members live there, not the other way round).
+# Prints every include that breaks them, with its file and line; exit status 1
+# when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 falhou=0
 
-# verifica PASTA PERMITIDOS: the includes of ui/ headers in PASTA's tracked
-# sources, other than the headers matched by the extended regex PERMITIDOS.
+# verifica PASTA ORIGEM PERMITIDOS: the includes of ORIGEM/ headers in PASTA's
+# tracked sources, other than the headers matched by the extended regex
+# PERMITIDOS.
 verifica() {
-  local pasta=$1 permitidos=$2 achados
+  local pasta=$1 origem=$2 permitidos=$3 achados
   achados=$(git ls-files -z "$pasta/*.cpp" "$pasta/*.h" |
-    xargs -0 -r grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"ui/' |
-    grep -vE "\"ui/($permitidos)\"" || true)
+    xargs -0 -r grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*\"$origem/" |
+    grep -vE "\"$origem/($permitidos)\"" || true)
   if [[ -n $achados ]]; then
-    echo "$pasta/ nao pode incluir estes cabecalhos de ui/:"
+    echo "$pasta/ nao pode incluir estes cabecalhos de $origem/:"
     echo "$achados"
     falhou=1
   fi
 }
 
-verifica persistence '^$'
-verifica publica '^$'
-verifica model 'consola\.h|formato\.h'
+verifica persistence ui '^$'
+verifica publica ui '^$'
+verifica model ui 'consola\.h|formato\.h'
+verifica model persistence '^$'
 
 exit "$falhou"
