@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the program and every test, and runs them all with CTest.
 # Usage: scripts/testa.sh [build directory] [extra cmake arguments...]
+# VOLEI_CTEST_ARGS, when set, adds arguments to ctest's command line (CI passes
+# "-LE pesado" to leave the heavy tests out of its later passes).
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 # The tests read the published pages in headless Chromium (PDFs with
@@ -11,4 +13,5 @@ shift || true
 cmake -S "$raiz" -B "$build" -DVOLEI_WERROR=ON -DVOLEI_TESTS=ON "$@"
 cmake --build "$build" -j "$(nproc)"
 cd "$build"
-ctest --output-on-failure -j "$(nproc)" --timeout 600
+read -ra extra_ctest <<<"${VOLEI_CTEST_ARGS:-}"
+ctest --output-on-failure -j "$(nproc)" --timeout 600 "${extra_ctest[@]}"
