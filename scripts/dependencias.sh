@@ -1,22 +1,77 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, when missing, and the extra
-# ones named (the tests' browser and readers, the fuzzer, the benchmark tools).
+# Installs the Debian packages the build needs, and the extra ones named (the
+# tests' browser and readers, the fuzzer, the benchmark tools), when missing:
+# all in one apt-get install, so that apt resolves them together. When apt
+# fails, shows apt's own error lines and the packages asked for, and exits 1.
 # Usage: scripts/dependencias.sh [extra packages...]
 set -euo pipefail
-pacotes=(cmake g++ make libgtest-dev libcrypt-dev libcli11-dev libfmt-dev nlohmann-json3-dev "$@")
+
+# The build's packages; the extra ones come from the command line.
+construcao=(cmake g++ make libgtest-dev libcrypt-dev libcli11-dev libfmt-dev nlohmann-json3-dev)
+
+instalado() {  # whether package $1 is installed (not merely known, or removed)
+  [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]
+}
+
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+# Other installs may be running on the same machine: wait for dpkg's lock.
+apt_get() {  # runs apt-get "$@"; on failure shows apt's reasons and exits 1
+  local log
+  log="$(mktemp)"
+  if "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get -q -o DPkg::Lock::Timeout=600 "$@" >"$log" 2>&1; then
+    rm -f "$log"
+    return
+  fi
+  {
+    echo "dependencias.sh: apt-get $1 falhou; pacotes a instalar: ${falta[*]}"
+    echo "O apt disse:"
+    # From apt's or dpkg's first report of a problem to the end; the last
+    # lines when there is none.
+    awk '/^(E|W|Err):|unmet dependencies|could not be installed|^dpkg: |^Errors were/ {f = 1} f' \
+      "$log" | tail -n 60 | grep . || tail -n 20 "$log"
+  } >&2
+  rm -f "$log"
+  exit 1
+}
+
+# The package that ships luit (through which the run script talks to a UTF-8
+# terminal) on this release, as apt tells: the luit package breaks and
+# replaces the versions of x11-utils that still hold the command (Debian 12's,
+# which Chromium needs anyway); where x11-utils no longer holds it, luit is a
+# package of its own.
+pacote_luit() {
+  local x11 quebra operador versao
+  x11="$(apt-cache policy x11-utils | awk '$1 == "Candidate:" {print $2}')"
+  quebra="$(apt-cache show --no-all-versions luit 2>/dev/null |
+    sed -n 's/^Breaks:.*x11-utils (\([<=>]*\) \([^)]*\)).*/\1 \2/p')" || true
+  if [ -z "$x11" ] || [ "$x11" = "(none)" ]; then
+    echo luit
+  elif ! apt-cache show --no-all-versions luit >/dev/null 2>&1; then
+    echo x11-utils
+  elif [ -n "$quebra" ]; then
+    read -r operador versao <<<"$quebra"
+    case "$operador" in "<<") operador=lt ;; "<=" | "<") operador=le ;; "=") operador=eq ;;
+      ">=" | ">") operador=ge ;; ">>") operador=gt ;; esac
+    if dpkg --compare-versions "$x11" "$operador" "$versao"; then echo x11-utils; else echo luit; fi
+  else
+    echo luit
+  fi
+}
+
 falta=()
-for p in "${pacotes[@]}"; do
-  dpkg -s "$p" >/dev/null 2>&1 || falta+=("$p")
+for p in "${construcao[@]}" "$@"; do
+  instalado "$p" || falta+=("$p")
 done
-# luit, through which the run script talks to a UTF-8 terminal, came inside
-# x11-utils up to Debian 12 and is a package of its own since; that package
-# would replace the older x11-utils, so it is only installed when the command
-# is missing.
-command -v luit >/dev/null || falta+=(luit)
+if [ "${#falta[@]}" -gt 0 ] || ! command -v luit >/dev/null; then
+  apt_get update
+  if ! command -v luit >/dev/null; then
+    luit="$(pacote_luit)"
+    instalado "$luit" || falta+=("$luit")
+  fi
+fi
 if [ "${#falta[@]}" -gt 0 ]; then
   echo "A instalar: ${falta[*]}"
-  sudo_cmd=""
-  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
-  $sudo_cmd apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${falta[@]}"
+  apt_get install -y "${falta[@]}"
 fi
