@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include "persistence/escrita.h"
 #include "persistence/ficheiros.h"
 #include "persistence/registo.h"
 
@@ -42,4 +43,12 @@ bool leEpoca(const std::string& pasta, Campeonato& campeonato, std::string& erro
   campeonato.ordenaEquipas();
   campeonato.actualizaJogadores();
   return true;
+}
+
+void arrancaEpoca(Campeonato& campeonato) {
+  recuperaGravacao();
+  campeonato.carregarEquipas(ficheiros::kEquipas);
+  campeonato.carregarJornadas(ficheiros::kJornadas);
+  campeonato.ordenaEquipas();
+  campeonato.verificaFase_Carrega();
 }

@@ -18,4 +18,11 @@
 // save killed half-way (which the program's next start there finishes).
 bool leEpoca(const std::string& pasta, Campeonato& campeonato, std::string& erro);
 
+// The season of the current folder as the program's start loads it: a save
+// killed part-way finished (or its leftovers cleared) first, then the teams
+// and matchdays read, the table ordered by the counters read, and the phase
+// walked (Campeonato::verificaFase_Carrega), which builds and writes a
+// knockout round that is now due.
+void arrancaEpoca(Campeonato& campeonato);
+
 #endif  // VOLEI_PERSISTENCE_EPOCA_H_

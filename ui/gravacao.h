@@ -1,4 +1,4 @@
-// The administrator's save: the season and the account written as one batch.
+// The administrator's save and its report: the batch itself is persistence/gravacao.h.
 #ifndef VOLEI_UI_GRAVACAO_H_
 #define VOLEI_UI_GRAVACAO_H_
 

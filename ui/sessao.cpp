@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/volei.h"
-#include "persistence/escrita.h"
+#include "persistence/epoca.h"
 #include "persistence/ficheiros.h"
 #include "ui/consola.h"
 #include "ui/gravacao.h"
@@ -63,12 +63,7 @@ void arranca(Campeonato& campeonato) {
   std::cout << "\n\n\n";
   pausa(false);
   espacos();
-  // A save killed part-way is finished (or its leftovers cleared) first.
-  recuperaGravacao();
-  campeonato.carregarEquipas(ficheiros::kEquipas);
-  campeonato.carregarJornadas(ficheiros::kJornadas);
-  campeonato.ordenaEquipas();
-  campeonato.verificaFase_Carrega();
+  arrancaEpoca(campeonato);
 }
 
 void menuInicial(Campeonato& campeonato, User& conta) {

@@ -1,0 +1,43 @@
+#include "persistence/gravacao.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "persistence/arquivo.h"
+#include "persistence/escrita.h"
+#include "persistence/ficheiros.h"
+
+namespace {
+
+void acrescentaSeFalta(std::vector<std::string>& nomes, const std::string& nome) {
+  if (std::find(nomes.begin(), nomes.end(), nome) == nomes.end()) nomes.push_back(nome);
+}
+
+}  // namespace
+
+ResultadoGravacao gravaEpoca(Campeonato& campeonato, User* conta) {
+  ResultadoGravacao r;
+  {
+    // One batch: nothing is renamed into place unless every file was written,
+    // so a failed save leaves the previous season whole.
+    LoteGravacao lote;
+    const bool equipas = campeonato.gravarEquipas(ficheiros::kEquipas);
+    const bool jornadas = campeonato.gravarJornadas(ficheiros::kJornadas);
+    const bool eliminatorias = campeonato.verificaFase_Grava();
+    const bool users = conta == nullptr || conta->gravaDados();
+    const bool escritos = equipas && jornadas && eliminatorias && users && lote.falhados().empty();
+    // The first save of a new season keeps the earlier one, as it is on disk,
+    // before any of its files is replaced; the batch holds the folder's lock.
+    if (escritos && campeonato.epocaPorArquivar()) r.arquivada = arquivaEpoca();
+    // Unconfirmed, the batch discards its temporaries when it closes.
+    r.escrito = escritos && r.arquivada && lote.confirma();
+    r.falhados = lote.falhados();
+    // A writer may fail before it reaches the batch; name its file all the same.
+    if (!equipas) acrescentaSeFalta(r.falhados, ficheiros::kEquipas);
+    if (!jornadas) acrescentaSeFalta(r.falhados, ficheiros::kJornadas);
+    if (!users) acrescentaSeFalta(r.falhados, ficheiros::kConta);
+  }
+  if (r.escrito) campeonato.epocaArquivada();
+  return r;
+}
