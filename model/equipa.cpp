@@ -61,3 +61,16 @@ void Equipa::setdif_sets(int valor) { dif = valor; }
 
 const std::vector<Jogador>& Equipa::jogadoresRef() const { return vista(jogadores); }
 const std::vector<Staff>& Equipa::staffRef() const { return vista(staff); }
+
+void Equipa::acrescentaJogador(int numero, std::string nome_jogador, std::string posicao) {
+  std::vector<Jogador> plantel = getJogadores();
+  plantel.push_back(Jogador(numero, std::move(nome_jogador), std::move(posicao),
+                            std::vector<int>(kJornadasPorJogador, 0)));
+  setJogadores(std::move(plantel));
+}
+
+void Equipa::acrescentaStaff(std::string nome_membro, std::string funcao) {
+  std::vector<Staff> membros = getStaff();
+  membros.push_back(Staff(std::move(nome_membro), std::move(funcao)));
+  setStaff(std::move(membros));
+}

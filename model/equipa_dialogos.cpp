@@ -127,18 +127,13 @@ void Equipa::adicionaJogador() {
   const int numero = leNumeroCamisola("Numero do jogador: ", jogadoresRef(),
                                       "Este numero ja existe. Escolha outro");
   const std::string posicao = leTextoSeguro("Posicao do jogador: ", kProibidosJogador, true);
-  std::vector<Jogador> plantel = getJogadores();
-  plantel.push_back(
-      Jogador(numero, nome_jogador, posicao, std::vector<int>(kJornadasPorJogador, 0)));
-  setJogadores(std::move(plantel));
+  acrescentaJogador(numero, nome_jogador, posicao);
 }
 
 void Equipa::adicionaStaff() {
   const std::string nome_membro = leTextoSeguro("Nome: ", kProibidosStaff, true);
   const std::string funcao = leTextoSeguro("Funcao: ", kProibidosStaff, false);
-  std::vector<Staff> membros = getStaff();
-  membros.push_back(Staff(nome_membro, funcao));
-  setStaff(std::move(membros));
+  acrescentaStaff(nome_membro, funcao);
 }
 
 void Equipa::eliminaJogador() {

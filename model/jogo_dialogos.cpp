@@ -1,6 +1,6 @@
 // Game dialogs: the details menu, the set-by-set entry of a new result, the
 // editing menu of a result already entered, and the players' points of one
-// team.
+// team (the dialog and the operation it calls with each answer).
 #include <algorithm>
 #include <iostream>
 #include <string>
@@ -291,23 +291,31 @@ void Jogo::addPtsJogador(int eq, int jorn) {
                   static_cast<int>(plantel.size()));
     if (escolha == 0) return;
     const int valor = lePontos("Quantos pontos?: ", "Numero de pontos invalido!");
-
-    // The typed value replaces the player's earlier points for the matchday.
-    Jogador& jogador = plantel[static_cast<std::size_t>(escolha - 1)];
-    const long long outros = pontos_jogadores - jogador.pontosNaJornada(jorn);
-    if (outros + valor > pontos_equipa) {
+    if (!definePontosJogador(eq, jorn, static_cast<std::size_t>(escolha - 1), valor))
       std::cout << "A soma dos pontos dos jogadores excedeu os " << pontos_equipa << " pontos\n";
-      continue;
-    }
-    std::vector<int> pts = jogador.getPtsJogo();
-    if (pts.size() < static_cast<std::size_t>(kJornadasPorJogador)) pts.resize(kJornadasPorJogador);
-    pts[static_cast<std::size_t>(jorn - 1)] = valor;
-    jogador = Jogador(jogador.getNumero(), jogador.getNome(), jogador.getPosicao(), pts);
-    if (eq == 0) {
-      setJogadoresCasa(plantel);
-    } else {
-      setJogadoresFora(plantel);
-    }
-    equipas[e].setJogadores(plantel);
   }
+}
+
+bool Jogo::definePontosJogador(int eq, int jorn, std::size_t indice, int valor) {
+  if (eq < 0 || eq > 1 || static_cast<std::size_t>(eq) >= equipas.size()) return false;
+  if (jorn < 1 || jorn > kJornadasPorJogador || valor < 0) return false;
+  const std::size_t e = static_cast<std::size_t>(eq);
+  std::vector<Jogador> plantel = equipas[e].getJogadores();
+  if (indice >= plantel.size()) return false;
+  // The value replaces the player's earlier points for the matchday.
+  Jogador& jogador = plantel[indice];
+  const long long pontos_equipa = somaDe(eq == 0 ? pts_casa : pts_fora);
+  const long long outros = totalJogadores(plantel, jorn) - jogador.pontosNaJornada(jorn);
+  if (outros + valor > pontos_equipa) return false;
+  std::vector<int> pts = jogador.getPtsJogo();
+  if (pts.size() < static_cast<std::size_t>(kJornadasPorJogador)) pts.resize(kJornadasPorJogador);
+  pts[static_cast<std::size_t>(jorn - 1)] = valor;
+  jogador = Jogador(jogador.getNumero(), jogador.getNome(), jogador.getPosicao(), pts);
+  if (eq == 0) {
+    setJogadoresCasa(plantel);
+  } else {
+    setJogadoresFora(plantel);
+  }
+  equipas[e].setJogadores(plantel);
+  return true;
 }

@@ -153,6 +153,10 @@ class Equipa {
   const std::vector<Jogador>& jogadoresRef() const;
   const std::vector<Staff>& staffRef() const;
 
+  // A new player with no points (as the dialog adds one), and a new staff
+  // member, at the end of the squad or staff; nothing is checked.
+  void acrescentaJogador(int numero, std::string nome, std::string posicao);
+  void acrescentaStaff(std::string nome, std::string funcao);
   // Roster dialogs: change this team's squad and staff (each change replaces
   // the whole squad or staff, as the setters do).
   void adicionaJogador();
@@ -248,6 +252,12 @@ class Jogo {
   void editScore(int jorn);
   void editScorePlayoffPlayout();
   void addPtsJogador(int eq, int jorn);
+  // What addPtsJogador does with one answer: player indice (from 0) of side eq
+  // (0 home, 1 away) of this game's team copy gets valor points in matchday
+  // jorn, in that copy and in the side's squad copy. False, and nothing
+  // changed, when the side's players' points in the game would then exceed the
+  // side's points in its sets, or an argument is out of range.
+  bool definePontosJogador(int eq, int jorn, std::size_t indice, int valor);
   // The menu of a game's details (result, venue, referee, spectators), asked
   // once below the game's sheet; false when the user chose 0.
   bool editaDetalhes(const EdicaoDetalhes& edicao);
