@@ -256,9 +256,6 @@ Participacao participacao(const Jornada& ronda, const std::string& nome) {
   return p;
 }
 
-// The playout takes the places after the playoff's, this many of them.
-constexpr int kLugaresPlayout = 4;
-
 bool jogaEm(const Jornada& ronda, const std::string& nome) {
   return participacao(ronda, nome).joga;
 }
@@ -268,11 +265,13 @@ bool jogaEm(const Jornada& ronda, const std::string& nome) {
 void estadoNasChaves(const Campeonato& c, ApuramentoEquipa& linha) {
   const std::vector<Playoff> playoff = c.getPlayoff();
   const std::vector<Playout> playout = c.getPlayout();
+  const auto naZona = [&](const DescricaoChave& chave) {
+    return linha.lugar >= chave.primeiro_lugar && linha.lugar <= chave.ultimo_lugar;
+  };
   const bool no_playoff =
-      playoff.empty() ? linha.lugar <= kLugaresPlayoff : jogaEm(playoff[0], linha.equipa);
-  const bool no_playout = playout.empty() ? linha.lugar > kLugaresPlayoff &&
-                                                linha.lugar <= kLugaresPlayoff + kLugaresPlayout
-                                          : jogaEm(playout[0], linha.equipa);
+      playoff.empty() ? naZona(kChavePlayoff) : jogaEm(playoff[0], linha.equipa);
+  const bool no_playout =
+      playout.empty() ? naZona(kChavePlayout) : jogaEm(playout[0], linha.equipa);
   if (no_playoff) {
     linha.estado = EstadoChaves::kPlayoff;
     for (std::size_t i = 0; i < playoff.size(); ++i) {
@@ -283,7 +282,7 @@ void estadoNasChaves(const Campeonato& c, ApuramentoEquipa& linha) {
         linha.ronda = static_cast<int>(i);
         return;
       }
-      if (i == 2) linha.estado = EstadoChaves::kCampeao;
+      if (i + 1 == kChavePlayoff.rondas.size()) linha.estado = EstadoChaves::kCampeao;
     }
     return;
   }
@@ -296,7 +295,7 @@ void estadoNasChaves(const Campeonato& c, ApuramentoEquipa& linha) {
       linha.estado = EstadoChaves::kSalvo;
       return;
     }
-    if (i == 1) linha.estado = EstadoChaves::kDespromovido;
+    if (i + 1 == kChavePlayout.rondas.size()) linha.estado = EstadoChaves::kDespromovido;
   }
 }
 

@@ -1,7 +1,8 @@
-// The bracket builders: the playoff's quarter-finals, semi-finals and final,
-// and the playout's first round and final. Each game starts unplayed, with the
-// placeholder referee and venue that its round's constructor replaces.
+// The bracket builders: each round's games as the brackets' description places
+// them (model/volei.h). Each game starts unplayed, with the placeholder referee
+// and venue that its round's constructor replaces.
 #include <cstddef>
+#include <optional>
 #include <utility>
 
 #include "model/volei.h"
@@ -9,8 +10,6 @@
 namespace {
 
 constexpr int kSetsPorJogo = 5;
-constexpr std::size_t kEquipasPlayoff = 8;
-constexpr std::size_t kEquipasLiga = 12;
 
 // A knockout game as the bracket builds it: five 0-0 placeholder pairs, the
 // placeholder referee and venue.
@@ -19,63 +18,63 @@ Jogo jogoDaChave(const Equipa& casa, const Equipa& fora) {
               std::vector<int>(kSetsPorJogo, 0), kArbitroDesconhecido, kLocalDesconhecido, 0);
 }
 
-// Games of the given pairs of places (counted from 0) of the team list.
-std::vector<Jogo> jogosDeLugares(const std::vector<Equipa>& equipas,
-                                 const std::vector<std::pair<std::size_t, std::size_t>>& pares) {
-  std::vector<Jogo> jogos;
-  for (const auto& [casa, fora] : pares) jogos.push_back(jogoDaChave(equipas[casa], equipas[fora]));
-  return jogos;
+// The team a side of a bracket game comes from: a place of the team list, or a
+// game's winner or loser of the round before; nothing when it is not there.
+std::optional<Equipa> equipaDoLado(const OrigemLado& origem, const std::vector<Equipa>& equipas,
+                                   const std::vector<Jogo>& anterior) {
+  const auto i = static_cast<std::size_t>(origem.numero - 1);
+  switch (origem.tipo) {
+    case OrigemLado::Tipo::kLugar:
+      if (i < equipas.size()) return equipas[i];
+      break;
+    case OrigemLado::Tipo::kVencedor:
+      if (i < anterior.size()) return anterior[i].returnVencedor();
+      break;
+    case OrigemLado::Tipo::kVencido:
+      if (i < anterior.size()) return anterior[i].returnPerdedor();
+      break;
+  }
+  return std::nullopt;
 }
 
-// Games between the winners (or losers) of the given pairs of games of a
-// round; empty when the round does not hold that many games.
-std::vector<Jogo> jogosDeResultados(const std::vector<Jogo>& ronda,
-                                    const std::vector<std::pair<std::size_t, std::size_t>>& pares,
-                                    bool vencedores) {
+// The games of a bracket round, from the team list (a first round) or the
+// round before; empty when a team it needs is not there.
+std::vector<Jogo> jogosDaRonda(const RondaChave& ronda, const std::vector<Equipa>& equipas,
+                               const std::vector<Jogo>& anterior) {
   std::vector<Jogo> jogos;
-  for (const auto& [a, b] : pares) {
-    if (a >= ronda.size() || b >= ronda.size()) return {};
-    jogos.push_back(vencedores ? jogoDaChave(ronda[a].returnVencedor(), ronda[b].returnVencedor())
-                               : jogoDaChave(ronda[a].returnPerdedor(), ronda[b].returnPerdedor()));
+  for (const JogoChave& jogo : ronda.jogos) {
+    const std::optional<Equipa> casa = equipaDoLado(jogo.casa, equipas, anterior);
+    const std::optional<Equipa> fora = equipaDoLado(jogo.fora, equipas, anterior);
+    if (!casa || !fora) return {};
+    jogos.push_back(jogoDaChave(*casa, *fora));
   }
   return jogos;
 }
 
+// Appends round r (from 1) of the bracket, built from round r - 1, when that
+// round exists and the new one gets all its games.
+template <typename Ronda>
+void acrescentaRonda(std::vector<Ronda>& rondas, const DescricaoChave& chave, std::size_t r,
+                     const std::vector<Equipa>& equipas) {
+  if (rondas.size() < r) return;
+  std::vector<Jogo> jogos = jogosDaRonda(chave.rondas[r], equipas, rondas[r - 1].getJogos());
+  if (jogos.empty()) return;
+  rondas.push_back(Ronda(static_cast<int>(r), kSemDataEliminatoria, std::move(jogos)));
+}
+
 }  // namespace
 
-// Places 1-8, 2-7, 3-6, 4-5. With fewer than eight teams the round is empty.
+// With fewer teams than the places it takes, the first round is empty.
 Playoff Campeonato::criaplayoff() {
-  if (equipas.size() < kEquipasPlayoff) return Playoff(0, kSemDataEliminatoria, {});
-  return Playoff(0, kSemDataEliminatoria,
-                 jogosDeLugares(equipas, {{0, 7}, {1, 6}, {2, 5}, {3, 4}}));
+  return Playoff(0, kSemDataEliminatoria, jogosDaRonda(kChavePlayoff.rondas[0], equipas, {}));
 }
 
-// Winners of quarter-final games 1 and 4, then of games 2 and 3. Nothing is
-// added unless the quarter-finals exist with their four games.
-void Campeonato::criasemiplayoff() {
-  if (playoff.empty()) return;
-  std::vector<Jogo> jogos = jogosDeResultados(playoff[0].getJogos(), {{0, 3}, {1, 2}}, true);
-  if (jogos.empty()) return;
-  playoff.push_back(Playoff(1, kSemDataEliminatoria, std::move(jogos)));
-}
+void Campeonato::criasemiplayoff() { acrescentaRonda(playoff, kChavePlayoff, 1, equipas); }
 
-void Campeonato::criafinalplayoff() {
-  if (playoff.size() < 2) return;
-  std::vector<Jogo> jogos = jogosDeResultados(playoff[1].getJogos(), {{0, 1}}, true);
-  if (jogos.empty()) return;
-  playoff.push_back(Playoff(2, kSemDataEliminatoria, std::move(jogos)));
-}
+void Campeonato::criafinalplayoff() { acrescentaRonda(playoff, kChavePlayoff, 2, equipas); }
 
-// Places 9-12 and 10-11. With fewer than twelve teams the round is empty.
 Playout Campeonato::criaplayout() {
-  if (equipas.size() < kEquipasLiga) return Playout(0, kSemDataEliminatoria, {});
-  return Playout(0, kSemDataEliminatoria, jogosDeLugares(equipas, {{8, 11}, {9, 10}}));
+  return Playout(0, kSemDataEliminatoria, jogosDaRonda(kChavePlayout.rondas[0], equipas, {}));
 }
 
-// The losers of the first round's two games; the loser of this one goes down.
-void Campeonato::criafinalplayout() {
-  if (playout.empty()) return;
-  std::vector<Jogo> jogos = jogosDeResultados(playout[0].getJogos(), {{0, 1}}, false);
-  if (jogos.empty()) return;
-  playout.push_back(Playout(1, kSemDataEliminatoria, std::move(jogos)));
-}
+void Campeonato::criafinalplayout() { acrescentaRonda(playout, kChavePlayout, 1, equipas); }

@@ -9,26 +9,23 @@
 
 namespace {
 
-// A round's title and the width its date shares with the blanks after it, so
-// that every title line ends in the same column.
-struct TituloRonda {
-  const char* texto;
-  int largura;
-};
-
-// What sets the two brackets apart.
-struct Chave {
+// What sets the two screens apart, beside the bracket itself.
+struct EcraChave {
+  const DescricaoChave& chave;
   const char* banner;
-  std::vector<TituloRonda> titulos;   // one per round, in round order
-  const char* fecho_jogos;            // ends the rule under a round's games
-  const char* desfecho;               // opens the line naming the outcome
-  Equipa (Jogo::*escolhida)() const;  // the final's team that line names
+  const char* fecho_jogos;  // ends the rule under a round's games
+  const char* desfecho;     // opens the line naming the outcome
 };
 
-std::string tituloRonda(const TituloRonda& titulo, const std::string& data) {
+// Every round's title line ends in the same column: the round's name and its
+// date share this width with the blanks after them.
+constexpr int kLarguraTitulo = 26;
+
+std::string tituloRonda(const RondaChave& ronda, const std::string& data) {
   const std::string regua = " " + repete('-', 30);
-  return regua + titulo.texto + " - " + data +
-         brancos(titulo.largura - static_cast<int>(data.size())) + "|\n" + regua + "\n\n";
+  const int largura = kLarguraTitulo - static_cast<int>(std::string(ronda.nome).size());
+  return regua + "\n| " + ronda.nome + " - " + data +
+         brancos(largura - static_cast<int>(data.size())) + "|\n" + regua + "\n\n";
 }
 
 // One game's row of a bracket screen.
@@ -40,47 +37,41 @@ std::string linhaChave(const Jogo& jogo) {
          repete(' ', 15 - static_cast<int>(fora.size())) + " |\n";
 }
 
-std::string caixaRonda(const Jornada& ronda, const TituloRonda& titulo, const Chave& chave) {
-  std::string texto = tituloRonda(titulo, ronda.getData());
+std::string caixaRonda(const Jornada& ronda, const RondaChave& descrita, const EcraChave& ecra) {
+  std::string texto = tituloRonda(descrita, ronda.getData());
   texto += "." + repete('-', 40) + ".\n";
   for (const Jogo& jogo : ronda.jogosRef()) texto += linhaChave(jogo);
-  return texto + " " + repete('-', 40) + chave.fecho_jogos;
+  return texto + " " + repete('-', 40) + ecra.fecho_jogos;
 }
 
 // The outcome line, once the last round exists and its game has a result.
-std::string desfecho(const std::vector<Jornada>& rondas, const Chave& chave) {
-  if (rondas.size() < chave.titulos.size()) return "";
-  const std::vector<Jogo>& jogos = rondas[chave.titulos.size() - 1].jogosRef();
+std::string desfecho(const std::vector<Jornada>& rondas, const EcraChave& ecra) {
+  const std::size_t n = ecra.chave.rondas.size();
+  if (rondas.size() < n) return "";
+  const std::vector<Jogo>& jogos = rondas[n - 1].jogosRef();
   if (jogos.empty() || jogos[0].verificaFaltaJogo()) return "";
-  return chave.desfecho + (jogos[0].*chave.escolhida)().getNome();
+  const Equipa equipa =
+      ecra.chave.final_decide_vencedor ? jogos[0].returnVencedor() : jogos[0].returnPerdedor();
+  return ecra.desfecho + equipa.getNome();
 }
 
-std::string textoChave(const std::vector<Jornada>& rondas, const Chave& chave) {
+std::string textoChave(const std::vector<Jornada>& rondas, const EcraChave& ecra) {
   std::string texto;
-  for (size_t i = 0; i < rondas.size() && i < chave.titulos.size(); ++i) {
-    texto += caixaRonda(rondas[i], chave.titulos[i], chave);
+  for (size_t i = 0; i < rondas.size() && i < ecra.chave.rondas.size(); ++i) {
+    texto += caixaRonda(rondas[i], ecra.chave.rondas[i], ecra);
   }
-  return texto + desfecho(rondas, chave);
+  return texto + desfecho(rondas, ecra);
 }
 
-void imprimeChave(const std::vector<Jornada>& rondas, const Chave& chave) {
+void imprimeChave(const std::vector<Jornada>& rondas, const EcraChave& ecra) {
   espacos();
-  leTextos(chave.banner);
-  std::cout << textoChave(rondas, chave) << "\n\n\n";
+  leTextos(ecra.banner);
+  std::cout << textoChave(rondas, ecra) << "\n\n\n";
   pausa();
 }
 
-const Chave kPlayoff{"TABELA_PLAYOFF",
-                     {{"\n| Quartos-de-final", 10}, {"\n| Meias-finais", 14}, {"\n| Final", 21}},
-                     "\n\n",
-                     "Campeao: ",
-                     &Jogo::returnVencedor};
-
-const Chave kPlayout{"TABELA_PLAYOUT",
-                     {{"\n| Meias-finais", 14}, {"\n| Final", 21}},
-                     " \n\n",
-                     "Equipa despromovida: ",
-                     &Jogo::returnPerdedor};
+const EcraChave kPlayoff{kChavePlayoff, "TABELA_PLAYOFF", "\n\n", "Campeao: "};
+const EcraChave kPlayout{kChavePlayout, "TABELA_PLAYOUT", " \n\n", "Equipa despromovida: "};
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -52,9 +53,83 @@ constexpr int calculaPontos(int vitorias, int derrotas) {
   return kPontosVitoria * vitorias + kPontosDerrota * derrotas;
 }
 
+// ---------------------------------------------------------------------------
+// The brackets, described once: for the playoff and the playout, the places of
+// the table it takes, its rounds in the order they are played (name, file, and
+// where the two sides of each game come from) and which side of its final is
+// the bracket's outcome. The builders, the bracket screens, the season phase,
+// the reachable places and the companions' outputs all walk this description.
+// ---------------------------------------------------------------------------
+enum class Chave { kPlayoff, kPlayout };
+
+// Where one side of a bracket game comes from: place numero (from 1) of the
+// league table, or the winner or the loser of game numero (from 1) of the
+// round before.
+struct OrigemLado {
+  enum class Tipo { kLugar, kVencedor, kVencido };
+  Tipo tipo;
+  int numero;
+};
+
+struct JogoChave {
+  OrigemLado casa;
+  OrigemLado fora;
+};
+
+struct RondaChave {
+  const char* nome;                  // "Quartos-de-final"
+  const char* eliminado;             // "nos quartos-de-final": where a team went out
+  const char* ficheiro;              // the round's own file in the season's folder
+  std::span<const JogoChave> jogos;  // its games, in order
+};
+
+struct DescricaoChave {
+  Chave chave;
+  const char* nome;  // "Playoff"
+  int primeiro_lugar;
+  int ultimo_lugar;  // the places of the table it takes, both included
+  std::span<const RondaChave> rondas;
+  bool final_decide_vencedor;  // the final's winner is the outcome; else its loser
+};
+
+namespace chaves_detalhe {
+using T = OrigemLado::Tipo;
+inline constexpr JogoChave kQuartos[] = {{{T::kLugar, 1}, {T::kLugar, 8}},
+                                         {{T::kLugar, 2}, {T::kLugar, 7}},
+                                         {{T::kLugar, 3}, {T::kLugar, 6}},
+                                         {{T::kLugar, 4}, {T::kLugar, 5}}};
+inline constexpr JogoChave kMeias[] = {{{T::kVencedor, 1}, {T::kVencedor, 4}},
+                                       {{T::kVencedor, 2}, {T::kVencedor, 3}}};
+inline constexpr JogoChave kFinal[] = {{{T::kVencedor, 1}, {T::kVencedor, 2}}};
+inline constexpr JogoChave kMeiasPlayout[] = {{{T::kLugar, 9}, {T::kLugar, 12}},
+                                              {{T::kLugar, 10}, {T::kLugar, 11}}};
+inline constexpr JogoChave kFinalPlayout[] = {{{T::kVencido, 1}, {T::kVencido, 2}}};
+inline constexpr RondaChave kRondasPlayoff[] = {
+    {"Quartos-de-final", "nos quartos-de-final", "playoff.txt", kQuartos},
+    {"Meias-finais", "nas meias-finais", "playoff2.txt", kMeias},
+    {"Final", "na final", "playoff3.txt", kFinal}};
+inline constexpr RondaChave kRondasPlayout[] = {
+    {"Meias-finais", "nas meias-finais", "playout.txt", kMeiasPlayout},
+    {"Final", "na final", "playout2.txt", kFinalPlayout}};
+}  // namespace chaves_detalhe
+
+// Places 1-8, 2-7, 3-6, 4-5 in the quarter-finals; the winners of games 1 and 4,
+// then of 2 and 3, in the semi-finals; their winners in the final. The champion
+// is the final's winner.
+inline constexpr DescricaoChave kChavePlayoff = {
+    Chave::kPlayoff, "Playoff", 1, 8, chaves_detalhe::kRondasPlayoff, true};
+// Places 9-12 and 10-11 in the semi-finals; their losers in the final, whose
+// loser is relegated.
+inline constexpr DescricaoChave kChavePlayout = {
+    Chave::kPlayout, "Playout", 9, 12, chaves_detalhe::kRondasPlayout, false};
+
+constexpr const DescricaoChave& descricaoChave(Chave chave) {
+  return chave == Chave::kPlayoff ? kChavePlayoff : kChavePlayout;
+}
+
 // The first kLugaresPlayoff places of the table go to the playoff, the rest to
 // the playout.
-inline constexpr int kLugaresPlayoff = 8;
+inline constexpr int kLugaresPlayoff = kChavePlayoff.ultimo_lugar;
 
 // ---------------------------------------------------------------------------
 // Jogador: one player. Owned by value by a team's squad (and by the squad

@@ -13,28 +13,31 @@
 
 namespace {
 
-enum class Chave { kPlayoff, kPlayout };
-
 // A round built at a start once the round before it in its bracket is
 // complete. Each bracket's first round follows the regular season instead, and
 // both are built together (see percorreFase).
 struct Etapa {
   Chave chave;
   std::size_t ronda;           // its place in the bracket: 1 or 2
-  std::size_t jogos_anterior;  // games the round before must hold to build it
   void (Campeonato::*cria)();  // appends the round to its bracket
 };
 
 // In the order a start looks at them: the playout moves on independently of
 // the playoff, within the same start.
 constexpr Etapa kEtapas[] = {
-    {Chave::kPlayoff, 1, 4, &Campeonato::criasemiplayoff},   // semi-finals
-    {Chave::kPlayout, 1, 2, &Campeonato::criafinalplayout},  // playout final
-    {Chave::kPlayoff, 2, 2, &Campeonato::criafinalplayoff},  // final
+    {Chave::kPlayoff, 1, &Campeonato::criasemiplayoff},   // semi-finals
+    {Chave::kPlayout, 1, &Campeonato::criafinalplayout},  // playout final
+    {Chave::kPlayoff, 2, &Campeonato::criafinalplayoff},  // final
 };
 
-// Both brackets take their teams from places 1 to 12.
-constexpr std::size_t kEquipasChaves = 12;
+// Games the round before must hold for the stage's round to be built.
+std::size_t jogosDaRondaAnterior(const Etapa& e) {
+  return descricaoChave(e.chave).rondas[e.ronda - 1].jogos.size();
+}
+
+// The brackets take their teams from the first places of the table, up to the
+// playout's last.
+constexpr std::size_t kEquipasChaves = kChavePlayout.ultimo_lugar;
 
 // Whether round i exists and holds at least jogos games.
 template <typename Ronda>
@@ -119,7 +122,7 @@ void Campeonato::percorreFase(bool constroi, const std::string& pasta) {
     if (fase != e.ronda || !completa(rondas, e.ronda - 1)) return;
     const std::string nome = naPasta(pasta, nomes[e.ronda]);
     if (!existeficheiro(nome)) {
-      if (constroi && temJogos(rondas, e.ronda - 1, e.jogos_anterior)) {
+      if (constroi && temJogos(rondas, e.ronda - 1, jogosDaRondaAnterior(e))) {
         (this->*e.cria)();
         gravaRonda(*this, nome, rondas.back());
       }
@@ -136,10 +139,13 @@ void Campeonato::percorreFase(bool constroi, const std::string& pasta) {
   }
 
   // Both finals read and played: the season is decided.
-  if (fase_playoff == 3 && fase_playout == 2 && completa(playout, 1) && completa(playoff, 2) &&
-      temJogos(playoff, 2, 1) && temJogos(playout, 1, 1)) {
-    setCampeao(playoff[2].jogosRef()[0].returnVencedor());
-    setDespromovido(playout[1].jogosRef()[0].returnPerdedor());
+  const std::size_t final_playoff = kChavePlayoff.rondas.size() - 1;
+  const std::size_t final_playout = kChavePlayout.rondas.size() - 1;
+  if (fase_playoff == final_playoff + 1 && fase_playout == final_playout + 1 &&
+      completa(playout, final_playout) && completa(playoff, final_playoff) &&
+      temJogos(playoff, final_playoff, 1) && temJogos(playout, final_playout, 1)) {
+    setCampeao(playoff[final_playoff].jogosRef()[0].returnVencedor());
+    setDespromovido(playout[final_playout].jogosRef()[0].returnPerdedor());
   }
 }
 

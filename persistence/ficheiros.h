@@ -5,6 +5,9 @@
 #define VOLEI_PERSISTENCE_FICHEIROS_H_
 
 #include <array>
+#include <cstddef>
+
+#include "model/volei.h"
 
 namespace ficheiros {
 
@@ -16,22 +19,43 @@ inline constexpr const char* kJornadasReais = "jornadas_reais.txt";
 inline constexpr const char* kTextos = "textos.txt";
 inline constexpr const char* kConta = "users.txt";
 
-// One knockout round per file, in the order the rounds are played.
-inline constexpr std::array<const char*, 3> kPlayoff = {"playoff.txt", "playoff2.txt",
-                                                        "playoff3.txt"};
-inline constexpr std::array<const char*, 2> kPlayout = {"playout.txt", "playout2.txt"};
+// One knockout round per file, in the order the rounds are played, as the
+// brackets' description names them.
+namespace detalhe {
+template <std::size_t N>
+constexpr std::array<const char*, N> ficheirosDaChave(const DescricaoChave& chave) {
+  std::array<const char*, N> nomes{};
+  for (std::size_t i = 0; i < N; ++i) nomes[i] = chave.rondas[i].ficheiro;
+  return nomes;
+}
+// The names of several lists, one after the other.
+template <std::size_t... N>
+constexpr std::array<const char*, (N + ...)> junta(const std::array<const char*, N>&... partes) {
+  std::array<const char*, (N + ...)> todos{};
+  std::size_t i = 0;
+  auto copia = [&](const auto& parte) {
+    for (const char* nome : parte) todos[i++] = nome;
+  };
+  (copia(partes), ...);
+  return todos;
+}
+}  // namespace detalhe
+
+inline constexpr auto kPlayoff =
+    detalhe::ficheirosDaChave<kChavePlayoff.rondas.size()>(kChavePlayoff);
+inline constexpr auto kPlayout =
+    detalhe::ficheirosDaChave<kChavePlayout.rondas.size()>(kChavePlayout);
 
 // The season's own files, as a new season's first save keeps them in the
 // archive (the account is not season data).
-inline constexpr std::array<const char*, 7> kEpoca = {kEquipas,       kJornadas,      "playoff.txt",
-                                                      "playoff2.txt", "playoff3.txt", "playout.txt",
-                                                      "playout2.txt"};
+inline constexpr auto kEpoca =
+    detalhe::junta(std::array<const char*, 2>{kEquipas, kJornadas}, kPlayoff, kPlayout);
 // The folder of past seasons, one folder each; the program never reads it.
 inline constexpr const char* kArquivo = "arquivo";
 // Every file of a season's folder: what a companion command never writes over.
-inline constexpr std::array<const char*, 11> kTodos = {
-    kEquipas,    kJornadas,   kEquipasReais, kJornadasReais, kTextos,    kConta,
-    kPlayoff[0], kPlayoff[1], kPlayoff[2],   kPlayout[0],    kPlayout[1]};
+inline constexpr auto kTodos = detalhe::junta(
+    std::array<const char*, 6>{kEquipas, kJornadas, kEquipasReais, kJornadasReais, kTextos, kConta},
+    kPlayoff, kPlayout);
 
 }  // namespace ficheiros
 

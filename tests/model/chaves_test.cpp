@@ -115,3 +115,35 @@ TEST(Chaves, NaoConstroemDeListasOuRondasCurtas) {
   c.criafinalplayout();
   EXPECT_EQ(c.getPlayout().size(), 1u);
 }
+
+// The brackets' description holds together: a first round takes each place of
+// its bracket once, and every later game takes two different games of the
+// round before, each of them once; the files are all different.
+TEST(DescricaoChave, CadaLugarEJogoAnteriorUmaVez) {
+  std::set<std::string> ficheiros;
+  for (const DescricaoChave* chave : {&kChavePlayoff, &kChavePlayout}) {
+    SCOPED_TRACE(chave->nome);
+    std::multiset<int> esperados;
+    for (int lugar = chave->primeiro_lugar; lugar <= chave->ultimo_lugar; ++lugar)
+      esperados.insert(lugar);
+    std::size_t anteriores = 0;
+    for (const RondaChave& ronda : chave->rondas) {
+      SCOPED_TRACE(ronda.nome);
+      EXPECT_TRUE(ficheiros.insert(ronda.ficheiro).second);
+      std::multiset<int> usados;
+      for (const JogoChave& jogo : ronda.jogos) {
+        for (const OrigemLado& lado : {jogo.casa, jogo.fora}) {
+          EXPECT_EQ(lado.tipo == OrigemLado::Tipo::kLugar, anteriores == 0);
+          usados.insert(lado.numero);
+        }
+      }
+      if (anteriores > 0) {
+        esperados.clear();
+        for (std::size_t g = 1; g <= anteriores; ++g) esperados.insert(static_cast<int>(g));
+      }
+      EXPECT_EQ(usados, esperados);
+      anteriores = ronda.jogos.size();
+    }
+    EXPECT_EQ(anteriores, 1u);  // a bracket ends in one final
+  }
+}
