@@ -15,11 +15,11 @@ std::string jogos(int n) { return n == 1 ? "1 jogo" : fmt::format("{} jogos", n)
 
 std::string vitorias(int n) { return n == 1 ? "1 vitória" : fmt::format("{} vitórias", n); }
 
-// The names of the playoff's rounds, as the place a team went out in.
-const char* const kEliminadoEm[] = {"nos quartos-de-final", "nas meias-finais", "na final"};
-
+// The playoff's round a team went out in, as a place: "nas meias-finais".
 std::string eliminadoEm(int ronda) {
-  return ronda >= 0 && ronda < 3 ? kEliminadoEm[ronda] : "no playoff";
+  const auto r = static_cast<std::size_t>(ronda);
+  return ronda >= 0 && r < kChavePlayoff.rondas.size() ? kChavePlayoff.rondas[r].eliminado
+                                                       : "no playoff";
 }
 
 // The sentence once the regular season is over.

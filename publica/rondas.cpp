@@ -6,17 +6,14 @@
 
 namespace {
 
-// Round titles, in round order, as the bracket screens name them.
-const char* const kRondasPlayoff[] = {"Quartos-de-final", "Meias-finais", "Final"};
-const char* const kRondasPlayout[] = {"Meias-finais", "Final"};
-
-template <typename Ronda, std::size_t N>
-void juntaEliminatoria(std::vector<RondaEpoca>& rondas, Fase fase, const char* prefixo,
-                       const std::vector<Ronda>& eliminatoria, const char* const (&titulos)[N]) {
+template <typename Ronda>
+void juntaEliminatoria(std::vector<RondaEpoca>& rondas, Fase fase, const DescricaoChave& chave,
+                       const std::vector<Ronda>& eliminatoria) {
   for (std::size_t i = 0; i < eliminatoria.size(); ++i) {
     const int numero = static_cast<int>(i) + 1;
-    std::string nome = i < N ? titulos[i] : "Ronda " + std::to_string(numero);
-    std::string titulo = std::string(prefixo) + " - " + nome;
+    std::string nome =
+        i < chave.rondas.size() ? chave.rondas[i].nome : "Ronda " + std::to_string(numero);
+    std::string titulo = std::string(chave.nome) + " - " + nome;
     rondas.push_back({fase, numero, std::move(nome), std::move(titulo), eliminatoria[i]});
   }
 }
@@ -41,8 +38,8 @@ std::vector<RondaEpoca> rondasDaEpoca(const Campeonato& campeonato) {
     const std::string nome = "Jornada " + std::to_string(j.getNumero());
     rondas.push_back({Fase::kRegular, j.getNumero(), nome, nome, j});
   }
-  juntaEliminatoria(rondas, Fase::kPlayoff, "Playoff", campeonato.getPlayoff(), kRondasPlayoff);
-  juntaEliminatoria(rondas, Fase::kPlayout, "Playout", campeonato.getPlayout(), kRondasPlayout);
+  juntaEliminatoria(rondas, Fase::kPlayoff, kChavePlayoff, campeonato.getPlayoff());
+  juntaEliminatoria(rondas, Fase::kPlayout, kChavePlayout, campeonato.getPlayout());
   return rondas;
 }
 
