@@ -23,8 +23,15 @@ std::string nomeArquivo(std::time_t instante) {
   return texto;
 }
 
-bool arquivaEpoca(const std::string& pasta) {
-  std::vector<std::pair<std::string, std::string>> ficheiros;
+namespace {
+
+// A season's files as they are on disk: name and bytes of each of
+// ficheiros::kEpoca that exists, in that order.
+using FicheirosEpoca = std::vector<std::pair<std::string, std::string>>;
+
+// Reads them from folder pasta; false when one exists but cannot be read.
+bool leFicheirosEpoca(const std::string& pasta, FicheirosEpoca& ficheiros) {
+  ficheiros.clear();
   for (const char* nome : ficheiros::kEpoca) {
     const std::string caminho = pasta + "/" + nome;
     struct stat info;
@@ -38,13 +45,8 @@ bool arquivaEpoca(const std::string& pasta) {
     if (in.bad()) return false;
     ficheiros.emplace_back(nome, std::move(conteudo));
   }
-  if (ficheiros.empty()) return true;
-  return !escrevePastaNova(pasta + "/" + ficheiros::kArquivo, nomeArquivo(std::time(nullptr)),
-                           ficheiros)
-              .empty();
+  return true;
 }
-
-namespace {
 
 // The date and time of an archive's name, and its suffix as a number (1 for
 // none), so that "-10" comes after "-9".
@@ -55,9 +57,8 @@ std::pair<std::string, long> chaveArquivo(const std::string& nome) {
   return {nome, 1};
 }
 
-}  // namespace
-
-std::vector<std::string> epocasArquivadas(const std::string& pasta) {
+// Every folder of pasta/arquivo/ but the temporaries, oldest first.
+std::vector<std::string> pastasDoArquivo(const std::string& pasta) {
   const std::string arquivo = pasta + "/" + ficheiros::kArquivo;
   std::vector<std::string> nomes;
   if (DIR* d = opendir(arquivo.c_str())) {
@@ -73,6 +74,37 @@ std::vector<std::string> epocasArquivadas(const std::string& pasta) {
   std::sort(nomes.begin(), nomes.end(), [](const std::string& a, const std::string& b) {
     return chaveArquivo(a) < chaveArquivo(b);
   });
+  return nomes;
+}
+
+}  // namespace
+
+bool arquivaEpoca(const std::string& pasta) {
+  FicheirosEpoca ficheiros;
+  if (!leFicheirosEpoca(pasta, ficheiros)) return false;
+  if (ficheiros.empty()) return true;
+  // Archived already, byte for byte (a save that failed or was killed after
+  // its archive, in an earlier version): not again.
+  const std::string arquivo = pasta + "/" + ficheiros::kArquivo;
+  FicheirosEpoca arquivada;
+  for (const std::string& nome : pastasDoArquivo(pasta))
+    if (leFicheirosEpoca(arquivo + "/" + nome, arquivada) && arquivada == ficheiros) return true;
+  return !escrevePastaNova(arquivo, nomeArquivo(std::time(nullptr)), ficheiros).empty();
+}
+
+std::vector<std::string> epocasArquivadas(const std::string& pasta) {
+  const std::string arquivo = pasta + "/" + ficheiros::kArquivo;
+  std::vector<std::string> nomes;
+  std::vector<FicheirosEpoca> vistas;
+  for (const std::string& nome : pastasDoArquivo(pasta)) {
+    FicheirosEpoca ficheiros;
+    // The same season archived twice (by an earlier version) shows once.
+    if (leFicheirosEpoca(arquivo + "/" + nome, ficheiros) && !ficheiros.empty()) {
+      if (std::find(vistas.begin(), vistas.end(), ficheiros) != vistas.end()) continue;
+      vistas.push_back(std::move(ficheiros));
+    }
+    nomes.push_back(nome);
+  }
   return nomes;
 }
 

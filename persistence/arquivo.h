@@ -14,15 +14,19 @@ std::string nomeArquivo(std::time_t instante);
 
 // Copies, byte for byte, each season file of folder pasta that exists
 // (ficheiros::kEpoca) into a new folder pasta/arquivo/<nomeArquivo(now)>, with
-// a suffix -2, -3, ... when that name is taken; the folder appears complete or
-// not at all. With none of those files (a fresh folder) nothing is archived.
-// False when the archive could not be written or a season file could not be
-// read.
+// a suffix -2, -3, ... when that name is taken, through escrevePastaNova:
+// within an open LoteGravacao of pasta, the folder is put in place by the
+// batch's one step or not at all. With none of those files (a fresh folder)
+// nothing is archived, nor when an archived season holds exactly those files
+// with those bytes. False when the archive could not be written or a season
+// file could not be read.
 bool arquivaEpoca(const std::string& pasta = ".");
 
 // The archived seasons of folder pasta: the names of the folders in
-// pasta/arquivo/ (temporaries left out), oldest first. For the companion
-// commands; the program never reads the archive.
+// pasta/arquivo/ (temporaries left out), oldest first; a folder holding the
+// very files of an older one (a season archived twice by an earlier version)
+// is left out. For the companion commands; the program never reads the
+// archive.
 std::vector<std::string> epocasArquivadas(const std::string& pasta);
 
 #endif  // VOLEI_PERSISTENCE_ARQUIVO_H_

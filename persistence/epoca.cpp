@@ -1,6 +1,7 @@
 #include "persistence/epoca.h"
 
 #include <fstream>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -8,29 +9,20 @@
 #include "persistence/ficheiros.h"
 #include "persistence/registo.h"
 
-bool leEpoca(const std::string& pasta, Campeonato& campeonato, std::string& erro) {
-  struct stat info;
-  if (stat(pasta.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-    erro = "Pasta da epoca nao encontrada: " + pasta;
-    return false;
-  }
-  // A save running in another process is waited for; one killed half-way is
-  // finished only by the program's next start, so until then the folder holds
-  // no one season to read.
-  const registo::TrincoLeitura trinco(pasta);
-  if (registo::gravacaoPorConcluir(pasta)) {
-    erro = "Gravacao por concluir em " + pasta + ": inicie o volei nessa pasta para a terminar";
-    return false;
-  }
-  // The files are opened here and their streams handed to the readers, which
-  // then print nothing whatever the files hold.
+namespace {
+
+// One reading of the season's files into campeonato; false, with erro, when
+// the team file cannot be read. The files are opened here and their streams
+// handed to the readers, which then print nothing whatever the files hold.
+bool leFicheiros(const std::string& pasta, Campeonato& campeonato, std::string& erro) {
   const std::string equipas = pasta + "/" + ficheiros::kEquipas;
   std::ifstream em_equipas(equipas, std::ios::binary);
+  struct stat info;
   if (stat(equipas.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || !em_equipas) {
     erro = "Nao foi possivel ler " + equipas;
     return false;
   }
-  campeonato.setEpoca(kEpoca);
+  campeonato = Campeonato(kEpoca, {}, {});
   campeonato.carregarEquipas(em_equipas);
   // A matchday file that cannot be read gives no matchdays.
   std::ifstream em_jornadas(pasta + "/" + ficheiros::kJornadas, std::ios::binary);
@@ -39,6 +31,37 @@ bool leEpoca(const std::string& pasta, Campeonato& campeonato, std::string& erro
   // knockout files are read at the same point as the program reads them.
   campeonato.ordenaEquipas();
   campeonato.lerEliminatorias(pasta);
+  return true;
+}
+
+}  // namespace
+
+bool leEpoca(const std::string& pasta, Campeonato& campeonato, std::string& erro) {
+  struct stat info;
+  if (stat(pasta.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+    erro = "Pasta da epoca nao encontrada: " + pasta;
+    return false;
+  }
+  bool lida = false;
+  Campeonato lido;
+  const std::vector<std::string> nomes(ficheiros::kEpoca.begin(), ficheiros::kEpoca.end());
+  switch (registo::leSemMistura(pasta, nomes, [&] {
+    erro.clear();
+    lida = leFicheiros(pasta, lido, erro);
+  })) {
+    case registo::Leitura::kInteira:
+      break;
+    case registo::Leitura::kPorConcluir:
+      // Finished only by the program's next start: until then the folder
+      // holds no one season to read.
+      erro = "Gravacao por concluir em " + pasta + ": inicie o volei nessa pasta para a terminar";
+      return false;
+    case registo::Leitura::kSempreAMudar:
+      erro = "A epoca em " + pasta + " mudou a cada leitura: tente de novo";
+      return false;
+  }
+  if (!lida) return false;
+  campeonato = lido;
   campeonato.actualizaEquipas();
   campeonato.ordenaEquipas();
   campeonato.actualizaJogadores();

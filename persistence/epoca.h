@@ -8,14 +8,25 @@
 
 #include "model/volei.h"
 
-// Reads the season in folder pasta into campeonato: its name (kEpoca, as the
-// program names it), its teams and matchdays, the knockout rounds that count
-// (Campeonato::lerEliminatorias), then the recount and order of the league
-// table and the players' points as the championship menu shows them. A missing
-// matchday file reads as no matchdays, as at the program's start. Waits while
-// another process saves in pasta. False, with a message in erro, when pasta is
-// not a folder that can be read, its team file cannot be read, or it holds a
-// save killed half-way (which the program's next start there finishes).
+// Reads the season in folder pasta into campeonato (replacing what it held):
+// its name (kEpoca, as the program names it), its teams and matchdays, the
+// knockout rounds that count (Campeonato::lerEliminatorias), then the recount
+// and order of the league table and the players' points as the championship
+// menu shows them. A missing matchday file reads as no matchdays, as at the
+// program's start.
+//
+// The reading is always one save's files, never a mix of two, and it takes no
+// lock, so a save in pasta never waits for it (a stopped reader included):
+// it takes the identities of the season's files (ficheiros::kEpoca), waits
+// while a save is renaming its files (its record is there), reads, and reads
+// again whenever a save replaced or removed any of those files meanwhile
+// (registo::leSemMistura). What it returns is therefore the season as one
+// completed save (or start-up) left it.
+//
+// False, with a message in erro, when pasta is not a folder that can be read,
+// its team file cannot be read, it holds a save killed half-way (which the
+// program's next start there finishes), or saves followed each other through
+// every one of registo::kTentativas readings.
 bool leEpoca(const std::string& pasta, Campeonato& campeonato, std::string& erro);
 
 // The season of the current folder as the program's start loads it: a save

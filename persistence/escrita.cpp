@@ -26,6 +26,8 @@ struct Lote {
   std::vector<std::string> falhados;
   std::string pasta;               // the folder of its first file
   std::unique_ptr<Trinco> trinco;  // that folder's lock, from the first file on
+  // Folders made for a new folder of the batch: removed when left empty.
+  std::vector<std::string> pastas_criadas;
 };
 Lote* lote_aberto = nullptr;
 
@@ -82,11 +84,6 @@ bool escreveNovo(const std::string& nome, const std::string& conteudo, bool sinc
   return close(fd) == 0 && ok;
 }
 
-void removeArvore(const std::string& pasta) {
-  std::error_code erro;
-  std::filesystem::remove_all(pasta, erro);
-}
-
 // Makes folder pai unless it is already one; criada tells which.
 bool garantePasta(const std::string& pai, bool& criada) {
   criada = mkdir(pai.c_str(), 0755) == 0;
@@ -95,41 +92,21 @@ bool garantePasta(const std::string& pai, bool& criada) {
   return errno == EEXIST && stat(pai.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// Renames folder de to para unless para exists (even as an empty folder).
-// False with errno EEXIST when it does.
-bool renomeiaSemSubstituir(const std::string& de, const std::string& para) {
-  if (renameat2(AT_FDCWD, de.c_str(), AT_FDCWD, para.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS) return false;
-  // A file system without that flag: look first. Only writers holding the
-  // folder's lock make names there.
-  struct stat info;
-  if (lstat(para.c_str(), &info) == 0) {
-    errno = EEXIST;
-    return false;
-  }
-  return rename(de.c_str(), para.c_str()) == 0;
-}
-
-// Fills the temporary folder with the files, syncs it and renames it to the
-// first free name; "" (the temporary folder removed) on failure.
-std::string preencheERenomeia(const std::string& temporaria, const std::string& pai,
-                              const std::string& nome,
-                              const std::vector<std::pair<std::string, std::string>>& ficheiros) {
+// Fills a new temporary folder in pai with the files and syncs it; its name,
+// or "" (nothing left) on failure.
+std::string preencheTemporaria(const std::string& pai, const std::string& nome,
+                               const std::vector<std::pair<std::string, std::string>>& ficheiros) {
+  std::string temporaria = pai + "/." + nome + ".tmp.XXXXXX";
+  if (mkdtemp(temporaria.data()) == nullptr) return "";
   bool ok = true;
   for (const auto& [ficheiro, conteudo] : ficheiros) {
     ok = escreveNovo(temporaria + "/" + ficheiro, conteudo, true);
     if (!ok) break;
   }
-  ok = ok && chmod(temporaria.c_str(), 0755) == 0 && registo::sincronizaPasta(temporaria);
-  for (int n = 1; ok && n < 1000; ++n) {
-    const std::string destino = pai + "/" + nome + (n == 1 ? "" : "-" + std::to_string(n));
-    if (renomeiaSemSubstituir(temporaria, destino)) {
-      registo::sincronizaPasta(pai);
-      return destino;
-    }
-    ok = errno == EEXIST || errno == ENOTEMPTY;
-  }
-  removeArvore(temporaria);
+  if (ok && chmod(temporaria.c_str(), 0755) == 0 && registo::sincronizaPasta(temporaria) &&
+      registo::sincronizaPasta(pai))
+    return temporaria;
+  registo::removeArvore(temporaria);
   return "";
 }
 
@@ -164,23 +141,47 @@ bool removeFicheiro(const std::string& nome) {
   return registo::aplica({"", nome});
 }
 
+bool escreveSaida(const std::string& nome, const std::string& conteudo) {
+  if (!destinoSubstituivel(nome)) return false;
+  const registo::TemporarioProtegido temporario(
+      directorioDe(nome) + "/." + baseDe(nome) + ".tmp.XXXXXX", false);
+  if (temporario.caminho().empty()) return false;
+  const int fd = temporario.fd();
+  if (fchmod(fd, 0644) != 0 || !registo::escreveTudo(fd, conteudo) || fsync(fd) != 0 ||
+      rename(temporario.caminho().c_str(), nome.c_str()) != 0) {
+    unlink(temporario.caminho().c_str());
+    return false;
+  }
+  return true;
+}
+
 void recuperaGravacao(const std::string& pasta) { const Trinco trinco(pasta); }
+
+void defineAvisoDeEspera(void (*aviso)()) { registo::defineAvisoDeEspera(aviso); }
 
 std::string escrevePastaNova(const std::string& pai, const std::string& nome,
                              const std::vector<std::pair<std::string, std::string>>& ficheiros) {
   bool criada = false;
   if (!garantePasta(pai, criada)) return "";
-  std::string temporaria = pai + "/." + nome + ".tmp.XXXXXX";
+  std::string feita;
+  if (lote_aberto != nullptr) {
+    // Renamed into place by the batch's record, with the season's files.
+    if (criada) lote_aberto->pastas_criadas.push_back(pai);
+    if (!entraNoLote(*lote_aberto, pai)) return "";
+    const std::string temporaria = preencheTemporaria(pai, nome, ficheiros);
+    if (temporaria.empty()) return "";
+    lote_aberto->pendentes.push_back({temporaria, pai + "/" + nome, true});
+    return pai + "/" + nome;
+  }
   {
     const Trinco trinco(pai);  // also clears the temporary folders of killed writers
-    if (mkdtemp(temporaria.data()) != nullptr) {
-      const std::string feita = preencheERenomeia(temporaria, pai, nome, ficheiros);
-      if (!feita.empty()) return feita;
-    }
+    const std::string temporaria = preencheTemporaria(pai, nome, ficheiros);
+    if (!temporaria.empty()) feita = registo::poePastaNova(temporaria, pai + "/" + nome);
+    if (!temporaria.empty() && feita.empty()) registo::removeArvore(temporaria);
   }
   // A folder made for this one and left empty goes too.
-  if (criada) rmdir(pai.c_str());
-  return "";
+  if (feita.empty() && criada) rmdir(pai.c_str());
+  return feita;
 }
 
 LoteGravacao::LoteGravacao() {
@@ -190,6 +191,7 @@ LoteGravacao::LoteGravacao() {
 LoteGravacao::~LoteGravacao() {
   if (lote_aberto == nullptr) return;
   registo::removeTemporarios(lote_aberto->pendentes);
+  for (const std::string& p : lote_aberto->pastas_criadas) rmdir(p.c_str());
   delete lote_aberto;  // releases the folder's lock
   lote_aberto = nullptr;
 }
@@ -259,7 +261,7 @@ bool trocaPastas(const std::string& novo, const std::string& destino, bool exist
     rename(velho.c_str(), destino.c_str());
     return false;
   }
-  if (rename(velho.c_str(), novo.c_str()) != 0) removeArvore(velho);
+  if (rename(velho.c_str(), novo.c_str()) != 0) registo::removeArvore(velho);
   return true;
 }
 
@@ -277,16 +279,18 @@ bool escrevePasta(const std::string& destino_dado,
   } else if (errno != ENOENT) {
     return false;
   }
-  // The lock keeps a writer that clears the parent folder's temporaries (the
-  // program, when the folder is inside the season's) off this one's.
-  const Trinco trinco(directorioDe(destino), false);
-  std::string novo = directorioDe(destino) + "/." + baseDe(destino) + ".tmp.XXXXXX";
-  if (mkdtemp(novo.data()) == nullptr) return false;
+  // No lock of the parent folder, which may be a season's where a save must
+  // not wait: the temporary's own lock keeps a writer that clears the folder's
+  // temporaries off it.
+  const registo::TemporarioProtegido temporaria(
+      directorioDe(destino) + "/." + baseDe(destino) + ".tmp.XXXXXX", true);
+  const std::string& novo = temporaria.caminho();
+  if (novo.empty()) return false;
   if (!preenchePasta(novo, ficheiros) || !trocaPastas(novo, destino, existe)) {
-    removeArvore(novo);
+    registo::removeArvore(novo);
     return false;
   }
   // novo now holds the previous folder, if there was one.
-  removeArvore(novo);
+  registo::removeArvore(novo);
   return true;
 }

@@ -14,10 +14,14 @@
 // record left by a killed save and finishes it before anything else, so the
 // folder holds either the whole previous save or the whole new one.
 //
-// Every writer holds an exclusive lock (flock) on the target's folder while
-// its temporaries exist; whoever takes the lock therefore knows that any
-// temporary it finds was left by a killed writer, and removes it. Two
-// processes saving in the same folder save one after the other.
+// Every writer of a season's files holds an exclusive lock (flock) on their
+// folder while its temporaries exist; whoever takes the lock therefore knows
+// that any temporary it finds was left by a killed writer, and removes it. Two
+// processes saving in the same folder save one after the other; a writer
+// that waits for another says so through the aviso of defineAvisoDeEspera.
+// Readers take no lock (leEpoca), and the writers of published outputs
+// (escreveSaida, escrevePasta) none of the folder either: no save ever waits
+// for them.
 #ifndef VOLEI_PERSISTENCE_ESCRITA_H_
 #define VOLEI_PERSISTENCE_ESCRITA_H_
 
@@ -32,6 +36,13 @@
 // failed; the target then keeps its previous content and no temporary is left.
 bool escreveFicheiro(const std::string& nome, const std::string& conteudo, mode_t modo = 0644);
 
+// Writes conteudo as file nome (0644), a published output that belongs to no
+// save: like escreveFicheiro, but it takes no lock of the folder, and its
+// temporary is kept from the writers that clear the folder by a lock of its
+// own. False when any step failed; the target then keeps its previous
+// content.
+bool escreveSaida(const std::string& nome, const std::string& conteudo);
+
 // Removes file nome (deferred while a LoteGravacao is open). A file that does
 // not exist counts as removed.
 bool removeFicheiro(const std::string& nome);
@@ -43,6 +54,7 @@ bool removeFicheiro(const std::string& nome);
 // that. False when any step failed: destino then keeps its previous content and
 // the temporary folder is gone. The parent of destino must exist; destino, if
 // it exists, must be a folder. Paths must be relative, without "." or "..".
+// A published output: it takes no lock of the parent folder, as escreveSaida.
 bool escrevePasta(const std::string& destino, const std::map<std::string, std::string>& ficheiros);
 
 // Finishes in folder pasta a save that was killed after its record was
@@ -51,11 +63,20 @@ bool escrevePasta(const std::string& destino, const std::map<std::string, std::s
 // season.
 void recuperaGravacao(const std::string& pasta = ".");
 
+// What a writer calls once when it has waited a second for another process's
+// save of the same folder, and goes on waiting (the console tells the user).
+void defineAvisoDeEspera(void (*aviso)());
+
 // Writes a new folder inside pai (made if missing) holding ficheiros (name,
 // content): built under a temporary name, every file and the folder synced,
 // then renamed to nome, or to nome-2, nome-3, ... when that name is taken; an
 // existing folder is never replaced. Returns the path of the new folder, or ""
-// when any step failed (nothing is then left under a final name).
+// when any step failed (nothing is then left under a final name). While a
+// LoteGravacao is open, pai must be a folder inside the batch's: the folder is
+// built now and renamed into place by confirma(), before the batch's other
+// renames and in the same one step (the path returned is the name it will
+// take unless that is taken by then); a batch that is not confirmed leaves no
+// trace of it, pai made for it included.
 std::string escrevePastaNova(const std::string& pai, const std::string& nome,
                              const std::vector<std::pair<std::string, std::string>>& ficheiros);
 

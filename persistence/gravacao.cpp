@@ -27,8 +27,9 @@ ResultadoGravacao gravaEpoca(Campeonato& campeonato, User* conta) {
     const bool eliminatorias = campeonato.verificaFase_Grava();
     const bool users = conta == nullptr || conta->gravaDados();
     const bool escritos = equipas && jornadas && eliminatorias && users && lote.falhados().empty();
-    // The first save of a new season keeps the earlier one, as it is on disk,
-    // before any of its files is replaced; the batch holds the folder's lock.
+    // The first save of a new season keeps the earlier one, as it is on disk:
+    // its archive is put in place by the batch's one step, before any of the
+    // season's files is replaced.
     if (escritos && campeonato.epocaPorArquivar()) r.arquivada = arquivaEpoca();
     // Unconfirmed, the batch discards its temporaries when it closes.
     r.escrito = escritos && r.arquivada && lote.confirma();

@@ -1,10 +1,16 @@
 #include "persistence/registo.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
+#include <thread>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -12,13 +18,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "persistence/ficheiros.h"
+
 namespace registo {
 
 namespace {
 
 // The record of a save in progress, in the save's folder. Its first line is
-// kCabecalho; then one line per step, "R\t<temporary>\t<target>" or
-// "D\t<target>" (names within the folder); then "fim\t<steps>". It is itself
+// kCabecalho; then one line per step, "R\t<temporary>\t<target>",
+// "D\t<target>" (names within the folder) or "N\t<temporary>\t<target>" (a
+// new folder: "SUB/NAME", both in the same subfolder); then "fim\t<steps>". It is itself
 // written to a temporary and renamed into place, so under its name it is
 // complete; one that does not parse to its last line is ignored all the same.
 constexpr const char* kRegisto = ".volei-gravacao";
@@ -29,11 +38,20 @@ bool existe(const std::string& nome) {
   return lstat(nome.c_str(), &info) == 0;
 }
 
-std::string textoRegisto(const std::vector<Passo>& passos) {
+// A step's path as the record names it: within pasta.
+std::string relativo(const std::string& pasta, const std::string& caminho) {
+  const std::string prefixo = pasta + "/";
+  return caminho.compare(0, prefixo.size(), prefixo) == 0 ? caminho.substr(prefixo.size())
+                                                          : baseDe(caminho);
+}
+
+std::string textoRegisto(const std::string& pasta, const std::vector<Passo>& passos) {
   std::string texto = std::string(kCabecalho) + "\n";
   for (const Passo& p : passos) {
     if (p.temporario.empty())
       texto += "D\t" + baseDe(p.destino) + "\n";
+    else if (p.nova)
+      texto += "N\t" + relativo(pasta, p.temporario) + "\t" + relativo(pasta, p.destino) + "\n";
     else
       texto += "R\t" + baseDe(p.temporario) + "\t" + baseDe(p.destino) + "\n";
   }
@@ -45,69 +63,87 @@ bool nomeValido(const std::string& nome) {
   return !nome.empty() && nome != "." && nome != ".." && nome.find('/') == std::string::npos;
 }
 
-enum class Leitura { kAusente, kIncompleto, kCompleto };
+// A new folder's two names from a record: plain entries of one subfolder.
+bool nomesDePastaNova(const std::string& a, const std::string& b) {
+  const auto barra = a.find('/');
+  return barra != std::string::npos && nomeValido(a.substr(0, barra)) &&
+         nomeValido(a.substr(barra + 1)) && b.compare(0, barra + 1, a, 0, barra + 1) == 0 &&
+         nomeValido(b.substr(barra + 1));
+}
+
+enum class EstadoRegisto { kAusente, kIncompleto, kCompleto };
 
 // Reads pasta's record into passos (paths within pasta).
-Leitura leRegisto(const std::string& pasta, std::vector<Passo>& passos) {
+EstadoRegisto leRegisto(const std::string& pasta, std::vector<Passo>& passos) {
   std::ifstream in(pasta + "/" + kRegisto, std::ios::binary);
-  if (!in) return existe(pasta + "/" + kRegisto) ? Leitura::kIncompleto : Leitura::kAusente;
+  if (!in)
+    return existe(pasta + "/" + kRegisto) ? EstadoRegisto::kIncompleto : EstadoRegisto::kAusente;
   std::string linha;
-  if (!std::getline(in, linha) || linha != kCabecalho) return Leitura::kIncompleto;
+  if (!std::getline(in, linha) || linha != kCabecalho) return EstadoRegisto::kIncompleto;
   while (std::getline(in, linha)) {
-    if (in.eof()) return Leitura::kIncompleto;  // the last line must end with its line end
+    if (in.eof()) return EstadoRegisto::kIncompleto;  // the last line must end with its line end
     std::istringstream campos(linha);
     std::string tipo, a, b, resto;
     std::getline(campos, tipo, '\t');
     std::getline(campos, a, '\t');
     std::getline(campos, b, '\t');
-    if (campos.rdbuf()->in_avail() > 0) return Leitura::kIncompleto;
+    if (campos.rdbuf()->in_avail() > 0) return EstadoRegisto::kIncompleto;
     if (tipo == "fim") {
       const bool acaba = !std::getline(in, resto);
-      return acaba && b.empty() && a == std::to_string(passos.size()) ? Leitura::kCompleto
-                                                                      : Leitura::kIncompleto;
+      return acaba && b.empty() && a == std::to_string(passos.size()) ? EstadoRegisto::kCompleto
+                                                                      : EstadoRegisto::kIncompleto;
     }
     if (tipo == "R" && nomeValido(a) && nomeValido(b))
       passos.push_back({pasta + "/" + a, pasta + "/" + b});
     else if (tipo == "D" && nomeValido(a) && b.empty())
       passos.push_back({"", pasta + "/" + a});
+    else if (tipo == "N" && nomesDePastaNova(a, b))
+      passos.push_back({pasta + "/" + a, pasta + "/" + b, true});
     else
-      return Leitura::kIncompleto;
+      return EstadoRegisto::kIncompleto;
   }
-  return Leitura::kIncompleto;
+  return EstadoRegisto::kIncompleto;
 }
 
-// Carries out the steps of a record, again if need be: a rename whose
-// temporary is gone was already done. A rename that fails keeps its temporary
-// for the next try. Returns the destinations that failed.
+// Renames folder de to para unless para exists (even as an empty folder).
+// False with errno EEXIST when it does.
+bool renomeiaSemSubstituir(const std::string& de, const std::string& para) {
+  if (renameat2(AT_FDCWD, de.c_str(), AT_FDCWD, para.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without that flag: look first. Only writers holding the
+  // folder's lock make names there.
+  if (existe(para)) {
+    errno = EEXIST;
+    return false;
+  }
+  return rename(de.c_str(), para.c_str()) == 0;
+}
+
+bool executaPasso(const Passo& p) {
+  if (p.temporario.empty()) return unlink(p.destino.c_str()) == 0 || errno == ENOENT;
+  if (!existe(p.temporario)) return true;
+  return p.nova ? !poePastaNova(p.temporario, p.destino).empty()
+                : rename(p.temporario.c_str(), p.destino.c_str()) == 0;
+}
+
 std::vector<std::string> executa(const std::vector<Passo>& passos) {
   std::vector<std::string> falhados;
+  bool parado = false;
   for (const Passo& p : passos) {
-    bool ok = true;
-    if (p.temporario.empty())
-      ok = unlink(p.destino.c_str()) == 0 || errno == ENOENT;
-    else if (existe(p.temporario))
-      ok = rename(p.temporario.c_str(), p.destino.c_str()) == 0;
-    if (!ok) falhados.push_back(p.destino);
+    if (!parado && executaPasso(p)) continue;
+    parado = parado || p.nova;
+    falhados.push_back(p.destino);
   }
   return falhados;
 }
 
-void removeTemporario(const std::string& caminho) {
-  struct stat info;
-  if (lstat(caminho.c_str(), &info) != 0) return;
-  if (!S_ISDIR(info.st_mode)) {
-    unlink(caminho.c_str());
-    return;
-  }
-  // A temporary folder holds plain files only.
-  if (DIR* d = opendir(caminho.c_str())) {
-    while (const dirent* e = readdir(d)) {
-      const std::string nome = e->d_name;
-      if (nome != "." && nome != "..") unlink((caminho + "/" + nome).c_str());
-    }
-    closedir(d);
-  }
-  rmdir(caminho.c_str());
+// Whether a temporary's writer still holds it (TemporarioProtegido).
+bool emUso(const std::string& caminho) {
+  const int fd = open(caminho.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  const bool preso = flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  close(fd);
+  return preso;
 }
 
 void limpaTemporarios(const std::string& pasta) {
@@ -117,19 +153,20 @@ void limpaTemporarios(const std::string& pasta) {
       if (eTemporario(e->d_name)) sobras.push_back(pasta + "/" + e->d_name);
     closedir(d);
   }
-  for (const std::string& s : sobras) removeTemporario(s);
+  for (const std::string& s : sobras)
+    if (!emUso(s)) removeArvore(s);
 }
 
 // What the first lock of a folder does before its holder writes anything.
 void retoma(const std::string& pasta) {
   std::vector<Passo> passos;
   switch (leRegisto(pasta, passos)) {
-    case Leitura::kAusente:
+    case EstadoRegisto::kAusente:
       break;
-    case Leitura::kIncompleto:
+    case EstadoRegisto::kIncompleto:
       unlink((pasta + "/" + kRegisto).c_str());
       break;
-    case Leitura::kCompleto:
+    case EstadoRegisto::kCompleto:
       // Until every step is done the record stays, and so do its temporaries.
       if (!executa(passos).empty()) return;
       sincronizaPasta(pasta);
@@ -137,6 +174,27 @@ void retoma(const std::string& pasta) {
       break;
   }
   limpaTemporarios(pasta);
+  // The archive's new folders are built inside it.
+  limpaTemporarios(pasta + "/" + ficheiros::kArquivo);
+}
+
+void (*aviso_espera)() = nullptr;
+
+// Takes fd's exclusive lock, polling, so that a wait past kSegundosAviso is
+// told. False on an error other than the lock being held.
+bool esperaTrinco(int fd) {
+  const auto inicio = std::chrono::steady_clock::now();
+  bool avisado = false;
+  while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EWOULDBLOCK && errno != EINTR) return false;
+    if (!avisado && aviso_espera != nullptr &&
+        std::chrono::steady_clock::now() - inicio >= std::chrono::seconds(kSegundosAviso)) {
+      aviso_espera();
+      avisado = true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
 }
 
 // The folder locks this process holds. A lock (flock) belongs to an open file,
@@ -208,9 +266,43 @@ std::string escreveTemporario(const std::string& nome, const std::string& conteu
   return modelo;
 }
 
+void removeArvore(const std::string& caminho) {
+  std::error_code erro;
+  std::filesystem::remove_all(caminho, erro);
+}
+
 void removeTemporarios(const std::vector<Passo>& passos) {
   for (const Passo& p : passos)
-    if (!p.temporario.empty()) unlink(p.temporario.c_str());
+    if (!p.temporario.empty()) removeArvore(p.temporario);
+}
+
+TemporarioProtegido::TemporarioProtegido(std::string modelo, bool pasta) {
+  // A cleaner may remove it between its making and its lock: then again.
+  for (int vez = 0; vez < 10; ++vez) {
+    std::string nome = modelo;
+    int fd = -1;
+    if (pasta) {
+      if (mkdtemp(nome.data()) == nullptr) return;
+      fd = open(nome.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    } else {
+      fd = mkstemp(nome.data());
+    }
+    if (fd < 0) {
+      if (pasta) rmdir(nome.c_str());
+      return;
+    }
+    struct stat info;
+    if (flock(fd, LOCK_EX) == 0 && fstat(fd, &info) == 0 && info.st_nlink > 0) {
+      caminho_ = nome;
+      fd_ = fd;
+      return;
+    }
+    close(fd);
+  }
+}
+
+TemporarioProtegido::~TemporarioProtegido() {
+  if (fd_ >= 0) close(fd_);  // releases the lock
 }
 
 bool aplica(const Passo& p) {
@@ -220,12 +312,27 @@ bool aplica(const Passo& p) {
   return false;
 }
 
-std::vector<std::string> cumpre(const std::string& pasta, const std::vector<Passo>& passos) {
-  if (passos.empty()) return {};
+std::string poePastaNova(const std::string& temporaria, const std::string& destino) {
+  for (int n = 1; n < 1000; ++n) {
+    const std::string nome = destino + (n == 1 ? "" : "-" + std::to_string(n));
+    if (renomeiaSemSubstituir(temporaria, nome)) {
+      sincronizaPasta(directorioDe(nome));
+      return nome;
+    }
+    if (errno != EEXIST && errno != ENOTEMPTY) return "";
+  }
+  return "";
+}
+
+std::vector<std::string> cumpre(const std::string& pasta, const std::vector<Passo>& dados) {
+  if (dados.empty()) return {};
+  // New folders first: nothing is replaced before they are in place.
+  std::vector<Passo> passos = dados;
+  std::stable_partition(passos.begin(), passos.end(), [](const Passo& p) { return p.nova; });
   std::vector<std::string> todos;
   for (const Passo& p : passos) todos.push_back(p.destino);
   const std::string nome = pasta + "/" + kRegisto;
-  const std::string temporario = escreveTemporario(nome, textoRegisto(passos), 0644);
+  const std::string temporario = escreveTemporario(nome, textoRegisto(pasta, passos), 0644);
   bool registado = !temporario.empty() && rename(temporario.c_str(), nome.c_str()) == 0;
   if (!registado && !temporario.empty()) unlink(temporario.c_str());
   if (registado && !sincronizaPasta(pasta)) {
@@ -261,11 +368,9 @@ Trinco::Trinco(const std::string& pasta, bool retoma_pasta) {
     preso_ = true;
     return;
   }
-  while (flock(fd, LOCK_EX) != 0) {
-    if (errno != EINTR) {
-      close(fd);
-      return;
-    }
+  if (!esperaTrinco(fd)) {
+    close(fd);
+    return;
   }
   presos.push_back({dispositivo_, inode_, fd, 1});
   preso_ = true;
@@ -284,31 +389,72 @@ Trinco::~Trinco() {
   }
 }
 
-bool gravacaoPorConcluir(const std::string& pasta) {
-  std::vector<Passo> passos;
-  return leRegisto(pasta, passos) == Leitura::kCompleto;
+void defineAvisoDeEspera(void (*aviso)()) { aviso_espera = aviso; }
+
+namespace {
+
+// What tells one file apart from the one a save renames over it.
+struct Identidade {
+  bool existe = false;
+  dev_t dispositivo = 0;
+  ino_t inode = 0;
+  off_t tamanho = 0;
+  timespec modificado{};
+  timespec mudado{};
+  bool operator==(const Identidade& o) const {
+    return existe == o.existe && dispositivo == o.dispositivo && inode == o.inode &&
+           tamanho == o.tamanho && modificado.tv_sec == o.modificado.tv_sec &&
+           modificado.tv_nsec == o.modificado.tv_nsec && mudado.tv_sec == o.mudado.tv_sec &&
+           mudado.tv_nsec == o.mudado.tv_nsec;
+  }
+};
+
+std::vector<Identidade> identidades(const std::string& pasta,
+                                    const std::vector<std::string>& nomes) {
+  std::vector<Identidade> r;
+  for (const std::string& nome : nomes) {
+    struct stat info;
+    Identidade i;
+    if (stat((pasta + "/" + nome).c_str(), &info) == 0)
+      i = {true, info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
+    r.push_back(i);
+  }
+  return r;
 }
 
-TrincoLeitura::TrincoLeitura(const std::string& pasta) {
-  const int fd = open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
+// Whether pasta holds a save's complete record (one that is not is no save);
+// velho tells whether it is older than kSegundosRegisto, which a living
+// save's never is.
+bool comRegisto(const std::string& pasta, bool& velho) {
   struct stat info;
-  // This process's own writer holds the folder: a second lock would wait for it.
-  if (fstat(fd, &info) != 0 || procura(info.st_dev, info.st_ino) != nullptr) {
-    close(fd);
-    return;
-  }
-  while (flock(fd, LOCK_SH) != 0) {
-    if (errno != EINTR) {
-      close(fd);
-      return;
-    }
-  }
-  fd_ = fd;
+  std::vector<Passo> passos;
+  if (lstat((pasta + "/" + kRegisto).c_str(), &info) != 0 ||
+      leRegisto(pasta, passos) != EstadoRegisto::kCompleto)
+    return false;
+  velho = std::time(nullptr) - info.st_mtim.tv_sec > kSegundosRegisto;
+  return true;
 }
 
-TrincoLeitura::~TrincoLeitura() {
-  if (fd_ >= 0) close(fd_);  // releases the lock
+}  // namespace
+
+Leitura leSemMistura(const std::string& pasta, const std::vector<std::string>& nomes,
+                     const std::function<void()>& le) {
+  for (int tentativa = 0; tentativa < kTentativas;) {
+    // The identities first, then the record: a save whose renames were still
+    // going on when they were taken shows its record now or its renames in
+    // the identities after.
+    const std::vector<Identidade> antes = identidades(pasta, nomes);
+    bool velho = false;
+    if (comRegisto(pasta, velho)) {
+      if (velho) return Leitura::kPorConcluir;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      continue;
+    }
+    le();
+    if (identidades(pasta, nomes) == antes) return Leitura::kInteira;
+    ++tentativa;
+  }
+  return Leitura::kSempreAMudar;
 }
 
 }  // namespace registo

@@ -1,23 +1,28 @@
 // The writer's machinery behind escrita.h: the lock of a folder, the record
 // that makes the renames and removals of one save a single step, and the
 // clearing of temporaries left by killed writers. persistence/escrita.cpp uses
-// it, and the read-only season reading (persistence/epoca.cpp) its reader's
-// lock and the question of a save left half done.
+// it, and the read-only season reading (persistence/epoca.cpp) its lock-free
+// reading of a folder as one save left it.
 #ifndef VOLEI_PERSISTENCE_REGISTO_H_
 #define VOLEI_PERSISTENCE_REGISTO_H_
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace registo {
 
 // One step of a save: rename temporario over destino, or remove destino when
-// temporario is empty. Both are paths in the same folder.
+// temporario is empty. Both are paths in the same folder; with nova, a new
+// folder, both are in one subfolder of it, and the rename never replaces
+// anything: destino's name taken, the folder takes destino-2, destino-3, ...
 struct Passo {
   std::string temporario;
   std::string destino;
+  bool nova = false;
 };
 
 // The folder of a path ("." for a bare name) and its last component.
@@ -27,6 +32,29 @@ std::string baseDe(const std::string& nome);
 // Whether a folder entry is one of the writer's temporaries:
 // ".NAME.tmp.XXXXXX", file or folder.
 bool eTemporario(const std::string& entrada);
+
+// Removes a file, or a folder with all it holds.
+void removeArvore(const std::string& caminho);
+
+// A temporary written by a writer that holds no folder lock (a published
+// output): while the object lives the temporary is locked, and a writer that
+// clears the folder's temporaries leaves it alone. Made with mkstemp (a file)
+// or mkdtemp (a folder) from modelo, ".NAME.tmp.XXXXXX"; caminho() is ""
+// when it could not be made.
+class TemporarioProtegido {
+ public:
+  TemporarioProtegido(std::string modelo, bool pasta);
+  ~TemporarioProtegido();
+  TemporarioProtegido(const TemporarioProtegido&) = delete;
+  TemporarioProtegido& operator=(const TemporarioProtegido&) = delete;
+  const std::string& caminho() const { return caminho_; }
+  // The open file (for a file temporary), to write into.
+  int fd() const { return fd_; }
+
+ private:
+  std::string caminho_;
+  int fd_ = -1;
+};
 
 // Writes all of conteudo to fd; false on any error.
 bool escreveTudo(int fd, const std::string& conteudo);
@@ -44,27 +72,42 @@ void removeTemporarios(const std::vector<Passo>& passos);
 // that fails removes its temporary.
 bool aplica(const Passo& p);
 
-// Makes the steps of one save, all in folder pasta and each on a different
-// destination, one step that a kill cannot split: writes a record naming
-// them, synced, then carries them out and removes the record. Returns the
-// destinations whose step failed. When the record itself could not be
-// written nothing is done: the temporaries are removed and every destination
-// is returned. When a step fails the record stays, with the temporaries it
-// names, for the next lock of the folder to finish. The caller holds pasta's
-// Trinco.
+// Renames folder temporaria to destino, or to destino-2, destino-3, ... when
+// that name is taken (even by an empty folder); never replaces anything.
+// Returns the name it took, "" on failure (temporaria then stays).
+std::string poePastaNova(const std::string& temporaria, const std::string& destino);
+
+// Makes the steps of one save, all in folder pasta (a new folder's in a
+// subfolder of it) and each on a different destination, one step that a
+// kill cannot split: writes a record naming them, synced, then carries them
+// out in order and removes the record. Returns the destinations whose step
+// failed; a new folder that could not be put in place stops the steps after
+// it, which fail too. When the record itself could not be written nothing is
+// done: the temporaries are removed and every destination is returned. When
+// a step fails the record stays, with the temporaries it names, for the next
+// lock of the folder to finish. The caller holds pasta's Trinco.
 std::vector<std::string> cumpre(const std::string& pasta, const std::vector<Passo>& passos);
+
+// Called once by a writer that has waited kSegundosAviso for another
+// process's lock of a folder, and goes on waiting: the console says so. None
+// by default.
+inline constexpr int kSegundosAviso = 1;
+void defineAvisoDeEspera(void (*aviso)());
 
 // The exclusive lock of a folder, shared by every writer of every process, so
 // that a save's temporaries and record are only ever touched by their own
 // save. Whoever takes a folder's lock first (in this process) finishes there
 // the save of a killed process whose record is complete, drops an
-// incomplete record, and removes every temporary left. Nested locks on the
-// same folder in one process are counted, not taken again.
+// incomplete record, and removes every temporary left there and in its
+// archive (ficheiros::kArquivo) except those still locked by their writer
+// (TemporarioProtegido). Nested locks on the same folder in one process are
+// counted, not taken again. Readers take no lock (leSemMistura).
 class Trinco {
  public:
-  // Waits for the lock. When the folder cannot be opened nothing is held and
-  // the writes that follow fail or succeed on their own. With retoma false
-  // the folder is only locked: nothing there is finished or removed.
+  // Waits for the lock, telling the aviso after kSegundosAviso. When the
+  // folder cannot be opened nothing is held and the writes that follow fail
+  // or succeed on their own. With retoma false the folder is only locked:
+  // nothing there is finished or removed.
   explicit Trinco(const std::string& pasta, bool retoma = true);
   ~Trinco();
   Trinco(const Trinco&) = delete;
@@ -76,26 +119,29 @@ class Trinco {
   bool preso_ = false;
 };
 
-// Whether folder pasta holds the complete record of a save killed before it
-// finished: its files are then a mix of two saves until the next lock of the
-// folder (the program's start) finishes it.
-bool gravacaoPorConcluir(const std::string& pasta);
-
-// A shared lock of a folder, for a reader that must not see a save half done:
-// waits while a writer holds the folder's Trinco, and makes writers wait while
-// it is held. Nothing in the folder is written, finished or removed. Held for
-// nothing when this process already holds the folder's Trinco, or when the
-// folder cannot be opened.
-class TrincoLeitura {
- public:
-  explicit TrincoLeitura(const std::string& pasta);
-  ~TrincoLeitura();
-  TrincoLeitura(const TrincoLeitura&) = delete;
-  TrincoLeitura& operator=(const TrincoLeitura&) = delete;
-
- private:
-  int fd_ = -1;
+// How a reading of a folder's files went (leSemMistura).
+enum class Leitura {
+  kInteira,      // everything le read comes from one save
+  kPorConcluir,  // a save killed half-way: the files are a mix until the
+                 // program's next start there finishes it
+  kSempreAMudar  // saves followed each other for the whole of kTentativas
 };
+inline constexpr int kTentativas = 100;
+// A record older than this is taken for a killed save's; a save's record
+// lives for its renames only.
+inline constexpr int kSegundosRegisto = 5;
+
+// Reads files nomes of folder pasta through le, as one save left them, without
+// any lock, so a save never waits for a reader: takes the files' identities
+// (device, inode, size, times; or their absence), waits while a save's record
+// is there (a save renaming its files), runs le, and takes the identities
+// again; when a save replaced or removed any of the files meanwhile, le runs
+// again (up to kTentativas times). Since a save renames its files only while
+// its record stands, le never sees two saves' files together. le must read
+// only nomes and leave its results whole on every run. Nothing in pasta is
+// written, finished or removed.
+Leitura leSemMistura(const std::string& pasta, const std::vector<std::string>& nomes,
+                     const std::function<void()>& le);
 
 }  // namespace registo
 

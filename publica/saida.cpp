@@ -92,7 +92,7 @@ bool gravaFicheiroSaida(const std::string& destino, const std::string& pasta_epo
     erro = "a pasta " + pai.string() + " nao existe";
   } else if (ficheiroDaEpoca(alvo, pasta_epoca)) {
     erro = destino + " e um ficheiro da epoca; escolha outro nome";
-  } else if (!escreveFicheiro(destino, conteudo)) {
+  } else if (!escreveSaida(destino, conteudo)) {
     erro = "nao foi possivel escrever " + destino + " (nada foi alterado)";
   } else {
     return true;

@@ -7,6 +7,7 @@
 
 #include "model/volei.h"
 #include "persistence/epoca.h"
+#include "persistence/escrita.h"
 #include "persistence/ficheiros.h"
 #include "ui/consola.h"
 #include "ui/gravacao.h"
@@ -43,9 +44,15 @@ bool confirmaSaida() {
   }
 }
 
+// A save that waits for another process's says so.
+void avisaEsperaDeGravacao() {
+  std::cout << "A aguardar que outro processo termine de gravar..." << std::endl;
+}
+
 }  // namespace
 
 int correVolei() {
+  defineAvisoDeEspera(avisaEsperaDeGravacao);
   try {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     Campeonato campeonato(kEpoca, {}, {});

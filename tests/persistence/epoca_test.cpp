@@ -1,5 +1,6 @@
 #include "persistence/epoca.h"
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -13,6 +14,7 @@
 #include "apoio/consola_teste.h"
 #include "apoio/liga_teste.h"
 #include "model/volei.h"
+#include "persistence/escrita.h"
 #include "persistence/registo.h"
 
 namespace {
@@ -115,6 +117,9 @@ TEST(LeEpoca, GravacaoPorConcluirNaoSeLe) {
   const std::string completo =
       "volei-gravacao 1\nR\t.equipas.txt.tmp.AbC123\tequipas.txt\nfim\t1\n";
   pasta.escreve(".volei-gravacao", completo);
+  // A living save's record lasts for its renames only: an old one is a
+  // killed save's.
+  fs::last_write_time(".volei-gravacao", fs::file_time_type::clock::now() - std::chrono::hours(1));
   const auto antes = retrato(pasta);
   Campeonato c;
   std::string erro;
@@ -127,9 +132,10 @@ TEST(LeEpoca, GravacaoPorConcluirNaoSeLe) {
   EXPECT_EQ(c.getEquipas().size(), 12u);
 }
 
-// A save running in another process is waited for: the reading sees the files
-// as that save leaves them, never as they were half-way.
-TEST(LeEpoca, EsperaPelaGravacaoDeOutroProcesso) {
+// A save in another process is never waited for, nor does it wait: a writer
+// holding the folder does not hold up the reading, and saves made one after
+// the other while the reading goes on are each seen whole or not at all.
+TEST(LeEpoca, NaoEsperaPorQuemGravaENuncaMisturaDuasGravacoes) {
   PastaTemporaria pasta;
   escreveEpocaAcabada();
   int canal[2];
@@ -137,21 +143,43 @@ TEST(LeEpoca, EsperaPelaGravacaoDeOutroProcesso) {
   const pid_t filho = fork();
   ASSERT_GE(filho, 0);
   if (filho == 0) {
-    const registo::Trinco trinco(".");
-    if (write(canal[1], "1", 1) != 1) _exit(1);
-    usleep(1000 * 1000);  // the reader has long started by now
-    Campeonato menor("2009/2010", ligaExemplo(11), {});
-    _exit(menor.gravarEquipas("equipas.txt") ? 0 : 1);
+    // Holds the folder a while, then saves over and over: save k has 11 + k
+    // % 2 teams and its one matchday is dated k % 2.
+    bool ok = true;
+    {
+      const registo::Trinco trinco(".");
+      ok = write(canal[1], "1", 1) == 1;
+      usleep(1500 * 1000);
+    }
+    for (int k = 0; k < 100 && ok; ++k) {
+      const std::vector<Equipa> liga = ligaExemplo(11 + k % 2);
+      Campeonato c("2009/2010", liga,
+                   {Jornada(1, std::to_string(k % 2),
+                            {jogoComSets(liga[0], liga[1], {{25, 10}, {25, 10}, {25, 10}})})});
+      LoteGravacao lote;
+      ok = c.gravarEquipas("equipas.txt") && c.gravarJornadas("jornadas.txt") && lote.confirma();
+    }
+    _exit(ok ? 0 : 1);
   }
   char c;
   ASSERT_EQ(read(canal[0], &c, 1), 1);  // the other process holds the folder
+  const auto inicio = std::chrono::steady_clock::now();
   Campeonato lido;
   std::string erro;
   EXPECT_TRUE(leEpoca(".", lido, erro)) << erro;
-  EXPECT_EQ(lido.getEquipas().size(), 11u);
-  int estado = 0;
-  ASSERT_EQ(waitpid(filho, &estado, 0), filho);
-  EXPECT_EQ(estado, 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(500));
+  EXPECT_EQ(lido.getEquipas().size(), 12u);
+  int lidas = 0, mistas = 0;
+  while (waitpid(filho, nullptr, WNOHANG) == 0) {
+    Campeonato e;
+    if (!leEpoca(".", e, erro) || e.getJornadas().size() != 1) continue;
+    const std::string data = e.getJornadas()[0].getData();
+    if (data != "0" && data != "1") continue;  // the first season's, before the saves
+    ++lidas;
+    mistas += e.getEquipas().size() != 11u + (data == "1" ? 1 : 0);
+  }
+  EXPECT_GT(lidas, 0);
+  EXPECT_EQ(mistas, 0) << "de " << lidas << " leituras";
   close(canal[0]);
   close(canal[1]);
 }
