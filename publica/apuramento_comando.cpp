@@ -12,11 +12,10 @@ int executaApuramento(const OpcoesComando& opcoes) {
   if (!carregaEpoca(opcoes, campeonato)) return kFalha;
   const std::vector<ApuramentoEquipa> linhas = calculaApuramento(campeonato);
   if (linhas.empty()) {
-    const std::size_t n = campeonato.getEquipas().size();
-    mensagemErro(n == 0 ? "a epoca nao tem equipas"
-                        : "o apuramento so se calcula para epocas de ate " +
-                              std::to_string(kMaxEquipasApuramento) + " equipas (esta tem " +
-                              std::to_string(n) + ")");
+    // carregaEpoca refused a season with no team.
+    mensagemErro("o apuramento so se calcula para epocas de ate " +
+                 std::to_string(kMaxEquipasApuramento) + " equipas (esta tem " +
+                 std::to_string(campeonato.getEquipas().size()) + ")");
     return kFalha;
   }
   std::cout << tabelaApuramento(campeonato.getEpoca(), linhas) << std::flush;

@@ -38,6 +38,12 @@ bool carregaEpoca(const OpcoesComando& opcoes, Campeonato& campeonato) {
     mensagemErro(erro);
     return false;
   }
+  // A team file that reads as no team (damaged, say): no output replaces a
+  // good one with an empty league.
+  if (campeonato.getEquipas().empty()) {
+    mensagemErro("a epoca nao tem equipas");
+    return false;
+  }
   return true;
 }
 

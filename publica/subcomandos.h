@@ -48,7 +48,8 @@ void registaSaida(CLI::App& comando, OpcoesComando& opcoes, const std::string& a
 void mensagemErro(const std::string& mensagem);
 
 // Reads the season in opcoes.pasta with leEpoca (read-only, the console's own
-// figures); false after printing the reason.
+// figures); false after printing the reason, also for a season with no team,
+// which no subcommand outputs.
 bool carregaEpoca(const OpcoesComando& opcoes, Campeonato& campeonato);
 
 // Where the subcommand writes: --saida when given, else NOME inside the
