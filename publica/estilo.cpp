@@ -36,7 +36,10 @@ figure { margin: 0; }
 .grafico svg { display: block; }
 .grafico text { font-size: 11px; fill: #333; }
 .grafico .linha { fill: none; stroke-width: 2; }
-.grafico .linha.destaque { stroke-width: 5; }
+.grafico circle { stroke: #fff; stroke-width: 1; }
+.grafico .equipa .nome { fill: inherit; stroke: none; }
+.grafico .destaque .linha { stroke-width: 5; }
+.grafico .destaque .nome { font-weight: bold; }
 .grafico .grelha { stroke: #ddd; stroke-width: 1; }
 ul.legenda-grafico { list-style: none; padding: 0; display: flex; flex-wrap: wrap; gap: .25rem 1rem; }
 ul.legenda-grafico li { white-space: nowrap; }

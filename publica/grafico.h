@@ -16,15 +16,21 @@
 std::vector<std::vector<int>> posicoesPorJornada(const std::vector<Equipa>& ordem,
                                                  const std::vector<Jornada>& jornadas);
 
-// Where the chart draws: column k (from 0) and place p (from 1).
+// Where the chart draws: column k (from 0) and place p (from 1). The grid
+// reaches half a column past the first and the last column, so that one
+// matchday still draws a grid; the names at the lines' ends take the room on
+// the right.
 struct GeometriaGrafico {
   int colunas = 0;  // matchdays shown
   int lugares = 0;  // teams
-  double esquerda = 36, topo = 16, passo_x = 32, passo_y = 22, direita = 16, fundo = 30;
+  double esquerda = 40, topo = 16, passo_x = 32, passo_y = 22, fundo = 30;
+  double nomes = 0;  // width of the names at the lines' ends
 
   double x(int k) const { return esquerda + passo_x * k; }
   double y(int lugar) const { return topo + passo_y * (lugar - 1); }
-  double largura() const { return x(colunas > 0 ? colunas - 1 : 0) + direita; }
+  double inicioGrelha() const { return x(0) - passo_x / 2; }
+  double fimGrelha() const { return x(colunas > 0 ? colunas - 1 : 0) + passo_x / 2; }
+  double largura() const { return fimGrelha() + nomes + 8; }
   double altura() const { return y(lugares) + fundo; }
 };
 
@@ -39,8 +45,16 @@ struct LinhaGrafico {
 std::string corLinha(std::size_t i);
 bool tracejada(std::size_t i);
 
+// The name written at the end of a line: the team's name (as UTF-8), cut to
+// kNomeNoGrafico characters with an ellipsis where longer (the legend has it
+// whole).
+inline constexpr std::size_t kNomeNoGrafico = 22;
+std::string nomeNoGrafico(const std::string& equipa);
+
 // The chart as an <svg> element with its legend (an HTML list), every name
-// escaped; "" when there is no column.
+// escaped: each team a group (class "equipa") with a marker at each of its
+// places, the line joining them once there are two, and its name after the
+// last one. "" when there is no column.
 std::string graficoSvg(const std::vector<LinhaGrafico>& linhas);
 
 #endif  // VOLEI_PUBLICA_GRAFICO_H_

@@ -175,8 +175,10 @@ std::string grafico(const ContextoSite& ctx) {
   for (std::size_t e = 0; e < ordem.size(); ++e)
     linhas.push_back({ordem[e].getNome(), posicoes[e], ctx.destacada(ordem[e].getNome())});
   const std::string svg = graficoSvg(linhas);
-  if (svg.empty()) return "";
-  return "<h2>Evolução da classificação</h2>\n" + svg;
+  return "<h2>Evolução da classificação</h2>\n" +
+         (svg.empty() ? "<p>O gráfico mostra a posição de cada equipa a partir da primeira "
+                        "jornada com resultados.</p>\n"
+                      : svg);
 }
 
 // The latest matchday with a result, and the first one after it with games

@@ -113,7 +113,7 @@ TEST(Site, DestaqueNaTabelaENoGrafico) {
                                                  "\\d+</td><th scope=\"row\"><a href=\"equipas/"
                                                  "academica.html\">")),
             true);
-  EXPECT_NE(inicio.find("class=\"linha destaque\""), std::string::npos);
+  EXPECT_NE(inicio.find("class=\"equipa destaque\""), std::string::npos);
   const auto n = [&](const std::string& s) {
     std::size_t c = 0;
     for (std::size_t p = 0; (p = inicio.find(s, p)) != std::string::npos; ++p) ++c;
@@ -170,6 +170,7 @@ TEST(Site, EpocaEnviada) {
   ASSERT_EQ(r.estado, 0) << r.resumo();
   const std::string inicio = pasta.le("site/index.html");
   EXPECT_EQ(inicio.find("<svg"), std::string::npos);
+  EXPECT_NE(inicio.find("a partir da primeira jornada com resultados"), std::string::npos);
   EXPECT_NE(inicio.find("Próximos jogos: <a href=\"jornadas.html#jornada-1\">"), std::string::npos);
   EXPECT_TRUE(fs::is_regular_file(pasta.em("site/fichas/jornada-22-jogo-6.html")));
 }
