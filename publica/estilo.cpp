@@ -29,6 +29,12 @@ tr.destaque > * { background: var(--destaque); font-weight: bold; }
 .legenda-zonas .zona-playoff { background: var(--zona-playoff); }
 .legenda-zonas .zona-playout { background: var(--zona-playout); }
 table.plantel th[scope="row"] { white-space: nowrap; }
+table.jogos { table-layout: fixed; width: min-content; }
+.c-ronda, .c-casa, .c-fora, .c-arbitro, .c-local { overflow-wrap: anywhere; }
+.c-ronda { width: 13rem; } .c-data { width: 6.5rem; } .c-casa, .c-fora { width: 10.5rem; }
+.c-sets { width: 4.5rem; } .c-parciais { width: 14.5rem; } .c-publico { width: 5.5rem; }
+.c-arbitro { width: 9.5rem; } .c-local { width: 11.5rem; } .c-ficha { width: 3.5rem; }
+.c-data, .c-sets, .c-publico, .c-ficha, .set { white-space: nowrap; }
 .por-jogar { color: #666; font-style: italic; }
 .vencedor { font-weight: bold; }
 .anuncio { font-size: 1.1rem; padding: .5rem .75rem; background: #eef3fa; border-left: 4px solid #17365d; }
@@ -62,7 +68,10 @@ body.embutida h1 { font-size: 1.1rem; margin: .25rem 0; }
   table { font-size: .9rem; }
   th, td { padding: .2rem .25rem; }
   table.classificacao { font-size: .85rem; }
-  .so-largo { display: none; }
+  table.classificacao th, table.classificacao td { padding: .2rem .2rem; }
+  table.classificacao th[scope="row"] { overflow-wrap: anywhere; }
+  .so-largo, .c-publico, .c-arbitro, .c-local { display: none; }
+  .c-casa, .c-fora { width: 8rem; } .c-parciais { width: 9rem; }
   h1 { font-size: 1.25rem; }
 }
 @page { size: A4; margin: 12mm; }

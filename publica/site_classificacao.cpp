@@ -59,7 +59,7 @@ const Coluna kColunas[] = {
      }},
     {"J", "Jogos", true, false, contador<&Equipa::getJogos>},
     {"V", "Vitórias", true, false, contador<&Equipa::getVitorias>},
-    {"D", "Derrotas", true, false, contador<&Equipa::getDerrotas>},
+    {"D", "Derrotas", true, false, contador<&Equipa::getDerrotas>, false, true},
     {"SG", "Sets ganhos", true, false, contador<&Equipa::getSGanh>, false, true},
     {"SP", "Sets perdidos", true, false, contador<&Equipa::getSLost>, false, true},
     {"Dif", "Diferença de sets", true, false, contador<&Equipa::getdif_sets>},
@@ -104,26 +104,36 @@ std::string classeLinha(const ContextoSite& ctx, const Equipa& e, int lugar) {
 
 std::string tabelaClassificacao(const ContextoSite& ctx, const Pagina& pagina, bool ligacoes,
                                 bool apuramento) {
-  const auto mostra = [apuramento](const Coluna& c) { return apuramento || !c.do_apuramento; };
+  // Every cell first, by column: a column empty in every row is left out.
+  std::vector<const Coluna*> colunas;
+  std::vector<std::vector<std::string>> conteudos;
+  for (const Coluna& c : kColunas) {
+    if (c.do_apuramento && !apuramento) continue;
+    std::vector<std::string> coluna;
+    bool vazia = true;
+    for (std::size_t i = 0; i < ctx.equipas.size(); ++i) {
+      coluna.push_back(c.celula(ctx, pagina, ctx.equipas[i], static_cast<int>(i) + 1, ligacoes));
+      vazia = vazia && coluna.back().empty();
+    }
+    if (vazia && !ctx.equipas.empty()) continue;
+    colunas.push_back(&c);
+    conteudos.push_back(std::move(coluna));
+  }
   std::string cabecalho;
-  for (const Coluna& c : kColunas)
-    if (mostra(c))
-      cabecalho += fmt::format("<th scope=\"col\"{}><abbr title=\"{}\">{}</abbr></th>", classes(c),
-                               c.descricao, c.titulo);
+  for (const Coluna* c : colunas)
+    cabecalho += fmt::format("<th scope=\"col\"{}><abbr title=\"{}\">{}</abbr></th>", classes(*c),
+                             c->descricao, c->titulo);
   std::string linhas;
   for (std::size_t i = 0; i < ctx.equipas.size(); ++i) {
-    const Equipa& e = ctx.equipas[i];
-    const int lugar = static_cast<int>(i) + 1;
     std::string celulas;
-    for (const Coluna& c : kColunas) {
-      if (!mostra(c)) continue;
-      const std::string conteudo = c.celula(ctx, pagina, e, lugar, ligacoes);
-      if (c.da_linha)
-        celulas += fmt::format("<th scope=\"row\">{}</th>", conteudo);
+    for (std::size_t k = 0; k < colunas.size(); ++k) {
+      if (colunas[k]->da_linha)
+        celulas += fmt::format("<th scope=\"row\">{}</th>", conteudos[k][i]);
       else
-        celulas += fmt::format("<td{}>{}</td>", classes(c), conteudo);
+        celulas += fmt::format("<td{}>{}</td>", classes(*colunas[k]), conteudos[k][i]);
     }
-    linhas += fmt::format("<tr class=\"{}\">{}</tr>\n", classeLinha(ctx, e, lugar), celulas);
+    linhas += fmt::format("<tr class=\"{}\">{}</tr>\n",
+                          classeLinha(ctx, ctx.equipas[i], static_cast<int>(i) + 1), celulas);
   }
   return fmt::format(
       "<div class=\"rolar\"><table class=\"classificacao\">\n<thead><tr>{}</tr></thead>\n"

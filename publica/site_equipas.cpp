@@ -46,25 +46,13 @@ std::string plantelHtml(const ContextoSite& ctx, const Equipa& equipa) {
 }
 
 std::string jogosHtml(const ContextoSite& ctx, const Pagina& pagina, const std::string& nome) {
-  std::string linhas;
-  for (const RondaSite& r : ctx.rondas) {
-    for (std::size_t g = 0; g < r.jogos->size(); ++g) {
-      const Jogo& jogo = (*r.jogos)[g];
-      if (jogo.nomeLado(0) != nome && jogo.nomeLado(1) != nome) continue;
-      linhas += fmt::format(
-          "<tr><td>{}</td><td>{}</td><td>{}</td><td class=\"n\">{}</td><td>{}</td>"
-          "<td>{}</td><td><a href=\"{}\">ficha</a></td></tr>\n",
-          r.titulo, dataHtml(r.data), ctx.ligacaoEquipa(pagina, jogo.nomeLado(0, kEquipaNula)),
-          resultadoHtml(jogo), ctx.ligacaoEquipa(pagina, jogo.nomeLado(1, kEquipaNula)),
-          parciaisHtml(jogo), pagina.para(paginaFicha(r.fase, r.indice, g)));
-    }
-  }
-  if (linhas.empty()) return "<p>Sem jogos marcados.</p>\n";
-  return "<div class=\"rolar\"><table class=\"jogos\">\n<thead><tr><th scope=\"col\">Ronda</th>"
-         "<th scope=\"col\">Data</th><th scope=\"col\">Casa</th><th scope=\"col\" "
-         "class=\"n\">Sets</th><th scope=\"col\">Fora</th><th scope=\"col\">Parciais</th>"
-         "<th scope=\"col\">Ficha</th></tr></thead>\n<tbody>\n" +
-         linhas + "</tbody>\n</table></div>\n";
+  std::vector<JogoNaTabela> jogos;
+  for (const RondaSite& r : ctx.rondas)
+    for (std::size_t g = 0; g < r.jogos->size(); ++g)
+      if ((*r.jogos)[g].nomeLado(0) == nome || (*r.jogos)[g].nomeLado(1) == nome)
+        jogos.push_back({&r, g});
+  if (jogos.empty()) return "<p>Sem jogos marcados.</p>\n";
+  return tabelaJogos(ctx, pagina, jogos, true);
 }
 
 // The team's regular-season record against one opponent.

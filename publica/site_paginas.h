@@ -53,10 +53,24 @@ struct ContextoSite {
 
 // "3 - 1", or "por jogar" (never 0-0) for a game without a result.
 std::string resultadoHtml(const Jogo& jogo);
-// The set scores played, "25-20, 23-25, ..." ("" when none).
+// The set scores played, "25-20, 23-25, ..." ("" when none), each set kept on
+// one line.
 std::string parciaisHtml(const Jogo& jogo);
-// The table of a round's games: home, result, away, sets, referee, venue,
-// attendance, and a link to each game's sheet.
+// A game as a table of games lists it: its round and its place there.
+struct JogoNaTabela {
+  const RondaSite* ronda;
+  std::size_t indice;
+  const Jogo& jogo() const { return (*ronda->jogos)[indice]; }
+};
+
+// A table of games, every one of the same columns and widths: home, away,
+// sets, set scores, then (da_equipa false: a round's table) attendance,
+// referee and venue, or first (da_equipa true: a team's games) the round and
+// its date; and a link to each game's sheet. A column with nothing in any row
+// is left out; an unplayed game shows one "por jogar" across its result.
+std::string tabelaJogos(const ContextoSite& ctx, const Pagina& pagina,
+                        const std::vector<JogoNaTabela>& jogos, bool da_equipa);
+// The table of a round's games.
 std::string tabelaJogos(const ContextoSite& ctx, const Pagina& pagina, const RondaSite& ronda);
 // A date from the files as shown: "sem data" for an empty one or the
 // placeholder of a generated matchday or a built knockout round.

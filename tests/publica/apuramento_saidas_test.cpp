@@ -6,6 +6,7 @@
 // leEpoca reads it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -59,24 +60,36 @@ std::string semEtiquetas(const std::string& html) {
   return std::regex_replace(html, std::regex("<[^>]*>"), "");
 }
 
-// Per team (escaped name as shown): the front page's places and marks cells.
+// Per team (escaped name as shown): the front page's places and marks cells,
+// found by their headers; a column the table leaves out (no team has a mark)
+// reads as empty.
 std::map<std::string, std::pair<std::string, std::string>> colunaDoSite(const std::string& html) {
   std::map<std::string, std::pair<std::string, std::string>> r;
   const std::size_t tabela = html.find("<table class=\"classificacao\">");
   const std::string corpo = html.substr(tabela, html.find("</table>", tabela) - tabela);
+  std::vector<std::string> titulos;
+  const std::regex titulo("<th scope=\"col\"[^>]*>(.*?)</th>");
+  for (auto t = std::sregex_iterator(corpo.begin(), corpo.end(), titulo);
+       t != std::sregex_iterator(); ++t)
+    titulos.push_back(semEtiquetas((*t)[1]));
+  const auto indice = [&](const char* nome) {
+    return std::find(titulos.begin(), titulos.end(), nome) - titulos.begin();
+  };
+  const std::ptrdiff_t equipa = indice("Equipa"), lugares = indice("Lugares"),
+                       marcas = indice("Marcas");
   const std::regex linha("<tr class=\"[^\"]*\">(.*?)</tr>");
-  const std::regex nome("<th scope=\"row\">(.*?)</th>");
-  const std::regex celula("<td[^>]*>(.*?)</td>");
+  const std::regex celula("<t[hd][^>]*>(.*?)</t[hd]>");
   for (auto l = std::sregex_iterator(corpo.begin(), corpo.end(), linha);
        l != std::sregex_iterator(); ++l) {
     const std::string conteudo = (*l)[1];
-    std::smatch n;
-    std::regex_search(conteudo, n, nome);
     std::vector<std::string> celulas;
     for (auto c = std::sregex_iterator(conteudo.begin(), conteudo.end(), celula);
          c != std::sregex_iterator(); ++c)
       celulas.push_back(semEtiquetas((*c)[1]));
-    if (celulas.size() >= 2) r[semEtiquetas(n[1])] = {celulas[celulas.size() - 2], celulas.back()};
+    const auto de = [&](std::ptrdiff_t k) {
+      return k < static_cast<std::ptrdiff_t>(celulas.size()) ? celulas[k] : std::string();
+    };
+    if (!celulas.empty()) r[de(equipa)] = {de(lugares), de(marcas)};
   }
   return r;
 }
