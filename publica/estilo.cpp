@@ -29,6 +29,9 @@ tr.destaque > * { background: var(--destaque); font-weight: bold; }
 .legenda-zonas .zona-playoff { background: var(--zona-playoff); }
 .legenda-zonas .zona-playout { background: var(--zona-playout); }
 table.plantel th[scope="row"] { white-space: nowrap; }
+table.plantel .fixa { position: sticky; left: 0; z-index: 1; background: #fff; }
+table.plantel .fixa:first-child { width: 3rem; min-width: 3rem; }
+table.plantel .fixa + .fixa { left: 3rem; box-shadow: inset -1px 0 #ccc; }
 table.jogos { table-layout: fixed; width: min-content; }
 .c-ronda, .c-casa, .c-fora, .c-arbitro, .c-local { overflow-wrap: anywhere; }
 .c-ronda { width: 13rem; } .c-data { width: 6.5rem; } .c-casa, .c-fora { width: 10.5rem; }

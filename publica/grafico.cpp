@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "publica/rondas.h"
 #include "publica/texto.h"
 
 namespace {
@@ -13,15 +14,6 @@ const char* const kPaleta[] = {"#1f77b4", "#d62728", "#2ca02c", "#ff7f0e", "#946
 constexpr std::size_t kCores = sizeof(kPaleta) / sizeof(kPaleta[0]);
 // A character of the names at the lines' ends, at most (11 px sans-serif).
 constexpr double kLarguraLetra = 6.6;
-
-// The last matchday with at least one result (0 when none).
-std::size_t ultimaComResultado(const std::vector<Jornada>& jornadas) {
-  std::size_t ultima = 0;
-  for (std::size_t j = 0; j < jornadas.size(); ++j)
-    for (const Jogo& jogo : jornadas[j].jogosRef())
-      if (!jogo.verificaFaltaJogo()) ultima = j + 1;
-  return ultima;
-}
 
 std::string numero(double v) { return fmt::format("{:g}", v); }
 

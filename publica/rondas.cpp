@@ -43,4 +43,12 @@ std::vector<RondaEpoca> rondasDaEpoca(const Campeonato& campeonato) {
   return rondas;
 }
 
+std::size_t ultimaComResultado(const std::vector<Jornada>& jornadas) {
+  std::size_t ultima = 0;
+  for (std::size_t j = 0; j < jornadas.size(); ++j)
+    for (const Jogo& jogo : jornadas[j].jogosRef())
+      if (jogado(jogo)) ultima = j + 1;
+  return ultima;
+}
+
 bool decidido(const Equipa& equipa) { return equipa.getNome() != kEquipaNula; }

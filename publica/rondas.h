@@ -28,6 +28,9 @@ std::vector<RondaEpoca> rondasDaEpoca(const Campeonato& campeonato);
 // True once the game has a result.
 inline bool jogado(const Jogo& jogo) { return !jogo.verificaFaltaJogo(); }
 
+// The number of the last matchday with at least one result (0 when none).
+std::size_t ultimaComResultado(const std::vector<Jornada>& jornadas);
+
 // Whether an outcome of the season (champion, relegated team) is decided: the
 // championship holds the placeholder team until it is.
 bool decidido(const Equipa& equipa);

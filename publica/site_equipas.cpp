@@ -22,11 +22,13 @@ std::string staffHtml(const Equipa& equipa) {
          linhas + "</tbody>\n</table>\n";
 }
 
+// The squad: number and name stay in view while the matchdays scroll; one
+// column per matchday up to the last with a result.
 std::string plantelHtml(const ContextoSite& ctx, const Equipa& equipa) {
-  const int jornadas =
-      std::min(static_cast<int>(ctx.jornadas.size()), static_cast<int>(kJornadasPorJogador));
+  const int jornadas = std::min(static_cast<int>(ultimaComResultado(ctx.jornadas)),
+                                static_cast<int>(kJornadasPorJogador));
   std::string cabecalho =
-      "<th scope=\"col\" class=\"n\">N.º</th><th scope=\"col\">Nome</th>"
+      "<th scope=\"col\" class=\"n fixa\">N.º</th><th scope=\"col\" class=\"fixa\">Nome</th>"
       "<th scope=\"col\">Posição</th><th scope=\"col\" class=\"n\">Total</th>";
   for (int j = 1; j <= jornadas; ++j)
     cabecalho += fmt::format(
@@ -34,14 +36,17 @@ std::string plantelHtml(const ContextoSite& ctx, const Equipa& equipa) {
   std::string linhas;
   for (const Jogador& j : equipa.jogadoresRef()) {
     std::string celulas = fmt::format(
-        "<td class=\"n\">{}</td><th scope=\"row\">{}</th><td>{}</td><td class=\"n\">{}</td>",
+        "<td class=\"n fixa\">{}</td><th scope=\"row\" class=\"fixa\">{}</th><td>{}</td>"
+        "<td class=\"n\">{}</td>",
         j.getNumero(), escapaHtml(j.getNome()), escapaHtml(j.getPosicao()), j.somaPontos());
     for (int k = 1; k <= jornadas; ++k)
       celulas += fmt::format("<td class=\"n\">{}</td>", j.pontosNaJornada(k));
     linhas += "<tr>" + celulas + "</tr>\n";
   }
   if (linhas.empty()) return "<p>Sem jogadores registados.</p>\n";
-  return "<div class=\"rolar\"><table class=\"plantel\">\n<thead><tr>" + cabecalho +
+  return std::string(jornadas > 0 ? "<p>Pontos de cada jogador na época e em cada jornada.</p>\n"
+                                  : "<p>Pontos de cada jogador na época.</p>\n") +
+         "<div class=\"rolar\"><table class=\"plantel\">\n<thead><tr>" + cabecalho +
          "</tr></thead>\n<tbody>\n" + linhas + "</tbody>\n</table></div>\n";
 }
 
@@ -104,7 +109,7 @@ std::string paginaEquipa(const ContextoSite& ctx, const Pagina& pagina, const Eq
   const ApuramentoEquipa* apuramento = ctx.apuramentoDe(nome);
   const std::string corpo = fmt::format(
       "<p>{}.º lugar, {} pontos em {} jogos. Pavilhão: {}.</p>\n{}<h2>Equipa técnica</h2>\n{}"
-      "<h2>Plantel</h2>\n<p>Pontos de cada jogador na época e em cada jornada.</p>\n{}"
+      "<h2>Plantel</h2>\n{}"
       "<h2>Jogos</h2>\n{}<h2>Frente a cada adversário</h2>\n{}",
       lugar, equipa.getPontos(), equipa.getJogos(), escapaHtml(equipa.getEstadio()),
       apuramento != nullptr ? "<p class=\"apuramento\">" + fraseApuramento(*apuramento) + "</p>\n"
