@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "publica/colunas_classificacao.h"
 #include "publica/texto.h"
 
 namespace {
@@ -199,9 +200,9 @@ std::string tabelaApuramento(const std::string& epoca,
   const bool chaves = std::any_of(linhas.begin(), linhas.end(), [](const ApuramentoEquipa& l) {
     return l.estado != EstadoChaves::kEpocaRegular;
   });
-  std::vector<Coluna> cols = {{"Pos", true, {}},         {"Equipa", false, {}},
-                              {"Pts", true, {}},         {"Faltam", true, {}},
-                              {"Lugares", false, {}},    {"Marcas", false, {}},
+  std::vector<Coluna> cols = {{kColunaLugar.sigla, true, {}},  {kColunaEquipa.sigla, false, {}},
+                              {kColunaPontos.sigla, true, {}}, {"Faltam", true, {}},
+                              {"Lugares", false, {}},          {"Marcas", false, {}},
                               {"Vit. playoff", true, {}}};
   if (chaves) cols.push_back({"Chaves", false, {}});
   for (const ApuramentoEquipa& l : linhas) {

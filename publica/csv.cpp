@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "publica/colunas_classificacao.h"
 #include "publica/rondas.h"
 #include "publica/texto.h"
 
@@ -67,15 +68,15 @@ std::string linhaCsv(const std::vector<std::string>& campos, char separador) {
 }
 
 std::string csvClassificacao(const Campeonato& campeonato, char separador) {
-  std::string texto =
-      linhaCsv({"Pos", "Equipa", "J", "V", "D", "SG", "SP", "Dif", "Pts"}, separador);
+  std::vector<std::string> cabecalho = {kColunaLugar.sigla, kColunaEquipa.sigla};
+  for (const ColunaClassificacao& c : kColunasContadores) cabecalho.push_back(c.sigla);
+  std::string texto = linhaCsv(cabecalho, separador);
   int lugar = 0;
   for (const Equipa& e : campeonato.getEquipas()) {
-    texto += linhaCsv({std::to_string(++lugar), paraUtf8(e.getNome()), std::to_string(e.getJogos()),
-                       std::to_string(e.getVitorias()), std::to_string(e.getDerrotas()),
-                       std::to_string(e.getSGanh()), std::to_string(e.getSLost()),
-                       std::to_string(e.getdif_sets()), std::to_string(e.getPontos())},
-                      separador);
+    std::vector<std::string> campos = {std::to_string(++lugar), paraUtf8(e.getNome())};
+    for (const ColunaClassificacao& c : kColunasContadores)
+      campos.push_back(std::to_string((e.*c.contador)()));
+    texto += linhaCsv(campos, separador);
   }
   return texto;
 }

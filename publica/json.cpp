@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "publica/apuramento.h"
+#include "publica/colunas_classificacao.h"
 #include "publica/datas.h"
 #include "publica/rondas.h"
 #include "publica/texto.h"
@@ -16,10 +17,9 @@ using Json = nlohmann::ordered_json;
 Json textoOuNulo(bool ha, const std::string& texto) { return ha ? Json(paraUtf8(texto)) : Json(); }
 
 Json contadores(const Equipa& e) {
-  return {{"jogos", e.getJogos()},         {"vitorias", e.getVitorias()},
-          {"derrotas", e.getDerrotas()},   {"sets_ganhos", e.getSGanh()},
-          {"sets_perdidos", e.getSLost()}, {"dif", e.getdif_sets()},
-          {"pontos", e.getPontos()}};
+  Json valores = Json::object();
+  for (const ColunaClassificacao& c : kColunasContadores) valores[c.campo] = (e.*c.contador)();
+  return valores;
 }
 
 Json jogadorJson(const Jogador& j) {
@@ -78,7 +78,7 @@ Json rondaJson(const RondaEpoca& r) {
 }  // namespace
 
 Json linhaTabelaJson(const Equipa& equipa, int posicao, const ApuramentoEquipa* apuramento) {
-  Json linha = {{"posicao", posicao}, {"equipa", paraUtf8(equipa.getNome())}};
+  Json linha = {{kColunaLugar.campo, posicao}, {kColunaEquipa.campo, paraUtf8(equipa.getNome())}};
   linha.update(contadores(equipa));
   linha["zona"] = posicao <= kLugaresPlayoff ? "playoff" : "playout";
   linha["melhor_posicao"] = apuramento ? Json(apuramento->melhor_posicao) : Json();

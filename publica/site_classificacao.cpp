@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "publica/apuramento.h"
+#include "publica/colunas_classificacao.h"
 #include "publica/grafico.h"
 #include "publica/site_paginas.h"
 #include "publica/texto.h"
@@ -20,6 +21,13 @@ struct Coluna {
                         bool ligacoes);
   bool do_apuramento = false;  // shown only in the table with the apuramento
   bool so_largo = false;       // hidden on a narrow screen (a phone), where it does not fit
+  int (Equipa::*contador)() const = nullptr;  // the counter it shows, when it is one
+
+  std::string conteudo(const ContextoSite& ctx, const Pagina& pagina, const Equipa& e, int lugar,
+                       bool ligacoes) const {
+    return contador != nullptr ? std::to_string((e.*contador)())
+                               : celula(ctx, pagina, e, lugar, ligacoes);
+  }
 };
 
 // The class attribute of the column's cells: numbers aligned right, and
@@ -42,42 +50,42 @@ std::string marcasHtml(const ApuramentoEquipa& a) {
   return r;
 }
 
-// The cell of a column that shows one of the team's counters.
-template <int (Equipa::*valor)() const>
-std::string contador(const ContextoSite&, const Pagina&, const Equipa& e, int, bool) {
-  return numero((e.*valor)());
+// The site's columns: the league table's, then the places still reachable and
+// the marks, which only the table with the apuramento shows.
+std::vector<Coluna> colunasDoSite() {
+  std::vector<Coluna> colunas = {
+      {kColunaLugar.sigla, kColunaLugar.descricao, true, false,
+       [](const ContextoSite&, const Pagina&, const Equipa&, int lugar, bool) {
+         return numero(lugar);
+       }},
+      {kColunaEquipa.sigla, kColunaEquipa.descricao, false, true,
+       [](const ContextoSite& ctx, const Pagina& p, const Equipa& e, int, bool ligacoes) {
+         return ligacoes ? ctx.ligacaoEquipa(p, e.getNome()) : escapaHtml(e.getNome());
+       }}};
+  for (const ColunaClassificacao& c : kColunasContadores) {
+    // Defeats and sets won and lost give way on a phone; the difference stays.
+    const bool so_largo = c.contador == &Equipa::getDerrotas || c.contador == &Equipa::getSGanh ||
+                          c.contador == &Equipa::getSLost;
+    colunas.push_back({c.sigla, c.descricao, true, false, nullptr, false, so_largo, c.contador});
+  }
+  colunas.push_back({"Lugares", "Lugares ainda possíveis", false, false,
+                     [](const ContextoSite& ctx, const Pagina&, const Equipa& e, int, bool) {
+                       const ApuramentoEquipa* a = ctx.apuramentoDe(e.getNome());
+                       return a != nullptr
+                                  ? "<span class=\"lugares\">" + textoLugares(*a) + "</span>"
+                                  : std::string();
+                     },
+                     true});
+  colunas.push_back({"Marcas", "Marcas", false, false,
+                     [](const ContextoSite& ctx, const Pagina&, const Equipa& e, int, bool) {
+                       const ApuramentoEquipa* a = ctx.apuramentoDe(e.getNome());
+                       return a != nullptr ? marcasHtml(*a) : std::string();
+                     },
+                     true});
+  return colunas;
 }
 
-const Coluna kColunas[] = {
-    {"Pos", "Posição", true, false,
-     [](const ContextoSite&, const Pagina&, const Equipa&, int lugar, bool) {
-       return numero(lugar);
-     }},
-    {"Equipa", "Equipa", false, true,
-     [](const ContextoSite& ctx, const Pagina& p, const Equipa& e, int, bool ligacoes) {
-       return ligacoes ? ctx.ligacaoEquipa(p, e.getNome()) : escapaHtml(e.getNome());
-     }},
-    {"J", "Jogos", true, false, contador<&Equipa::getJogos>},
-    {"V", "Vitórias", true, false, contador<&Equipa::getVitorias>},
-    {"D", "Derrotas", true, false, contador<&Equipa::getDerrotas>, false, true},
-    {"SG", "Sets ganhos", true, false, contador<&Equipa::getSGanh>, false, true},
-    {"SP", "Sets perdidos", true, false, contador<&Equipa::getSLost>, false, true},
-    {"Dif", "Diferença de sets", true, false, contador<&Equipa::getdif_sets>},
-    {"Pts", "Pontos", true, false, contador<&Equipa::getPontos>},
-    {"Lugares", "Lugares ainda possíveis", false, false,
-     [](const ContextoSite& ctx, const Pagina&, const Equipa& e, int, bool) {
-       const ApuramentoEquipa* a = ctx.apuramentoDe(e.getNome());
-       return a != nullptr ? "<span class=\"lugares\">" + textoLugares(*a) + "</span>"
-                           : std::string();
-     },
-     true},
-    {"Marcas", "Marcas", false, false,
-     [](const ContextoSite& ctx, const Pagina&, const Equipa& e, int, bool) {
-       const ApuramentoEquipa* a = ctx.apuramentoDe(e.getNome());
-       return a != nullptr ? marcasHtml(*a) : std::string();
-     },
-     true},
-};
+const std::vector<Coluna> kColunas = colunasDoSite();
 
 // What the places and the marks mean, under the table.
 std::string legendaApuramento() {
@@ -112,7 +120,7 @@ std::string tabelaClassificacao(const ContextoSite& ctx, const Pagina& pagina, b
     std::vector<std::string> coluna;
     bool vazia = true;
     for (std::size_t i = 0; i < ctx.equipas.size(); ++i) {
-      coluna.push_back(c.celula(ctx, pagina, ctx.equipas[i], static_cast<int>(i) + 1, ligacoes));
+      coluna.push_back(c.conteudo(ctx, pagina, ctx.equipas[i], static_cast<int>(i) + 1, ligacoes));
       vazia = vazia && coluna.back().empty();
     }
     if (vazia && !ctx.equipas.empty()) continue;
