@@ -12,9 +12,9 @@ namespace {
 
 std::string ordinal(int lugar) { return fmt::format("{}.º", lugar); }
 
-std::string jogos(int n) { return n == 1 ? "1 jogo" : fmt::format("{} jogos", n); }
+std::string jogos(int n) { return contagem(n, "jogo", "jogos"); }
 
-std::string vitorias(int n) { return n == 1 ? "1 vitória" : fmt::format("{} vitórias", n); }
+std::string vitorias(int n) { return contagem(n, "vitória", "vitórias"); }
 
 // The playoff's round a team went out in, as a place: "nas meias-finais".
 std::string eliminadoEm(int ronda) {

@@ -59,7 +59,9 @@ ul.legenda-grafico li { white-space: nowrap; }
 .ronda h3 { font-size: 1rem; margin: .25rem 0; }
 .jogo-chave { border: 1px solid #bbb; border-radius: 4px; margin: .5rem 0; padding: .25rem .5rem; }
 .jogo-chave p { margin: 0; display: flex; justify-content: space-between; gap: .5rem; }
-.jogo-chave .data { color: #555; font-size: .85rem; }
+.jogo-chave .data, .jogo-chave .numero-jogo { color: #555; font-size: .85rem; }
+.jogo-chave.a-definir { border: none; border-left: 3px solid #ccc; border-radius: 0; }
+.a-definir p:not(.numero-jogo), span.a-definir { font-style: italic; color: #555; }
 .ficha table { width: 100%; }
 .ficha .caixa { border: 1px solid #333; width: 3rem; height: 1.4rem; }
 .ficha-equipas { display: flex; flex-wrap: wrap; gap: 1rem; }

@@ -7,50 +7,71 @@
 
 namespace {
 
-// What the page says of one bracket.
+// What the page says of one bracket; its rounds and games are the model's
+// description of it.
 struct TextosChave {
-  const char* titulo;
+  Chave chave;
   const char* descricao;
-  std::vector<std::pair<const char*, std::size_t>> rondas;  // name and games of each round
-  const char* resultado;                                    // "Campeão", "Equipa despromovida"
+  const char* resultado;  // "Campeão", "Equipa despromovida"
 };
 
-const TextosChave kPlayoff = {"Playoff",
-                              "Lugares 1 a 8: quartos-de-final, meias-finais e final.",
-                              {{"Quartos-de-final", 4}, {"Meias-finais", 2}, {"Final", 1}},
-                              "Campeão"};
+const TextosChave kPlayoff = {Chave::kPlayoff,
+                              "Lugares 1 a 8: quartos-de-final, meias-finais e final.", "Campeão"};
 const TextosChave kPlayout = {
-    "Playout",
+    Chave::kPlayout,
     "Lugares 9 a 12: os vencidos das meias-finais jogam a final, cujo vencido desce de divisão.",
-    {{"Meias-finais", 2}, {"Final", 1}},
     "Equipa despromovida"};
+
+// Where a side of a game not yet drawn comes from, in words.
+std::string origemHtml(const OrigemLado& origem) {
+  switch (origem.tipo) {
+    case OrigemLado::Tipo::kLugar:
+      return fmt::format("{}.º classificado", origem.numero);
+    case OrigemLado::Tipo::kVencedor:
+      return fmt::format("vencedor do jogo {}", origem.numero);
+    case OrigemLado::Tipo::kVencido:
+      return fmt::format("vencido do jogo {}", origem.numero);
+  }
+  return "a definir";
+}
+
+// A game of a round not yet drawn: where its two sides will come from.
+std::string jogoPorSortear(const JogoChave& jogo, std::size_t g) {
+  return fmt::format(
+      "<div class=\"jogo-chave a-definir\"><p class=\"numero-jogo\">Jogo {}</p><p>{}</p>"
+      "<p>{}</p></div>\n",
+      g + 1, origemHtml(jogo.casa), origemHtml(jogo.fora));
+}
 
 std::string jogoChave(const ContextoSite& ctx, const Pagina& pagina, const RondaSite& ronda,
                       std::size_t g) {
   const Jogo& jogo = (*ronda.jogos)[g];
   const bool feito = jogado(jogo);
   const auto lado = [&](std::size_t l) {
+    const std::string nome = jogo.nomeLado(l, kEquipaNula);
     const int sets = l == 0 ? jogo.getSetsCasa() : jogo.getSetsFora();
     const bool venceu = feito && (l == 0) == (jogo.getSetsCasa() > jogo.getSetsFora());
     return fmt::format("<p{}><span>{}</span><span>{}</span></p>",
                        venceu ? " class=\"vencedor\"" : "",
-                       ctx.ligacaoEquipa(pagina, jogo.nomeLado(l, kEquipaNula)),
+                       nome == kEquipaNula ? "<span class=\"a-definir\">a definir</span>"
+                                           : ctx.ligacaoEquipa(pagina, nome),
                        feito ? std::to_string(sets) : "");
   };
   return fmt::format(
-      "<div class=\"jogo-chave\">{}{}<p class=\"data\"><span>{}</span><a href=\"{}\">ficha</a>"
-      "</p></div>\n",
-      lado(0), lado(1), feito ? parciaisHtml(jogo) : "por jogar",
+      "<div class=\"jogo-chave\"><p class=\"numero-jogo\">Jogo {}</p>{}{}<p class=\"data\"><span>"
+      "{}</span><a href=\"{}\">ficha</a></p></div>\n",
+      g + 1, lado(0), lado(1), feito ? parciaisHtml(jogo) : "por jogar",
       pagina.para(paginaFicha(ronda.fase, ronda.indice, g)));
 }
 
 std::string chave(const ContextoSite& ctx, const Pagina& pagina, Fase fase,
                   const TextosChave& textos, const std::string& decidido) {
+  const DescricaoChave& descricao = descricaoChave(textos.chave);
   std::vector<const RondaSite*> rondas;
   for (const RondaSite& r : ctx.rondas)
     if (r.fase == fase) rondas.push_back(&r);
   std::string colunas;
-  for (std::size_t i = 0; i < textos.rondas.size() || i < rondas.size(); ++i) {
+  for (std::size_t i = 0; i < descricao.rondas.size() || i < rondas.size(); ++i) {
     std::string jogos;
     if (i < rondas.size()) {
       for (std::size_t g = 0; g < rondas[i]->jogos->size(); ++g)
@@ -59,17 +80,19 @@ std::string chave(const ContextoSite& ctx, const Pagina& pagina, Fase fase,
           fmt::format("<section class=\"ronda\">\n<h3>{} <small>({})</small></h3>\n{}</section>\n",
                       rondas[i]->nome, dataHtml(rondas[i]->data), jogos);
     } else {
-      for (std::size_t g = 0; g < textos.rondas[i].second; ++g)
-        jogos += "<div class=\"jogo-chave\"><p class=\"por-jogar\">a definir</p></div>\n";
-      colunas += fmt::format("<section class=\"ronda\">\n<h3>{}</h3>\n{}</section>\n",
-                             textos.rondas[i].first, jogos);
+      const RondaChave& ronda = descricao.rondas[i];
+      for (std::size_t g = 0; g < ronda.jogos.size(); ++g)
+        jogos += jogoPorSortear(ronda.jogos[g], g);
+      colunas += fmt::format(
+          "<section class=\"ronda\">\n<h3>{} <small>(por sortear)</small></h3>\n{}</section>\n",
+          ronda.nome, jogos);
     }
   }
   const std::string fim = decidido != kEquipaNula
                               ? fmt::format("<p class=\"anuncio\">{}: {}</p>\n", textos.resultado,
                                             ctx.ligacaoEquipa(pagina, decidido))
                               : "";
-  return fmt::format("<h2>{}</h2>\n<p>{}</p>\n<div class=\"chave\">\n{}</div>\n{}", textos.titulo,
+  return fmt::format("<h2>{}</h2>\n<p>{}</p>\n<div class=\"chave\">\n{}</div>\n{}", descricao.nome,
                      textos.descricao, colunas, fim);
 }
 

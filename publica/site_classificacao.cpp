@@ -1,5 +1,7 @@
 // The league table as the pages show it: the front page and the bare table for
 // embedding in a club's site.
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "publica/apuramento.h"
@@ -199,34 +201,50 @@ std::string grafico(const ContextoSite& ctx) {
                       : svg);
 }
 
-// The latest matchday with a result, and the first one after it with games
-// still to play (or the first matchday, before any result).
-std::string jornadasDoMomento(const ContextoSite& ctx, const Pagina& pagina) {
-  const std::vector<RondaSite>& rondas = ctx.rondas;
+// In one phase: the last round with a result, and the first one after it (or
+// the first, before any result) with a game still to play.
+struct MomentoFase {
   const RondaSite* ultima = nullptr;
   const RondaSite* proxima = nullptr;
+};
+
+MomentoFase momentoDe(const std::vector<RondaSite>& rondas, Fase fase) {
+  MomentoFase m;
+  for (const RondaSite& r : rondas)
+    if (r.fase == fase && std::any_of(r.jogos->begin(), r.jogos->end(), jogado)) m.ultima = &r;
   for (const RondaSite& r : rondas) {
-    if (r.fase != Fase::kRegular) continue;
-    for (const Jogo& j : *r.jogos)
-      if (jogado(j)) ultima = &r;
-  }
-  for (const RondaSite& r : rondas) {
-    if (r.fase != Fase::kRegular || (ultima != nullptr && r.indice <= ultima->indice)) continue;
-    bool falta = false;
-    for (const Jogo& j : *r.jogos) falta = falta || !jogado(j);
-    if (falta) {
-      proxima = &r;
+    if (r.fase != fase || (m.ultima != nullptr && r.indice <= m.ultima->indice)) continue;
+    if (!std::all_of(r.jogos->begin(), r.jogos->end(), jogado)) {
+      m.proxima = &r;
       break;
     }
   }
+  return m;
+}
+
+// The latest results: the last matchday with one, or once a knockout game has
+// one, the last round of each bracket with one (a finished season's finals).
+// The next games: the regular season's next matchday, or once it is over, each
+// bracket's next round (none when the season is over).
+std::string jornadasDoMomento(const ContextoSite& ctx, const Pagina& pagina) {
+  const MomentoFase regular = momentoDe(ctx.rondas, Fase::kRegular);
+  const MomentoFase playoff = momentoDe(ctx.rondas, Fase::kPlayoff);
+  const MomentoFase playout = momentoDe(ctx.rondas, Fase::kPlayout);
+  const bool nas_chaves = playoff.ultima != nullptr || playout.ultima != nullptr;
+  const std::vector<const RondaSite*> ultimas =
+      nas_chaves ? std::vector{playoff.ultima, playout.ultima} : std::vector{regular.ultima};
+  const std::vector<const RondaSite*> proximas =
+      regular.proxima != nullptr ? std::vector{regular.proxima}
+                                 : std::vector{playoff.proxima, playout.proxima};
   std::string texto;
-  const auto secao = [&](const char* titulo, const RondaSite& r) {
-    texto += fmt::format("<h2>{}: <a href=\"{}#jornada-{}\">{}</a> <small>({})</small></h2>\n{}",
-                         titulo, pagina.para("jornadas.html"), r.indice + 1, r.titulo,
-                         dataHtml(r.data), tabelaJogos(ctx, pagina, r));
+  const auto secao = [&](const char* titulo, const RondaSite* r) {
+    if (r == nullptr) return;
+    texto += fmt::format("<h2>{}: <a href=\"{}#{}-{}\">{}</a> <small>({})</small></h2>\n{}", titulo,
+                         pagina.para("jornadas.html"), nomeFase(r->fase), r->indice + 1, r->titulo,
+                         dataHtml(r->data), tabelaJogos(ctx, pagina, *r));
   };
-  if (ultima != nullptr) secao("Últimos resultados", *ultima);
-  if (proxima != nullptr) secao("Próximos jogos", *proxima);
+  for (const RondaSite* r : ultimas) secao("Últimos resultados", r);
+  for (const RondaSite* r : proximas) secao("Próximos jogos", r);
   return texto;
 }
 

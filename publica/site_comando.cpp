@@ -14,6 +14,7 @@
 #include "publica/saida.h"
 #include "publica/site.h"
 #include "publica/subcomandos.h"
+#include "publica/texto.h"
 
 namespace {
 
@@ -92,6 +93,8 @@ int executaSite(const OpcoesComando& opcoes) {
     mensagemErro(erro);
     return kFalha;
   }
-  std::cout << "Site gerado em " << saida << " (" << ficheiros.size() << " ficheiros)" << std::endl;
+  std::cout << "Site gerado em " << saida << " ("
+            << contagem(static_cast<long long>(ficheiros.size()), "ficheiro", "ficheiros") << ")"
+            << std::endl;
   return kSucesso;
 }

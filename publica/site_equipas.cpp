@@ -108,10 +108,11 @@ std::string paginaEquipa(const ContextoSite& ctx, const Pagina& pagina, const Eq
     if (ctx.equipas[i].getNome() == nome) lugar = static_cast<int>(i) + 1;
   const ApuramentoEquipa* apuramento = ctx.apuramentoDe(nome);
   const std::string corpo = fmt::format(
-      "<p>{}.º lugar, {} pontos em {} jogos. Pavilhão: {}.</p>\n{}<h2>Equipa técnica</h2>\n{}"
+      "<p>{}.º lugar, {} em {}. Pavilhão: {}.</p>\n{}<h2>Equipa técnica</h2>\n{}"
       "<h2>Plantel</h2>\n{}"
       "<h2>Jogos</h2>\n{}<h2>Frente a cada adversário</h2>\n{}",
-      lugar, equipa.getPontos(), equipa.getJogos(), escapaHtml(equipa.getEstadio()),
+      lugar, contagem(equipa.getPontos(), "ponto", "pontos"),
+      contagem(equipa.getJogos(), "jogo", "jogos"), escapaHtml(equipa.getEstadio()),
       apuramento != nullptr ? "<p class=\"apuramento\">" + fraseApuramento(*apuramento) + "</p>\n"
                             : std::string(),
       staffHtml(equipa), plantelHtml(ctx, equipa), jogosHtml(ctx, pagina, nome),

@@ -112,12 +112,13 @@ std::string paginaEstatisticas(const ContextoSite& ctx, const Pagina& pagina) {
   } else {
     std::string itens;
     for (std::size_t i = 0; i < ranking.size() && i < 3; ++i)
-      itens += fmt::format("<li>{} ({} pontos)</li>\n", ctx.ligacaoEquipa(pagina, ranking[i].nome),
-                           ranking[i].pontos);
+      itens += fmt::format("<li>{} ({})</li>\n", ctx.ligacaoEquipa(pagina, ranking[i].nome),
+                           contagem(ranking[i].pontos, "ponto", "pontos"));
     corpo += fmt::format(
         "<h3>Equipas com mais pontos a favor</h3>\n<ol>\n{}</ol>\n<p>Equipa com menos pontos a "
-        "favor: {} ({} pontos)</p>\n",
-        itens, ctx.ligacaoEquipa(pagina, ranking.back().nome), ranking.back().pontos);
+        "favor: {} ({})</p>\n",
+        itens, ctx.ligacaoEquipa(pagina, ranking.back().nome),
+        contagem(ranking.back().pontos, "ponto", "pontos"));
   }
   return documentoHtml(pagina, ctx.moldura("Estatísticas"), corpo);
 }

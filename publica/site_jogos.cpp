@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "publica/datas.h"
 #include "publica/site_paginas.h"
 #include "publica/texto.h"
 
@@ -25,6 +26,7 @@ std::string parciaisHtml(const Jogo& jogo) {
 
 std::string dataHtml(const std::string& data) {
   if (data.empty() || data == kSemDataJornada || data == kSemDataEliminatoria) return "sem data";
+  if (!leData(data)) return "data inválida (" + escapaHtml(data) + ")";
   return escapaHtml(data);
 }
 

@@ -73,7 +73,8 @@ std::string tabelaJogos(const ContextoSite& ctx, const Pagina& pagina,
 // The table of a round's games.
 std::string tabelaJogos(const ContextoSite& ctx, const Pagina& pagina, const RondaSite& ronda);
 // A date from the files as shown: "sem data" for an empty one or the
-// placeholder of a generated matchday or a built knockout round.
+// placeholder of a generated matchday or a built knockout round, "data
+// inválida (31/02/2010)" for text that is not a day of the calendar.
 std::string dataHtml(const std::string& data);
 
 // The announcements of the champion and of the relegated team, each once

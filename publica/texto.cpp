@@ -90,3 +90,7 @@ std::string escapaHtml(std::string_view bytes) {
   }
   return html;
 }
+
+std::string contagem(long long n, std::string_view singular, std::string_view plural) {
+  return std::to_string(n) + " " + std::string(n == 1 ? singular : plural);
+}

@@ -20,4 +20,7 @@ std::string paraUtf8(std::string_view bytes);
 // line feed and carriage return (which HTML does not allow) as U+FFFD.
 std::string escapaHtml(std::string_view bytes);
 
+// A count with its noun, the singular for one: "1 jogo", "0 jogos", "3 jogos".
+std::string contagem(long long n, std::string_view singular, std::string_view plural);
+
 #endif  // VOLEI_PUBLICA_TEXTO_H_

@@ -233,3 +233,94 @@ TEST(Site, NumerosDaConsola) {
 }
 
 }  // namespace
+
+namespace {
+
+std::size_t conta(const std::string& texto, const std::string& procurado) {
+  std::size_t n = 0;
+  for (std::size_t p = 0; (p = texto.find(procurado, p)) != std::string::npos; ++p) ++n;
+  return n;
+}
+
+// The front page's latest results and next games at each stage: the last
+// matchday, then the knockout rounds; a finished season ends on its finals
+// with no next games.
+TEST(Site, UltimosResultadosEProximosJogos) {
+  const struct {
+    const char* nome;
+    Etapa etapa;
+    std::vector<std::string> ultimos, proximos;  // the sections' anchors, in order
+  } casos[] = {
+      {"fase regular a meio", Etapa::kRegularAMeio, {"jornada-11"}, {"jornada-12"}},
+      {"eliminatorias em curso", Etapa::kEliminatorias, {"playoff-1", "playout-1"}, {"playout-2"}},
+      {"terminada", Etapa::kTerminada, {"playoff-3", "playout-2"}, {}},
+  };
+  for (const auto& c : casos) {
+    PastaTrabalho pasta;
+    escreveEpocaJogada(pasta, c.etapa);
+    ASSERT_EQ(correPublica(pasta, {"site"}).estado, 0) << c.nome;
+    const std::string inicio = pasta.le("site/index.html");
+    const auto seccoes = [&](const std::string& titulo) {
+      std::vector<std::string> r;
+      const std::regex h2("<h2>" + titulo + ": <a href=\"jornadas.html#([a-z]+-\\d+)\">");
+      for (std::sregex_iterator i(inicio.begin(), inicio.end(), h2), f; i != f; ++i)
+        r.push_back((*i)[1]);
+      return r;
+    };
+    EXPECT_EQ(seccoes("Últimos resultados"), c.ultimos) << c.nome;
+    EXPECT_EQ(seccoes("Próximos jogos"), c.proximos) << c.nome;
+    // Every anchor names a section of the matchdays page.
+    const std::string jornadas = pasta.le("site/jornadas.html");
+    for (const std::string& a : seccoes("[^:]*"))
+      EXPECT_NE(jornadas.find("<section id=\"" + a + "\">"), std::string::npos) << c.nome << a;
+  }
+}
+
+// The shipped season with one result (the season's first week): every count
+// in the singular where it is one, the chart's markers without lines, the
+// attendance column only where a game has a crowd, and a date that is no day.
+TEST(Site, UmResultadoSo) {
+  PastaTrabalho pasta;
+  ASSERT_TRUE(preparaDadosReais(pasta, VOLEI_RAIZ));
+  std::string jornadas = pasta.le("jornadas.txt");
+  const std::string jogo = "VC Ribeira Alta|Vale Garcas SC|0|0|0|0|0|0|0|0|0|0|0|0|";
+  ASSERT_NE(jornadas.find(jogo), std::string::npos);
+  jornadas.replace(jornadas.find(jogo), jogo.size(),
+                   "VC Ribeira Alta|Vale Garcas SC|3|1|25|23|25|19|20|25|25|20|0|0|");
+  jornadas.replace(jornadas.find("|Pavilhao da Ribeira Alta|0"), 27,
+                   "|Pavilhao da Ribeira Alta|812");
+  jornadas.replace(jornadas.find("[2|17/10/2009|"), 14, "[2|31/02/2010|");
+  pasta.escreve("jornadas.txt", jornadas);
+  ASSERT_EQ(correPublica(pasta, {"site"}).estado, 0);
+
+  EXPECT_NE(pasta.le("site/equipas/vc-ribeira-alta.html").find("1.º lugar, 2 pontos em 1 jogo."),
+            std::string::npos);
+  EXPECT_NE(pasta.le("site/equipas/vale-garcas-sc.html").find("2.º lugar, 1 ponto em 1 jogo."),
+            std::string::npos);
+  EXPECT_NE(pasta.le("site/equipas/ad-serra-clara.html").find("0 pontos em 0 jogos."),
+            std::string::npos);
+
+  const std::string inicio = pasta.le("site/index.html");
+  EXPECT_EQ(conta(inicio, "<circle "), 12u);
+  EXPECT_EQ(conta(inicio, "<polyline"), 0u);
+  EXPECT_EQ(conta(inicio, "<text class=\"nome\""), 12u);
+
+  const std::string paginas = pasta.le("site/jornadas.html");
+  const std::size_t j2 = paginas.find("<section id=\"jornada-2\">");
+  const std::string j1 = paginas.substr(0, j2), resto = paginas.substr(j2);
+  EXPECT_EQ(conta(j1, "class=\"c-publico n\""), 7u);  // the header and six games
+  EXPECT_EQ(conta(resto, "c-publico"), 0u);
+  EXPECT_EQ(conta(j1, "colspan=\"2\">por jogar</td>"), 5u);
+  EXPECT_NE(resto.find("<small>(data inválida (31/02/2010))</small>"), std::string::npos);
+
+  // Brackets not drawn yet: where each side will come from, as text.
+  const std::string chaves = pasta.le("site/eliminatorias.html");
+  for (const char* lado : {"<p>1.º classificado</p><p>8.º classificado</p>",
+                           "<p>vencedor do jogo 2</p><p>vencedor do jogo 3</p>",
+                           "<p>9.º classificado</p><p>12.º classificado</p>",
+                           "<p>vencido do jogo 1</p><p>vencido do jogo 2</p>"})
+    EXPECT_NE(chaves.find(lado), std::string::npos) << lado;
+  EXPECT_EQ(conta(chaves, "class=\"jogo-chave a-definir\""), 4u + 2u + 1u + 2u + 1u);
+}
+
+}  // namespace

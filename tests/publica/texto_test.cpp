@@ -59,16 +59,26 @@ TEST(EscapaHtml, TextoDosFicheirosNuncaEMarcacao) {
 }
 
 // A date from the files as a page shows it: the placeholders of a generated
-// matchday and of a built knockout round are no date; a typed one is text.
-TEST(DataHtml, MarcadoresSemDataETextoEscapado) {
+// matchday and of a built knockout round are no date; text that is not a day
+// of the calendar says so, and shows what the file holds, escaped.
+TEST(DataHtml, MarcadoresSemDataEDatasInvalidas) {
   const Caso casos[] = {
       {"vazia", "", "sem data"},
       {"jornada gerada", "NoDate", "sem data"},
       {"eliminatoria construida", "nodate", "sem data"},
       {"data", "10/10/2009", "10/10/2009"},
-      {"texto escrito", "<a definir>", "&lt;a definir&gt;"},
+      {"dia que nao existe", "31/02/2010", "data inválida (31/02/2010)"},
+      {"29 de fevereiro bissexto", "29/02/2012", "29/02/2012"},
+      {"texto escrito", "<a definir>", "data inválida (&lt;a definir&gt;)"},
   };
   for (const Caso& c : casos) EXPECT_EQ(dataHtml(c.entrada), c.esperado) << c.nome;
+}
+
+TEST(Contagem, SingularSoParaUm) {
+  EXPECT_EQ(contagem(0, "jogo", "jogos"), "0 jogos");
+  EXPECT_EQ(contagem(1, "ponto", "pontos"), "1 ponto");
+  EXPECT_EQ(contagem(2, "vitória", "vitórias"), "2 vitórias");
+  EXPECT_EQ(contagem(-1, "ponto", "pontos"), "-1 pontos");
 }
 
 }  // namespace
