@@ -606,6 +606,8 @@ class User {
   void setPassword(std::string password);  // takes the stored (hashed) form
 
   void alteraDados();
+  // The content of users.txt for this account, as gravaDados writes it.
+  std::string linhaFicheiro() const;
   bool gravaDados();
   bool login(std::string n, std::string p) const;
   void readFile();

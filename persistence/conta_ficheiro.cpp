@@ -8,9 +8,9 @@
 #include "persistence/escrita.h"
 #include "persistence/ficheiros.h"
 
-bool User::gravaDados() {
-  return escreveFicheiro(ficheiros::kConta, "|" + nome + "|" + password + "|", 0600);
-}
+std::string User::linhaFicheiro() const { return "|" + nome + "|" + password + "|"; }
+
+bool User::gravaDados() { return escreveFicheiro(ficheiros::kConta, linhaFicheiro(), 0600); }
 
 void User::readFile() {
   nome.clear();

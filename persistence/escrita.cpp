@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <system_error>
 
 #include <fcntl.h>
@@ -77,8 +78,9 @@ std::vector<Passo> ultimoPorDestino(const std::vector<Passo>& pendentes) {
 
 // Writes a new file into a temporary folder, flushed to disk when sincroniza
 // is true. On failure the file may be left: the caller removes the folder.
-bool escreveNovo(const std::string& nome, const std::string& conteudo, bool sincroniza) {
-  const int fd = open(nome.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+bool escreveNovo(const std::string& nome, const std::string& conteudo, bool sincroniza,
+                 mode_t modo = 0644) {
+  const int fd = open(nome.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modo);
   if (fd < 0) return false;
   const bool ok = registo::escreveTudo(fd, conteudo) && (!sincroniza || fsync(fd) == 0);
   return close(fd) == 0 && ok;
@@ -92,15 +94,18 @@ bool garantePasta(const std::string& pai, bool& criada) {
   return errno == EEXIST && stat(pai.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// Fills a new temporary folder in pai with the files and syncs it; its name,
-// or "" (nothing left) on failure.
+// Fills a new temporary folder in pai with the files (those named in privados
+// readable by their owner only) and syncs it; its name, or "" (nothing left)
+// on failure.
 std::string preencheTemporaria(const std::string& pai, const std::string& nome,
-                               const std::vector<std::pair<std::string, std::string>>& ficheiros) {
+                               const std::vector<std::pair<std::string, std::string>>& ficheiros,
+                               const std::set<std::string>& privados = {}) {
   std::string temporaria = pai + "/." + nome + ".tmp.XXXXXX";
   if (mkdtemp(temporaria.data()) == nullptr) return "";
   bool ok = true;
   for (const auto& [ficheiro, conteudo] : ficheiros) {
-    ok = escreveNovo(temporaria + "/" + ficheiro, conteudo, true);
+    ok = escreveNovo(temporaria + "/" + ficheiro, conteudo, true,
+                     privados.count(ficheiro) > 0 ? 0600 : 0644);
     if (!ok) break;
   }
   if (ok && chmod(temporaria.c_str(), 0755) == 0 && registo::sincronizaPasta(temporaria) &&
@@ -182,6 +187,20 @@ std::string escrevePastaNova(const std::string& pai, const std::string& nome,
   // A folder made for this one and left empty goes too.
   if (feita.empty() && criada) rmdir(pai.c_str());
   return feita;
+}
+
+bool escrevePastaNovaEm(const std::string& destino_dado,
+                        const std::vector<std::pair<std::string, std::string>>& ficheiros,
+                        const std::set<std::string>& privados) {
+  std::string destino = destino_dado;
+  while (destino.size() > 1 && destino.back() == '/') destino.pop_back();
+  const std::string pai = directorioDe(destino);
+  const Trinco trinco(pai, false);
+  const std::string temporaria = preencheTemporaria(pai, baseDe(destino), ficheiros, privados);
+  if (temporaria.empty()) return false;
+  if (!registo::poePastaNova(temporaria, destino, 1).empty()) return true;
+  registo::removeArvore(temporaria);
+  return false;
 }
 
 LoteGravacao::LoteGravacao() {

@@ -26,6 +26,7 @@
 #define VOLEI_PERSISTENCE_ESCRITA_H_
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,6 +80,15 @@ void defineAvisoDeEspera(void (*aviso)());
 // trace of it, pai made for it included.
 std::string escrevePastaNova(const std::string& pai, const std::string& nome,
                              const std::vector<std::pair<std::string, std::string>>& ficheiros);
+
+// Writes folder destino, which must not exist yet (not even empty), holding
+// ficheiros, those named in privados readable by their owner only, as
+// escrevePastaNova builds one but under that name only; its parent must exist,
+// and nothing else there is touched (no temporary of another writer is
+// cleared). False when destino exists or any step failed; nothing is then left.
+bool escrevePastaNovaEm(const std::string& destino,
+                        const std::vector<std::pair<std::string, std::string>>& ficheiros,
+                        const std::set<std::string>& privados = {});
 
 // Groups the writes of one save, all in one folder (a file of another folder
 // counts as a failed write). Only one may be open at a time; it holds the

@@ -312,8 +312,8 @@ bool aplica(const Passo& p) {
   return false;
 }
 
-std::string poePastaNova(const std::string& temporaria, const std::string& destino) {
-  for (int n = 1; n < 1000; ++n) {
+std::string poePastaNova(const std::string& temporaria, const std::string& destino, int nomes) {
+  for (int n = 1; n <= nomes; ++n) {
     const std::string nome = destino + (n == 1 ? "" : "-" + std::to_string(n));
     if (renomeiaSemSubstituir(temporaria, nome)) {
       sincronizaPasta(directorioDe(nome));

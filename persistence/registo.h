@@ -72,10 +72,12 @@ void removeTemporarios(const std::vector<Passo>& passos);
 // that fails removes its temporary.
 bool aplica(const Passo& p);
 
-// Renames folder temporaria to destino, or to destino-2, destino-3, ... when
-// that name is taken (even by an empty folder); never replaces anything.
-// Returns the name it took, "" on failure (temporaria then stays).
-std::string poePastaNova(const std::string& temporaria, const std::string& destino);
+// Renames folder temporaria to destino, or to destino-2, destino-3, ...
+// destino-N (N = nomes) when that name is taken (even by an empty folder);
+// never replaces anything. Returns the name it took, "" on failure
+// (temporaria then stays).
+std::string poePastaNova(const std::string& temporaria, const std::string& destino,
+                         int nomes = 999);
 
 // Makes the steps of one save, all in folder pasta (a new folder's in a
 // subfolder of it) and each on a different destination, one step that a

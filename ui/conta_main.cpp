@@ -1,16 +1,36 @@
 // volei-conta: creates the administrator's account (users.txt) in the current
-// directory, asking for a name and a password typed twice.
-#include <csignal>
-#include <filesystem>
-#include <iostream>
-#include <string>
+// directory, asking for a name and a password typed twice. With --nova-pasta
+// it makes a new league's folder instead: the account and the shipped banner
+// texts (and, when asked, the shipped real season), written whole or not at all.
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "comandos/linha_comandos.h"
 #include "model/senha.h"
 #include "model/volei.h"
+#include "persistence/escrita.h"
 #include "persistence/ficheiros.h"
 #include "ui/consola.h"
 
 namespace {
+
+// The shipped files' folder of an installed volei.
+#ifndef VOLEI_PASTA_DADOS
+#define VOLEI_PASTA_DADOS "/usr/share/volei"
+#endif
 
 constexpr const char* kFicheiroConta = ficheiros::kConta;
 
@@ -40,25 +60,20 @@ std::string pedePassword() {
   }
 }
 
-// Stores the account; false (after its message) when it could not be written.
-bool criaConta(const std::string& nome, const std::string& password) {
-  const std::string hash = hashPassword(password);
+// The account asked for, in its stored form; nothing (after the message) when
+// its password could not be hashed.
+std::optional<User> pedeConta() {
+  const std::string nome = pedeNome();
+  const std::string hash = hashPassword(pedePassword());
   if (hash.empty()) {
     std::cout << "Erro ao calcular a password!" << std::endl;
-    return false;
+    return std::nullopt;
   }
-  User conta(nome, hash);
-  if (!conta.gravaDados()) {
-    std::cout << "Erro ao gravar " << kFicheiroConta << "!" << std::endl;
-    return false;
-  }
-  return true;
+  return User(nome, hash);
 }
 
-}  // namespace
-
-int main() {
-  std::signal(SIGXFSZ, SIG_IGN);
+// volei-conta with no option: the account in the current folder.
+int contaNaPastaActual() {
   std::error_code erro;
   if (std::filesystem::exists(std::filesystem::symlink_status(kFicheiroConta, erro))) {
     std::cout << "Ja existe uma conta em " << kFicheiroConta
@@ -67,12 +82,132 @@ int main() {
   }
   std::cout << "Criacao da conta de administrador\n\n";
   try {
-    const std::string nome = pedeNome();
-    if (!criaConta(nome, pedePassword())) return 1;
+    std::optional<User> conta = pedeConta();
+    if (!conta) return 1;
+    if (!conta->gravaDados()) {
+      std::cout << "Erro ao gravar " << kFicheiroConta << "!" << std::endl;
+      return 1;
+    }
   } catch (const FimDeEntrada&) {
     std::cout << std::endl << "Conta nao criada." << std::endl;
     return 1;
   }
   std::cout << "Conta criada." << std::endl;
   return 0;
+}
+
+void erro(const std::string& mensagem) { std::cerr << "volei-conta: " << mensagem << std::endl; }
+
+// The whole of file nome in folder dados, added to ficheiros under each name of
+// destinos; false after the message when it cannot be read.
+bool juntaFicheiro(const std::string& dados, const char* nome,
+                   const std::vector<const char*>& destinos,
+                   std::vector<std::pair<std::string, std::string>>& ficheiros) {
+  const std::string caminho = dados + "/" + nome;
+  std::ifstream in(caminho, std::ios::binary);
+  std::string conteudo((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in || in.bad()) {
+    erro("nao foi possivel ler " + caminho);
+    return false;
+  }
+  for (const char* destino : destinos) ficheiros.emplace_back(destino, conteudo);
+  return true;
+}
+
+// The shipped files a new league starts with: the banner texts and, with
+// epoca_real, the real season, which is also the league's current season.
+bool ficheirosDaLiga(const std::string& dados, bool epoca_real,
+                     std::vector<std::pair<std::string, std::string>>& ficheiros) {
+  using namespace ficheiros;
+  if (!juntaFicheiro(dados, kTextos, {kTextos}, ficheiros)) return false;
+  if (!epoca_real) return true;
+  return juntaFicheiro(dados, kEquipasReais, {kEquipasReais, kEquipas}, ficheiros) &&
+         juntaFicheiro(dados, kJornadasReais, {kJornadasReais, kJornadas}, ficheiros);
+}
+
+// Why folder pasta cannot become a new league's ("" when it can): it must not
+// exist yet, inside a folder that does.
+std::string pastaRecusada(const std::string& pasta) {
+  if (pasta.empty()) return "falta o nome da pasta";
+  struct stat info;
+  if (lstat(pasta.c_str(), &info) == 0) return "ja existe " + pasta;
+  if (errno != ENOENT) return pasta + ": " + std::strerror(errno);
+  const std::filesystem::path pai = std::filesystem::path(pasta).parent_path();
+  if (!pai.empty() && (stat(pai.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)))
+    return "nao existe a pasta " + pai.string();
+  return "";
+}
+
+// volei-conta --nova-pasta: checks the folder and reads the shipped files,
+// asks for the account, then writes the folder whole.
+int novaLiga(std::string pasta, const std::string& dados, bool epoca_real) {
+  while (pasta.size() > 1 && pasta.back() == '/') pasta.pop_back();
+  const std::string recusa = pastaRecusada(pasta);
+  if (!recusa.empty()) {
+    erro(recusa);
+    return 1;
+  }
+  std::vector<std::pair<std::string, std::string>> ficheiros;
+  if (!ficheirosDaLiga(dados, epoca_real, ficheiros)) return 1;
+  std::cout << "Nova liga em " << pasta << "\n";
+  std::cout << "Criacao da conta de administrador\n\n";
+  try {
+    const std::optional<User> conta = pedeConta();
+    if (!conta) return 1;
+    ficheiros.emplace_back(kFicheiroConta, conta->linhaFicheiro());
+  } catch (const FimDeEntrada&) {
+    std::cout << std::endl << "Liga nao criada." << std::endl;
+    return 1;
+  }
+  if (!escrevePastaNovaEm(pasta, ficheiros, {kFicheiroConta})) {
+    const std::string porque = pastaRecusada(pasta);  // made meanwhile, say
+    erro("nao foi possivel escrever a pasta " + pasta +
+         (porque.empty() ? "" : " (" + porque + ")"));
+    return 1;
+  }
+  std::cout << "Liga criada. Para a abrir: cd " << pasta << " && volei" << std::endl;
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  CLI::App app(
+      "Cria a conta de administrador (users.txt) na pasta actual; com --nova-pasta, uma liga "
+      "nova numa pasta nova.",
+      "volei-conta");
+  ajudaEmPortugues(app);
+  std::string pasta;
+  std::string dados = VOLEI_PASTA_DADOS;
+  bool epoca_real = false;
+  CLI::Option* nova =
+      app.add_option("--nova-pasta", pasta,
+                     "Cria a pasta de uma liga nova, com os textos dos ecras e a conta")
+          ->type_name("PASTA");
+  // Both only with --nova-pasta (checked after parsing: CLI11's needs() would
+  // print itself into the help's option rows).
+  const CLI::Option* real = app.add_flag(
+      "--epoca-real", epoca_real,
+      "Com --nova-pasta: junta a epoca real fornecida (equipas e jornadas), ja como epoca "
+      "corrente");
+  const CLI::Option* pasta_dados =
+      app.add_option(
+             "--dados", dados,
+             std::string("Com --nova-pasta: pasta dos ficheiros fornecidos (por omissao, ") +
+                 VOLEI_PASTA_DADOS + ")")
+          ->type_name("PASTA");
+  app.footer(
+      "Sem opcoes, pede o nome e a password e grava users.txt na pasta actual.\n"
+      "Estado de saida: 0 sucesso, 1 conta ou liga nao criada, 2 linha de comandos errada.");
+  try {
+    app.parse(argc, argv);
+    for (const CLI::Option* o : {real, pasta_dados})
+      if (o->count() > 0 && nova->count() == 0)
+        throw CLI::RequiresError(o->get_name(), "--nova-pasta");
+  } catch (const CLI::ParseError& e) {
+    return respondeLinhaErrada(e, app);
+  }
+  if (nova->count() == 0) return contaNaPastaActual();
+  return novaLiga(pasta, dados, epoca_real);
 }

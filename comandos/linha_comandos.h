@@ -1,0 +1,16 @@
+// The companion commands' command lines in Portuguese, on CLI11 (whose own
+// texts are English): the help's labels and the answer to a wrong command line.
+#ifndef VOLEI_COMANDOS_LINHA_COMANDOS_H_
+#define VOLEI_COMANDOS_LINHA_COMANDOS_H_
+
+#include <CLI/CLI.hpp>
+
+// Portuguese help for app and what it registers after: labels, the "Opcoes"
+// group, -h/--help.
+void ajudaEmPortugues(CLI::App& app);
+
+// The answer to CLI11's exception from app.parse: --help printed and 0, or
+// "NOME: why" in Portuguese and a pointer to --help on standard error and 2.
+int respondeLinhaErrada(const CLI::ParseError& e, const CLI::App& app);
+
+#endif  // VOLEI_COMANDOS_LINHA_COMANDOS_H_
