@@ -41,6 +41,7 @@ function(volei_instala)
       continue()
     endif()
     install(TARGETS ${programa} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    list(APPEND programas ${programa})
     set(pagina ${VOLEI_INSTALACAO}/man/${programa}.1)
     if(EXISTS ${pagina})
       set(feita ${CMAKE_BINARY_DIR}/instalacao/${programa}.1)
@@ -59,7 +60,9 @@ function(volei_instala)
               RENAME ${programa})
     endif()
   endforeach()
-  add_custom_target(volei_instalacao_comprimidos ALL DEPENDS ${comprimidos})
+  # Everything cmake --install takes from the build.
+  add_custom_target(volei_instalacao ALL DEPENDS ${comprimidos})
+  add_dependencies(volei_instalacao ${programas})
 
   install(FILES ${PROJECT_SOURCE_DIR}/data/textos.txt ${PROJECT_SOURCE_DIR}/data/equipas_reais.txt
                 ${PROJECT_SOURCE_DIR}/data/jornadas_reais.txt

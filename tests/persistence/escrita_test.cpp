@@ -360,6 +360,25 @@ TEST(EscrevePastaNova, FalhaSemDeixarNada) {
   EXPECT_FALSE(fs::exists("arq3"));
 }
 
+TEST(EscrevePastaNovaEm, SoComEsseNomeEAsPermissoesDeCadaFicheiro) {
+  PastaTemporaria pasta;
+  ASSERT_TRUE(escrevePastaNovaEm("liga", {{"a.txt", "a"}, {"conta.txt", "c"}}, {"conta.txt"}));
+  EXPECT_EQ(pasta.le("liga/a.txt"), "a");
+  EXPECT_EQ(fs::status("liga/conta.txt").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  // Taken, even by an empty folder: refused, and nothing is left beside it.
+  fs::create_directory("vazia");
+  EXPECT_FALSE(escrevePastaNovaEm("vazia", {{"a.txt", "a"}}));
+  EXPECT_FALSE(escrevePastaNovaEm("liga", {{"a.txt", "outro"}}));
+  EXPECT_EQ(pasta.le("liga/a.txt"), "a");
+  EXPECT_FALSE(escrevePastaNovaEm("falta/liga", {{"a.txt", "a"}}));
+  EXPECT_TRUE(fs::is_empty("vazia"));
+  std::vector<std::string> nomes;
+  for (const auto& e : fs::directory_iterator(".")) nomes.push_back(e.path().filename());
+  std::sort(nomes.begin(), nomes.end());
+  EXPECT_EQ(nomes, (std::vector<std::string>{"liga", "vazia"}));
+}
+
 TEST(EscrevePastaNova, RemoveAsPastasTemporariasDeixadas) {
   PastaTemporaria pasta;
   fs::create_directories("arq/.nome.tmp.AbC123");

@@ -1,13 +1,17 @@
 // volei-conta, the command that creates the administrator's account.
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "apoio/programa_teste.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 OpcoesExecucao opcoes() {
   OpcoesExecucao o;
@@ -70,3 +74,131 @@ TEST(ProgramaConta, FimDaEntradaNaoCriaNada) {
 }
 
 }  // namespace
+
+// ---- A new league's folder (--nova-pasta) ----
+
+namespace liga {
+
+const std::string kDados = std::string(VOLEI_RAIZ) + "/data";
+constexpr const char* kContaDigitada = "chefe\nsegredo\nsegredo\n";
+
+ResultadoExecucao corre(const PastaTrabalho& pasta, std::vector<std::string> argumentos,
+                        const std::string& entrada = kContaDigitada) {
+  OpcoesExecucao o = opcoes();
+  o.argumentos = std::move(argumentos);
+  return correPrograma(binarioConta(), pasta.caminho(), entrada, o);
+}
+
+}  // namespace liga
+
+TEST(ProgramaConta, NovaPastaComAEpocaRealQueOVoleiAbre) {
+  PastaTrabalho pasta;
+  const ResultadoExecucao r =
+      liga::corre(pasta, {"--nova-pasta", "liga", "--epoca-real", "--dados", liga::kDados});
+  ASSERT_TRUE(r.terminouBem()) << r.resumo();
+  EXPECT_NE(r.saida.find("Liga criada. Para a abrir: cd liga && volei\n"), std::string::npos)
+      << r.saida;
+  // Only the new folder beside it: no temporary left, nothing else written.
+  EXPECT_EQ(fotografa(pasta.caminho()), (Fotografia{{"liga", kDirectorio}}));
+
+  // The shipped files as the run script seeds them, and the account.
+  PastaTrabalho esperada;
+  ASSERT_TRUE(preparaDadosReais(esperada, VOLEI_RAIZ));
+  Fotografia feita = fotografa(pasta.em("liga"));
+  const std::string users = feita["users.txt"];
+  feita.erase("users.txt");
+  EXPECT_EQ(diferencas(fotografa(esperada.caminho()), feita), "");
+  EXPECT_EQ(users.rfind("|chefe|$y$", 0), 0u) << users;
+  struct stat info;
+  ASSERT_EQ(stat(pasta.em("liga/users.txt").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+  const ResultadoExecucao volei = correPrograma(
+      VOLEI_BINARIO, pasta.em("liga"), teclasLogin("chefe", "segredo") + "0\n0\n", opcoes());
+  EXPECT_NE(volei.saida.find("1 - Continuar a corrente epoca\n"), std::string::npos)
+      << volei.resumo();
+  EXPECT_EQ(volei.saida.find("Ficheiro nao encontrado!"), std::string::npos);
+}
+
+TEST(ProgramaConta, NovaPastaSemEpocaTemOsTextosEAConta) {
+  PastaTrabalho pasta;
+  const ResultadoExecucao r =
+      liga::corre(pasta, {"--nova-pasta", "liga/", "--dados", liga::kDados});
+  ASSERT_TRUE(r.terminouBem()) << r.resumo();
+  Fotografia feita = fotografa(pasta.em("liga"));
+  EXPECT_EQ(feita.size(), 2u);
+  EXPECT_EQ(feita["textos.txt"], leFicheiro(liga::kDados + "/textos.txt"));
+  EXPECT_EQ(feita["users.txt"].rfind("|chefe|", 0), 0u);
+}
+
+TEST(ProgramaConta, NovaPastaRecusadaNaoEscreveNada) {
+  struct Caso {
+    const char* nome;
+    std::vector<std::string> argumentos;
+    std::string entrada;
+    int estado;
+    std::string erro;   // on standard error
+    std::string saida;  // on standard output
+  };
+  const std::vector<Caso> casos = {
+      {"pasta que ja existe",
+       {"--nova-pasta", "vazia"},
+       liga::kContaDigitada,
+       1,
+       "volei-conta: ja existe vazia\n",
+       ""},
+      {"ficheiro com o nome",
+       {"--nova-pasta", "ficheiro"},
+       liga::kContaDigitada,
+       1,
+       "volei-conta: ja existe ficheiro\n",
+       ""},
+      {"pasta mae que falta",
+       {"--nova-pasta", "falta/liga"},
+       liga::kContaDigitada,
+       1,
+       "volei-conta: nao existe a pasta falta\n",
+       ""},
+      {"dados que faltam",
+       {"--nova-pasta", "liga", "--dados", "sem-dados"},
+       liga::kContaDigitada,
+       1,
+       "volei-conta: nao foi possivel ler sem-dados/textos.txt\n",
+       ""},
+      {"epoca real que falta",
+       {"--nova-pasta", "liga", "--epoca-real", "--dados", "so-textos"},
+       liga::kContaDigitada,
+       1,
+       "volei-conta: nao foi possivel ler so-textos/equipas_reais.txt\n",
+       ""},
+      {"entrada cortada",
+       {"--nova-pasta", "liga", "--dados", liga::kDados},
+       "chefe\nsegredo\n",
+       1,
+       "",
+       "Liga nao criada.\n"},
+      {"sem --nova-pasta",
+       {"--epoca-real"},
+       "",
+       2,
+       "volei-conta: --epoca-real precisa de --nova-pasta\n",
+       ""},
+      {"sem valor", {"--nova-pasta"}, "", 2, "volei-conta: falta o valor de --nova-pasta\n", ""},
+      {"argumento a mais", {"liga"}, "", 2, "volei-conta: argumentos inesperados: liga\n", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    PastaTrabalho pasta;
+    fs::create_directory(pasta.em("vazia"));
+    fs::create_directory(pasta.em("so-textos"));
+    pasta.escreve("ficheiro", "x");
+    pasta.copiaDe(liga::kDados + "/textos.txt", "so-textos/textos.txt");
+    const Fotografia antes = fotografa(pasta.caminho());
+    const ResultadoExecucao r = liga::corre(pasta, c.argumentos, c.entrada);
+    EXPECT_EQ(r.estado, c.estado) << r.resumo();
+    EXPECT_NE(r.erros.find(c.erro), std::string::npos) << r.resumo();
+    EXPECT_NE(r.saida.find(c.saida), std::string::npos) << r.resumo();
+    EXPECT_EQ(diferencas(antes, fotografa(pasta.caminho())), "");
+    EXPECT_TRUE(fs::is_empty(pasta.em("vazia")));
+  }
+}

@@ -1,0 +1,199 @@
+// What cmake --install puts under the prefix: the file list, the manual pages
+// (rendered by man without warnings, naming every option of their command's
+// help) and the companions' bash completion.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "apoio/execucao_teste.h"
+#include "apoio/pasta_teste.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+ResultadoExecucao corre(const std::string& binario, std::vector<std::string> argumentos,
+                        const std::string& entrada = "") {
+  OpcoesExecucao o;
+  o.argumentos = std::move(argumentos);
+  o.limite_segundos = 60;
+  return correPrograma(binario, "/", entrada, o);
+}
+
+// The build installed into a temporary prefix, once per test.
+class Instalacao : public testing::Test {
+ protected:
+  void SetUp() override {
+    const ResultadoExecucao r =
+        corre(VOLEI_CMAKE, {"--install", VOLEI_BUILD, "--prefix", prefixo()});
+    ASSERT_TRUE(r.terminouBem()) << r.resumo();
+  }
+  std::string prefixo() const { return pasta_.em("usr"); }
+  std::string em(const std::string& caminho) const { return prefixo() + "/" + caminho; }
+
+ private:
+  PastaTrabalho pasta_;
+};
+
+// The companions, whose --help the pages and the completion follow.
+const std::vector<std::string> kCompanheiros = {"volei-conta", "volei-publica"};
+
+TEST_F(Instalacao, ArvoreDeFicheiros) {
+  std::vector<std::string> ficheiros;
+  for (const auto& e : fs::recursive_directory_iterator(prefixo()))
+    if (!e.is_directory()) ficheiros.push_back(fs::relative(e.path(), prefixo()).string());
+  std::sort(ficheiros.begin(), ficheiros.end());
+  const std::vector<std::string> esperados = {
+      "bin/volei",
+      "bin/volei-conta",
+      "bin/volei-publica",
+      "share/bash-completion/completions/volei-conta",
+      "share/bash-completion/completions/volei-publica",
+      "share/doc/volei/changelog.Debian.gz",
+      "share/doc/volei/copyright",
+      "share/lintian/overrides/volei",
+      "share/man/man1/volei-conta.1.gz",
+      "share/man/man1/volei-publica.1.gz",
+      "share/man/man1/volei.1.gz",
+      "share/volei/equipas_reais.txt",
+      "share/volei/jornadas_reais.txt",
+      "share/volei/textos.txt",
+  };
+  EXPECT_EQ(ficheiros, esperados);
+  for (const char* nome : {"equipas_reais.txt", "jornadas_reais.txt", "textos.txt"})
+    EXPECT_EQ(leFicheiro(em(std::string("share/volei/") + nome)),
+              leFicheiro(std::string(VOLEI_RAIZ) + "/data/" + nome))
+        << nome;
+  for (const std::string& f : ficheiros) {
+    struct stat info;
+    ASSERT_EQ(stat(em(f).c_str(), &info), 0) << f;
+    EXPECT_EQ(info.st_mode & 07777, f.rfind("bin/", 0) == 0 ? 0755u : 0644u) << f;
+  }
+}
+
+// A page as man renders it in that locale; the warnings on standard error.
+ResultadoExecucao mostra(const std::string& pagina, const std::string& locale) {
+  return corre("/usr/bin/env",
+               {"LC_ALL=" + locale, "MANWIDTH=80", "man", "--warnings", "-l", pagina});
+}
+
+TEST_F(Instalacao, PaginasSemAvisos) {
+  for (const std::string programa : {"volei", "volei-conta", "volei-publica"}) {
+    for (const char* locale : {"C.UTF-8", "C"}) {
+      SCOPED_TRACE(programa + " " + locale);
+      const ResultadoExecucao r = mostra(em("share/man/man1/" + programa + ".1.gz"), locale);
+      EXPECT_TRUE(r.terminouBem()) << r.resumo();
+      EXPECT_EQ(r.erros, "");
+      EXPECT_TRUE(std::regex_search(r.saida, std::regex("\nNOME\n +" + programa + " +- ")))
+          << r.saida;
+    }
+  }
+}
+
+// The long options a help text names.
+std::set<std::string> opcoesDaAjuda(const std::string& ajuda) {
+  std::set<std::string> opcoes;
+  const std::regex opcao("--[a-z][a-z0-9-]*");
+  for (auto i = std::sregex_iterator(ajuda.begin(), ajuda.end(), opcao);
+       i != std::sregex_iterator(); ++i)
+    opcoes.insert(i->str());
+  return opcoes;
+}
+
+// The subcommands a help text lists under "Subcomandos:".
+std::vector<std::string> subcomandosDaAjuda(const std::string& ajuda) {
+  std::vector<std::string> nomes;
+  const auto inicio = ajuda.find("\nSubcomandos:\n");
+  if (inicio == std::string::npos) return nomes;
+  const std::string bloco = ajuda.substr(inicio, ajuda.find("\n\n", inicio + 1) - inicio);
+  const std::regex linha("\n  ([a-z][a-z0-9-]*) ");
+  for (auto i = std::sregex_iterator(bloco.begin(), bloco.end(), linha);
+       i != std::sregex_iterator(); ++i)
+    nomes.push_back((*i)[1]);
+  return nomes;
+}
+
+TEST_F(Instalacao, CadaPaginaNomeiaAsOpcoesESubcomandosDaAjuda) {
+  for (const std::string& programa : kCompanheiros) {
+    SCOPED_TRACE(programa);
+    const std::string pagina = mostra(em("share/man/man1/" + programa + ".1.gz"), "C.UTF-8").saida;
+    const ResultadoExecucao ajuda = corre(em("bin/" + programa), {"--help"});
+    ASSERT_TRUE(ajuda.terminouBem()) << ajuda.resumo();
+    std::set<std::string> opcoes = opcoesDaAjuda(ajuda.saida);
+    for (const std::string& sub : subcomandosDaAjuda(ajuda.saida)) {
+      EXPECT_TRUE(std::regex_search(pagina, std::regex("\n       " + sub + "\\s"))) << sub;
+      const ResultadoExecucao a = corre(em("bin/" + programa), {sub, "--help"});
+      ASSERT_TRUE(a.terminouBem()) << a.resumo();
+      opcoes.merge(opcoesDaAjuda(a.saida));
+    }
+    EXPECT_GE(opcoes.size(), 2u);
+    for (const std::string& o : opcoes) EXPECT_NE(pagina.find(o), std::string::npos) << o;
+  }
+}
+
+// What bash offers for the words typed so far (the last one being completed),
+// with the installed completion and the installed programs first on PATH.
+std::vector<std::string> completa(const std::string& prefixo,
+                                  const std::vector<std::string>& palavras,
+                                  const std::string& pasta) {
+  std::string guiao =
+      "source /usr/share/bash-completion/bash_completion\n"
+      "source \"$1/share/bash-completion/completions/$2\"\n"
+      "PATH=\"$1/bin:$PATH\"; cd \"$3\"; shift 3\n"
+      "COMP_WORDS=(\"$@\"); COMP_CWORD=$(($# - 1)); COMP_LINE=\"$*\"\n"
+      "COMP_POINT=${#COMP_LINE}\n"
+      "_volei_companheiro \"$1\" \"${@: -1}\" \"${@: -2:1}\"\n"
+      "printf '%s\\n' \"${COMPREPLY[@]}\"\n";
+  std::vector<std::string> argumentos = {"-c", guiao, "bash", prefixo, palavras.front(), pasta};
+  argumentos.insert(argumentos.end(), palavras.begin(), palavras.end());
+  const ResultadoExecucao r = corre("/bin/bash", argumentos);
+  EXPECT_TRUE(r.terminouBem()) << r.resumo();
+  std::vector<std::string> oferta;
+  std::string linha;
+  for (char c : r.saida) {
+    if (c != '\n') {
+      linha += c;
+    } else if (!linha.empty()) {
+      oferta.push_back(linha);
+      linha.clear();
+    }
+  }
+  std::sort(oferta.begin(), oferta.end());
+  return oferta;
+}
+
+TEST_F(Instalacao, CompletarSubcomandosOpcoesEValores) {
+  struct Caso {
+    std::vector<std::string> palavras;
+    std::vector<std::string> oferta;
+  };
+  const std::vector<Caso> casos = {
+      {{"volei-publica", ""}, {"apuramento", "csv", "ical", "json", "site"}},
+      {{"volei-publica", "s"}, {"site"}},
+      {{"volei-publica", "site", "--d"}, {"--destaque"}},
+      {{"volei-publica", "ical", "--pasta", "x", "--s"}, {"--saida"}},
+      {{"volei-publica", "csv", "--separador", ""}, {",", "\\;"}},
+      {{"volei-publica", "site", "--pasta", "l"}, {"liga"}},  // folders only
+      {{"volei-publica", "json", "--saida", "l"}, {"liga", "lista.txt"}},
+      {{"volei-conta", "--"}, {"--dados", "--epoca-real", "--help", "--nova-pasta"}},
+      {{"volei-conta", "--nova-pasta", "l"}, {"liga"}},
+  };
+  PastaTrabalho trabalho;
+  fs::create_directory(trabalho.em("liga"));
+  trabalho.escreve("lista.txt", "");
+  for (const Caso& c : casos) {
+    std::string typed;
+    for (const std::string& p : c.palavras) typed += p + " ";
+    SCOPED_TRACE(typed);
+    EXPECT_EQ(completa(prefixo(), c.palavras, trabalho.caminho()), c.oferta);
+  }
+}
+
+}  // namespace
