@@ -18,18 +18,6 @@ constexpr std::size_t kOctetosPorLinha = 75;
 
 bool continuacaoUtf8(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-// Every byte outside letters, digits and "._~" as %XX, so that the parts of a
-// UID cannot run into each other.
-std::string percentagem(std::string_view texto) {
-  std::string r;
-  for (unsigned char c : texto) {
-    const bool simples = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                         (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '~';
-    r += simples ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
-  }
-  return r;
-}
-
 std::string resumo(const Jogo& jogo) {
   std::string r = paraUtf8(jogo.nomeLado(0)) + " - " + paraUtf8(jogo.nomeLado(1));
   if (jogado(jogo)) r += fmt::format(" ({}-{})", jogo.getSetsCasa(), jogo.getSetsFora());

@@ -23,6 +23,8 @@ class Pagina {
   Pagina(std::string caminho, const std::string& prefixo = "");
 
   const std::string& caminho() const { return caminho_; }
+  // The page's path from the top of the output (prefixo + caminho).
+  const std::string& caminhoTopo() const { return caminho_topo_; }
   // The relative link from this page to a path inside the same site.
   std::string para(const std::string& destino) const;
   // The relative link from this page to a path from the top of the output.
@@ -30,6 +32,7 @@ class Pagina {
 
  private:
   std::string caminho_;
+  std::string caminho_topo_;
   int profundidade_;          // folders between the site's root and the page
   int profundidade_prefixo_;  // folders between the top of the output and the site
 };
@@ -41,14 +44,23 @@ struct Moldura {
   std::vector<Ligacao> menu;       // paths inside the site
   std::vector<Ligacao> menu_topo;  // paths from the top of the output
   bool com_menu = true;            // false for the bare embeddable table
+  std::string descricao;           // the page's description (HTML); "" for one from the title
+  // The address the output is served at, ending in "/" (enderecoSite), or ""
+  // for none: then no absolute link is written.
+  std::string url;
 };
 
-// The whole HTML5 document of a page: head with the stylesheet, the header with
-// the menu, corpo (HTML) as the main content, and the footer.
+// The whole HTML5 document of a page: the head (description, stylesheet, icon,
+// the feed; with an address, the canonical link and the link preview's Open
+// Graph properties), the header with the menu, corpo (HTML) as the main
+// content, and the footer.
 std::string documentoHtml(const Pagina& pagina, const Moldura& moldura, const std::string& corpo);
 
-// The site's stylesheet, one file at the site's root.
+// The site's stylesheet, icon and Atom feed, files at the site's root.
 inline constexpr const char* kEstilo = "estilo.css";
 const std::string& folhaEstilo();
+inline constexpr const char* kIcone = "favicon.svg";
+const std::string& iconeSite();
+inline constexpr const char* kFeed = "feed.xml";
 
 #endif  // VOLEI_PUBLICA_PAGINA_H_

@@ -58,7 +58,13 @@ const ApuramentoEquipa* ContextoSite::apuramentoDe(const std::string& nome) cons
 }
 
 Moldura ContextoSite::moldura(const std::string& titulo) const {
-  return {titulo, escapaHtml(campeonato.getEpoca()), menuSite(), opcoes.paginas_topo, true};
+  Moldura m;
+  m.titulo = titulo;
+  m.epoca = escapaHtml(campeonato.getEpoca());
+  m.menu = menuSite();
+  m.menu_topo = opcoes.paginas_topo;
+  m.url = opcoes.url;
+  return m;
 }
 
 std::string ContextoSite::ligacaoEquipa(const Pagina& pagina, const std::string& nome) const {
@@ -70,6 +76,8 @@ std::string ContextoSite::ligacaoEquipa(const Pagina& pagina, const std::string&
 void renderizaSite(const Campeonato& campeonato, const OpcoesSite& opcoes, Ficheiros& saida) {
   const ContextoSite ctx(campeonato, opcoes);
   saida[opcoes.prefixo + kEstilo] = folhaEstilo();
+  saida[opcoes.prefixo + kIcone] = iconeSite();
+  saida[opcoes.prefixo + kFeed] = feedAtom(ctx);
   for (const PaginaFixa& p : kPaginasFixas) {
     const Pagina pagina(p.caminho, opcoes.prefixo);
     saida[opcoes.prefixo + p.caminho] = p.renderiza(ctx, pagina);

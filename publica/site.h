@@ -4,6 +4,7 @@
 #ifndef VOLEI_PUBLICA_SITE_H_
 #define VOLEI_PUBLICA_SITE_H_
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,13 @@ struct OpcoesSite {
   // when the caller computed it once for this run's other outputs too; null:
   // the site computes it.
   const std::vector<ApuramentoEquipa>* apuramento = nullptr;
+  // The address the output is served at, ending in "/" (enderecoSite), or ""
+  // for none: the pages' canonical links and link previews, and the feed's
+  // links, are written only with it.
+  std::string url;
+  // The latest change of the season's files (ultimaAlteracao): the feed's time
+  // stamp, so that the same files give the same bytes.
+  std::time_t carimbo = 0;
 };
 
 // Renders the whole site of campeonato into saida (paths prefixed with

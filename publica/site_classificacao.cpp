@@ -262,8 +262,13 @@ std::string paginaInicio(const ContextoSite& ctx, const Pagina& pagina) {
   const std::string corpo = anuncio(ctx, pagina) + "<h2>Classificação</h2>\n" +
                             tabelaClassificacao(ctx, pagina, true, true) + grafico(ctx) +
                             jornadasDoMomento(ctx, pagina) + transferencias(ctx, pagina);
-  return documentoHtml(pagina, ctx.moldura("Época " + escapaHtml(ctx.campeonato.getEpoca())),
-                       corpo);
+  const std::string epoca = escapaHtml(ctx.campeonato.getEpoca());
+  Moldura moldura = ctx.moldura("Época " + epoca);
+  moldura.descricao =
+      "Classificação, gráfico das posições, últimos resultados e próximos jogos "
+      "do campeonato de voleibol, época " +
+      epoca + ".";
+  return documentoHtml(pagina, moldura, corpo);
 }
 
 std::string paginaEmbebida(const ContextoSite& ctx, const Pagina& pagina) {

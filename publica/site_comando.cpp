@@ -1,6 +1,7 @@
 // volei-publica site: the season's whole web site, written to --saida.
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "persistence/epoca.h"
 #include "persistence/ficheiros.h"
 
+#include "publica/endereco.h"
 #include "publica/exportacoes.h"
 #include "publica/historia.h"
 #include "publica/saida.h"
@@ -45,16 +47,19 @@ std::vector<EpocaArquivada> leArquivadas(const std::string& pasta) {
 }
 
 // An archived season's full site, with its data files, under its prefix.
-void juntaSiteArquivada(const std::string& pasta, const EpocaArquivada& e, Ficheiros& ficheiros) {
+void juntaSiteArquivada(const std::string& pasta, const std::string& url, const EpocaArquivada& e,
+                        Ficheiros& ficheiros) {
   const std::string origem = pasta + "/" + ficheiros::kArquivo + "/" + e.nome;
   OpcoesSite opcoes;
   opcoes.prefixo = prefixoArquivada(e.nome);
+  opcoes.url = url;
+  opcoes.carimbo = ultimaAlteracao(origem);
   opcoes.paginas_topo = ligacoesHistoria(true);
   opcoes.ordem_ficheiro = ordemDoFicheiro(origem);
   const std::vector<ApuramentoEquipa> apuramento = calculaApuramento(e.campeonato);
   opcoes.apuramento = &apuramento;
-  opcoes.transferencias = juntaExportacoes(e.campeonato, apuramento, ultimaAlteracao(origem),
-                                           opcoes.prefixo, ficheiros);
+  opcoes.transferencias =
+      juntaExportacoes(e.campeonato, apuramento, opcoes.carimbo, opcoes.prefixo, ficheiros);
   renderizaSite(e.campeonato, opcoes, ficheiros);
 }
 
@@ -66,6 +71,22 @@ void registaSite(CLI::App& comando, OpcoesComando& opcoes) {
   comando
       .add_option("--destaque", opcoes.destaque, "Equipa a destacar na classificacao e no grafico")
       ->type_name("EQUIPA");
+  comando
+      .add_option("--url", opcoes.url,
+                  "Endereco (http ou https) onde o site sera servido: ligacoes canonicas, "
+                  "sitemap.xml e pre-visualizacao das paginas")
+      ->type_name("URL")
+      ->transform(CLI::Validator(
+          [](std::string& texto) -> std::string {
+            const std::optional<std::string> url = enderecoSite(texto);
+            if (!url)
+              return "o endereco deve ser http:// ou https://, absoluto, sem utilizador, "
+                     "pesquisa nem fragmento: " +
+                     texto;
+            texto = *url;
+            return "";
+          },
+          ""));
 }
 
 int executaSite(const OpcoesComando& opcoes) {
@@ -76,17 +97,21 @@ int executaSite(const OpcoesComando& opcoes) {
       !equipaDaOpcao(campeonato, "--destaque", opcoes.destaque, opcoes_site.destaque))
     return kUsoErrado;
   opcoes_site.ordem_ficheiro = ordemDoFicheiro(opcoes.pasta);
+  opcoes_site.url = opcoes.url;
+  opcoes_site.carimbo = ultimaAlteracao(opcoes.pasta);
   // Once for the run: every output that shows it takes it from here.
   const std::vector<ApuramentoEquipa> apuramento = calculaApuramento(campeonato);
   opcoes_site.apuramento = &apuramento;
   const std::vector<EpocaArquivada> arquivadas = leArquivadas(opcoes.pasta);
   if (!arquivadas.empty()) opcoes_site.paginas_topo = ligacoesHistoria(false);
   Ficheiros ficheiros;
-  opcoes_site.transferencias = juntaExportacoes(
-      campeonato, apuramento, ultimaAlteracao(opcoes.pasta), opcoes_site.prefixo, ficheiros);
+  opcoes_site.transferencias =
+      juntaExportacoes(campeonato, apuramento, opcoes_site.carimbo, opcoes_site.prefixo, ficheiros);
   renderizaSite(campeonato, opcoes_site, ficheiros);
-  for (const EpocaArquivada& e : arquivadas) juntaSiteArquivada(opcoes.pasta, e, ficheiros);
+  for (const EpocaArquivada& e : arquivadas)
+    juntaSiteArquivada(opcoes.pasta, opcoes.url, e, ficheiros);
   if (!arquivadas.empty()) renderizaHistoria(campeonato, opcoes_site, arquivadas, ficheiros);
+  if (!opcoes.url.empty()) ficheiros[kMapaSite] = mapaSite(opcoes.url, ficheiros);
   const std::string saida = destinoSaida(opcoes, "site");
   std::string erro;
   if (!gravaSaida(saida, opcoes.pasta, ficheiros, erro)) {

@@ -16,7 +16,9 @@ const Equipa* equipaDe(const ContextoSite& ctx, const std::string& nome) {
   return nullptr;
 }
 
-std::string caixa() { return "<span class=\"caixa\" aria-label=\"por preencher\"></span>"; }
+std::string caixa() {
+  return "<span class=\"caixa\" role=\"img\" aria-label=\"por preencher\"></span>";
+}
 
 std::string setsHtml(const Jogo& jogo, bool feito) {
   const std::vector<int> casa = jogo.getPtsCasa();

@@ -100,4 +100,10 @@ std::string paginaEquipa(const ContextoSite& ctx, const Pagina& pagina, const Eq
 std::string paginaFichaJogo(const ContextoSite& ctx, const Pagina& pagina, const RondaSite& ronda,
                             std::size_t jogo);
 
+// ---- The site's other files ----
+
+// The Atom feed (kFeed): an entry per round with a result, newest first, ids
+// and times from the season, so that the same files give the same bytes.
+std::string feedAtom(const ContextoSite& ctx);
+
 #endif  // VOLEI_PUBLICA_SITE_PAGINAS_H_

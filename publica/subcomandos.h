@@ -25,6 +25,7 @@ struct OpcoesComando {
   std::string destaque;         // a team to highlight; "" for none
   std::string separador = ",";  // the CSV field separator, "," or ";"
   std::string equipa;           // only this team's games; "" for all
+  std::string url;              // the site's address, ending in "/"; "" for none
 };
 
 struct Subcomando {

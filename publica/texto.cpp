@@ -1,5 +1,7 @@
 #include "publica/texto.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 // U+FFFD, the replacement character.
@@ -93,4 +95,14 @@ std::string escapaHtml(std::string_view bytes) {
 
 std::string contagem(long long n, std::string_view singular, std::string_view plural) {
   return std::to_string(n) + " " + std::string(n == 1 ? singular : plural);
+}
+
+std::string percentagem(std::string_view texto) {
+  std::string r;
+  for (unsigned char c : texto) {
+    const bool simples = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                         (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '~';
+    r += simples ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
+  }
+  return r;
 }

@@ -23,4 +23,8 @@ std::string escapaHtml(std::string_view bytes);
 // A count with its noun, the singular for one: "1 jogo", "0 jogos", "3 jogos".
 std::string contagem(long long n, std::string_view singular, std::string_view plural);
 
+// Every byte outside letters, digits and "._~" as %XX: a part of an
+// identifier (a calendar's UID, a feed's id) that cannot run into the next.
+std::string percentagem(std::string_view texto);
+
 #endif  // VOLEI_PUBLICA_TEXTO_H_

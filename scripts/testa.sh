@@ -6,9 +6,11 @@
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 # The tests read the published pages in headless Chromium (PDFs with
-# poppler-utils) and the calendar with Python's icalendar; they render the
-# installed manual pages with man and run the bash completion.
-"$raiz/scripts/dependencias.sh" chromium poppler-utils python3-icalendar man-db bash-completion
+# poppler-utils), the calendar with Python's icalendar, the feed with
+# feedparser and the sitemap with xmllint; they render the installed manual
+# pages with man and run the bash completion.
+"$raiz/scripts/dependencias.sh" chromium poppler-utils python3-icalendar python3-feedparser \
+  libxml2-utils man-db bash-completion
 build="${1:-$raiz/build}"
 shift || true
 cmake -S "$raiz" -B "$build" -DVOLEI_WERROR=ON -DVOLEI_TESTS=ON "$@"

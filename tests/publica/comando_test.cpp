@@ -30,6 +30,16 @@ TEST(Comando, AjudaEEstadosDaLinhaDeComandos) {
       {{"site", "--xpto"}, 2, "", "argumentos inesperados: --xpto"},
       {{"site", "--pasta"}, 2, "", "falta o valor de --pasta"},
       {{"site", "a mais"}, 2, "", "argumentos inesperados: a mais"},
+      {{"site", "--help"}, 0, "--url URL", ""},
+      {{"site", "--url", "ftp://volei.pt/"}, 2, "", "o endereco deve ser http:// ou https://"},
+      {{"site", "--url", "volei.pt"}, 2, "", "o endereco deve ser"},
+      {{"site", "--url", "/var/www/volei"}, 2, "", "o endereco deve ser"},
+      {{"site", "--url", "https://"}, 2, "", "o endereco deve ser"},
+      {{"site", "--url", "https://volei.pt/?a=1"}, 2, "", "o endereco deve ser"},
+      {{"site", "--url", "https://volei.pt/#a"}, 2, "", "o endereco deve ser"},
+      {{"site", "--url", "https://eu:senha@volei.pt/"}, 2, "", "o endereco deve ser"},
+      {{"site", "--url", "https://volei.pt/a b"}, 2, "", "o endereco deve ser"},
+      {{"site", "--url", "https://volei.pt/\"><script>"}, 2, "", "o endereco deve ser"},
   };
   const Fotografia antes = fotografa(pasta.caminho());
   for (const Caso& c : casos) {

@@ -2,11 +2,18 @@
 // (both separators), Python's json module and the icalendar library
 // (python3-icalendar, run with the system's /usr/bin/python3), on the shipped
 // season and on a finished one. What they read is compared with the season as
-// the console reads it.
+// the console reads it. The site's Atom feed is read by a feed reader
+// (python3-feedparser) and its sitemap by Python's XML parser and by xmllint
+// against the sitemap's schema, with the pages' heads that go with --url.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -175,6 +182,135 @@ TEST(Consumidores, EpocaTerminada) {
   verificaJson(e, pasta, paraUtf8(c.getCampeao().getNome()),
                paraUtf8(c.getDespromovido().getNome()));
   verificaIcal(e, pasta);
+}
+
+// The season's files dated 2010-06-01 12:00:00 UTC, the feed's time stamp.
+void dataFicheiros(const PastaTrabalho& pasta) {
+  const timespec quando[2] = {{1275393600, 0}, {1275393600, 0}};
+  for (const auto& f : std::filesystem::directory_iterator(pasta.caminho()))
+    if (f.is_regular_file()) utimensat(AT_FDCWD, f.path().c_str(), quando, 0);
+}
+
+// Every HTML page of a published site, paths from its top.
+std::vector<std::string> paginasHtml(const std::string& site) {
+  std::vector<std::string> paginas;
+  for (const auto& f : std::filesystem::recursive_directory_iterator(site))
+    if (f.path().extension() == ".html")
+      paginas.push_back(std::filesystem::relative(f.path(), site).string());
+  std::sort(paginas.begin(), paginas.end());
+  return paginas;
+}
+
+// The feed of a finished season, published without an address: one entry per
+// round with a result, newest first (the finals first, the first matchday
+// last), each linking to its section of the matchdays page, with unique ids,
+// its results and its day; a rebuild writes the same bytes.
+TEST(Consumidores, FeedDaEpocaTerminada) {
+  PastaTrabalho pasta;
+  escreveEpocaJogada(pasta, Etapa::kTerminada);
+  dataFicheiros(pasta);
+  ASSERT_EQ(correPublica(pasta, {"site"}).estado, 0);
+  const std::string feed = pasta.le("site/feed.xml");
+  const json lido = le(pasta, {"feed", "site/feed.xml"});
+  EXPECT_EQ(lido["versao"], "atom10");
+  EXPECT_EQ(lido["titulo"], "Resultados - Volei 2009/2010");
+  EXPECT_EQ(lido["actualizado"], "2010-06-01T12:00:00Z");
+  const json& entradas = lido["entradas"];
+  ASSERT_EQ(entradas.size(), 22u + 3 + 2);
+  const char* primeiras[] = {"Playoff - Final",
+                             "Playout - Final",
+                             "Playoff - Meias-finais",
+                             "Playout - Meias-finais",
+                             "Playoff - Quartos-de-final",
+                             "Jornada 22"};
+  for (std::size_t i = 0; i < std::size(primeiras); ++i)
+    EXPECT_EQ(entradas[i]["titulo"], primeiras[i]) << i;
+  EXPECT_EQ(entradas.back()["titulo"], "Jornada 1");
+  std::set<std::string> ids;
+  const std::string jornadas = pasta.le("site/jornadas.html");
+  for (const json& e : entradas) {
+    ids.insert(e["id"].get<std::string>());
+    const std::string ligacao = e["ligacao"];
+    const std::size_t cardinal = ligacao.find("jornadas.html#");
+    ASSERT_NE(cardinal, std::string::npos) << ligacao;
+    EXPECT_NE(jornadas.find("id=\"" + ligacao.substr(cardinal + 14) + "\""), std::string::npos)
+        << ligacao;
+  }
+  EXPECT_EQ(ids.size(), entradas.size());
+  // The first knockout round has a day in its file; the later ones do not.
+  EXPECT_EQ(entradas[4]["actualizado"], "2010-05-10T00:00:00Z");
+  EXPECT_EQ(entradas[0]["actualizado"], "2010-06-01T12:00:00Z");
+  const std::string final = entradas[0]["conteudo"];
+  EXPECT_NE(final.find("<li>"), std::string::npos) << final;
+  EXPECT_EQ(final.find("<li>"), final.rfind("<li>")) << "one game in the final: " << final;
+  const std::string jornada1 = entradas.back()["conteudo"];
+  std::size_t jogos = 0;
+  for (std::size_t p = 0; (p = jornada1.find("<li>", p)) != std::string::npos; ++p) ++jogos;
+  EXPECT_EQ(jogos, 6u) << jornada1;
+  // The markup in a team's name reaches the reader as text.
+  EXPECT_EQ(feed.find("<script"), std::string::npos);
+
+  ASSERT_EQ(correPublica(pasta, {"site", "--saida", pasta.em("outro")}).estado, 0);
+  EXPECT_EQ(pasta.le("outro/feed.xml"), feed);
+}
+
+// A season under way, published with no address: no canonical link, no link
+// preview, no sitemap, no absolute link; with one (holding characters an
+// attribute must escape), every page carries all three, the feed's links are
+// absolute, and the sitemap names every page, read by Python's XML parser and
+// valid for xmllint against the sitemap schema.
+TEST(Consumidores, SiteComESemEndereco) {
+  PastaTrabalho pasta;
+  escreveEpocaJogada(pasta, Etapa::kRegularAMeio);
+  ASSERT_EQ(correPublica(pasta, {"site"}).estado, 0);
+  const std::vector<std::string> paginas = paginasHtml(pasta.em("site"));
+  ASSERT_GT(paginas.size(), 100u);
+  EXPECT_FALSE(pasta.existe("site/sitemap.xml"));
+  for (const std::string& p : paginas) {
+    const std::string html = pasta.le("site/" + p);
+    for (const char* ausente : {"rel=\"canonical\"", "property=\"og:", "http:", "https:"})
+      EXPECT_EQ(html.find(ausente), std::string::npos) << p << " " << ausente;
+    for (const char* presente :
+         {"<meta name=\"description\" content=\"", "rel=\"icon\" type=\"image/svg+xml\"",
+          "rel=\"alternate\" type=\"application/atom+xml\""})
+      EXPECT_NE(html.find(presente), std::string::npos) << p << " " << presente;
+  }
+  const json sem = le(pasta, {"feed", "site/feed.xml"});
+  EXPECT_EQ(sem["entradas"].size(), 11u);
+  EXPECT_EQ(sem["entradas"][0]["titulo"], "Jornada 11");
+  EXPECT_EQ(pasta.le("site/feed.xml").find("href=\"http"), std::string::npos);
+
+  const std::string url = "https://volei.exemplo.pt/a'b&c";
+  ASSERT_EQ(correPublica(pasta, {"site", "--url", url}).estado, 0);
+  const std::string html_url = "https://volei.exemplo.pt/a&#39;b&amp;c/";
+  for (const std::string& p : paginas) {
+    const std::string html = pasta.le("site/" + p);
+    const std::string endereco = html_url + p;
+    for (const std::string& presente :
+         {"<link rel=\"canonical\" href=\"" + endereco + "\">",
+          "<meta property=\"og:url\" content=\"" + endereco + "\">",
+          std::string("<meta property=\"og:title\" content=\""),
+          std::string("<meta property=\"og:description\" content=\"")})
+      EXPECT_NE(html.find(presente), std::string::npos) << p << " " << presente;
+  }
+  const json com = le(pasta, {"feed", "site/feed.xml"});
+  EXPECT_EQ(com["entradas"][0]["ligacao"], url + "/jornadas.html#jornada-11");
+  EXPECT_EQ(com["entradas"][0]["id"], sem["entradas"][0]["id"]);
+  EXPECT_NE(std::find(com["ligacoes"].begin(), com["ligacoes"].end(),
+                      json{{"rel", "self"}, {"href", url + "/feed.xml"}}),
+            com["ligacoes"].end())
+      << com["ligacoes"].dump();
+
+  const json mapa = le(pasta, {"sitemap", "site/sitemap.xml"});
+  std::vector<std::string> esperado;
+  for (const std::string& p : paginas) esperado.push_back(url + "/" + p);
+  EXPECT_EQ(mapa, json(esperado));
+  OpcoesExecucao xmllint;
+  xmllint.argumentos = {"--noout", "--schema",
+                        std::string(VOLEI_RAIZ) + "/tests/publica/sitemap.xsd",
+                        pasta.em("site/sitemap.xml")};
+  const ResultadoExecucao valido = correPrograma("/usr/bin/xmllint", pasta.caminho(), "", xmllint);
+  EXPECT_EQ(valido.estado, 0) << valido.resumo();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "publica/epoca_publicada.h"
 
+#include <filesystem>
 #include <random>
 #include <tuple>
 #include <vector>
@@ -81,6 +82,17 @@ void escreveEpocaJogada(const PastaTrabalho& pasta, Etapa etapa, unsigned sement
   pasta.escreve(
       "playoff3.txt",
       textoRondas({ronda(3, {eliminatoria(vencedor(meias[0]), vencedor(meias[1]), rng, true)})}));
+}
+
+void arquivaEpocaJogada(const PastaTrabalho& pasta, const std::string& nome, Etapa etapa,
+                        unsigned semente) {
+  PastaTrabalho antiga;
+  escreveEpocaJogada(antiga, etapa, semente);
+  const std::filesystem::path destino =
+      std::filesystem::path(pasta.caminho()) / ficheiros::kArquivo / nome;
+  std::filesystem::create_directories(destino);
+  for (const char* f : ficheiros::kEpoca)
+    if (antiga.existe(f)) std::filesystem::copy_file(antiga.em(f), destino / f);
 }
 
 void renomeiaEquipa(const PastaTrabalho& pasta, const std::string& de, const std::string& para) {

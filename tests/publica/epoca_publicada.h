@@ -23,6 +23,11 @@ inline const std::string kEquipaLatin1 = "Acad\xE9mica";
 // pasta, with textos.txt and an account, so that the program can run there too.
 void escreveEpocaJogada(const PastaTrabalho& pasta, Etapa etapa, unsigned semente = 2009);
 
+// Writes a season of the stage, as escreveEpocaJogada does, into pasta's
+// archive as the program keeps it (arquivo/nome/, the season's files only).
+void arquivaEpocaJogada(const PastaTrabalho& pasta, const std::string& nome, Etapa etapa,
+                        unsigned semente);
+
 // Renames team de to para in every season file of pasta, for names the season
 // above does not carry (a CSV separator or a quote).
 void renomeiaEquipa(const PastaTrabalho& pasta, const std::string& de, const std::string& para);

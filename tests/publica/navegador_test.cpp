@@ -169,20 +169,8 @@ TEST(NavegadorHistoria, EpocasAnterioresVistasNoChromium) {
   ASSERT_TRUE(fs::exists(kChromium)) << "falta o chromium (scripts/testa.sh instala-o)";
   PastaTrabalho epoca;
   escreveEpocaJogada(epoca, Etapa::kRegularAMeio);
-  const struct {
-    const char* nome;
-    Etapa etapa;
-  } arquivadas[] = {{"2025-05-01_10-00-00", Etapa::kEliminatorias},
-                    {"2026-05-01_10-00-00", Etapa::kTerminada}};
-  for (const auto& a : arquivadas) {
-    PastaTrabalho antiga;
-    escreveEpocaJogada(antiga, a.etapa, 31);
-    const fs::path destino = fs::path(epoca.caminho()) / "arquivo" / a.nome;
-    fs::create_directories(destino);
-    for (const char* f : {"equipas.txt", "jornadas.txt", "playoff.txt", "playoff2.txt",
-                          "playoff3.txt", "playout.txt", "playout2.txt"})
-      if (antiga.existe(f)) fs::copy_file(antiga.em(f), destino / f);
-  }
+  arquivaEpocaJogada(epoca, "2025-05-01_10-00-00", Etapa::kEliminatorias, 31);
+  arquivaEpocaJogada(epoca, "2026-05-01_10-00-00", Etapa::kTerminada, 31);
   const ResultadoExecucao r =
       correPrograma(VOLEI_PUBLICA, epoca.caminho(), "", opcoesCom({"site"}));
   ASSERT_EQ(r.estado, 0) << r.resumo();
