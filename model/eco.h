@@ -7,8 +7,11 @@
 // While it lives, standard input's terminal does not echo what is typed;
 // nothing changes when standard input is not a terminal. The terminal's mode
 // is restored when it ends, and on the signals that end the program
-// (SIGINT, SIGQUIT, SIGTERM, SIGHUP). On its end, when echo had been turned
-// off, it prints the line end the unechoed Enter did not show.
+// (SIGINT, SIGQUIT, SIGTERM, SIGHUP). Ctrl-Z (SIGTSTP) restores it too and
+// stops the program; when it continues in the foreground (SIGCONT, also after
+// a SIGSTOP) echo goes off again before anything more is read. On its end,
+// when echo had been turned off, it prints the line end the unechoed Enter did
+// not show.
 class SemEco {
  public:
   SemEco();

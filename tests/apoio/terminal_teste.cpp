@@ -17,7 +17,7 @@ using Relogio = std::chrono::steady_clock;
 
 // The program's side of the terminal, opened as its controlling terminal.
 [[noreturn]] void correFilho(const std::string& nome_escravo, const std::string& binario,
-                             const std::string& pasta) {
+                             const std::string& pasta, const std::vector<std::string>& argumentos) {
   setsid();
   const int escravo = open(nome_escravo.c_str(), O_RDWR);
   if (escravo < 0) _exit(126);
@@ -28,7 +28,10 @@ using Relogio = std::chrono::steady_clock;
   signal(SIGINT, SIG_DFL);
   signal(SIGPIPE, SIG_DFL);
   if (chdir(pasta.c_str()) != 0) _exit(126);
-  execl(binario.c_str(), binario.c_str(), static_cast<char*>(nullptr));
+  std::vector<char*> argv = {const_cast<char*>(binario.c_str())};
+  for (const std::string& a : argumentos) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  execv(binario.c_str(), argv.data());
   _exit(127);
 }
 
@@ -127,7 +130,8 @@ class Terminal {
 }  // namespace
 
 ResultadoTerminal correNoTerminal(const std::string& binario, const std::string& pasta,
-                                  const std::vector<PassoTerminal>& passos, double segundos) {
+                                  const std::vector<PassoTerminal>& passos, double segundos,
+                                  const std::vector<std::string>& argumentos) {
   ResultadoTerminal falhou{};
   falhou.passos_cumpridos = false;
   const int mestre = posix_openpt(O_RDWR | O_NOCTTY);
@@ -147,7 +151,7 @@ ResultadoTerminal correNoTerminal(const std::string& binario, const std::string&
   if (pid == 0) {
     close(mestre);
     close(escravo);
-    correFilho(nome_escravo, binario, pasta);
+    correFilho(nome_escravo, binario, pasta, argumentos);
   }
   Terminal terminal(mestre, escravo, pid, segundos);
   bool cumpridos = true;

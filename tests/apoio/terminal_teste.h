@@ -21,9 +21,11 @@ struct ResultadoTerminal {
   bool eco_no_fim = true;  // the terminal echoed again once the program had ended
 };
 
-// Runs binario in pasta on a new terminal and goes through passos; then waits
-// for the program to end (killing it after segundos in all).
+// Runs binario (with argumentos) in pasta on a new terminal, as the leader of
+// a session whose controlling terminal it is, and goes through passos; then
+// waits for the program to end (killing it after segundos in all).
 ResultadoTerminal correNoTerminal(const std::string& binario, const std::string& pasta,
-                                  const std::vector<PassoTerminal>& passos, double segundos = 30);
+                                  const std::vector<PassoTerminal>& passos, double segundos = 30,
+                                  const std::vector<std::string>& argumentos = {});
 
 #endif  // VOLEI_TESTS_APOIO_TERMINAL_TESTE_H_
