@@ -69,17 +69,18 @@ Restantes restantesDe(const std::vector<Equipa>& tabela, const std::vector<Jorna
   r.jogos.assign(n, 0);
   r.entre.assign(n, std::vector<int>(n, 0));
   for (const Jornada& jornada : jornadas) {
-    std::vector<std::string> vistos;  // teams whose game of this matchday came already
-    for (const Jogo& jogo : jornada.jogosRef()) {
-      const std::string casa = jogo.nomeLado(0);
-      const std::string fora = jogo.nomeLado(1);
-      auto novo = [&vistos](const std::string& nome) {
-        return std::find(vistos.begin(), vistos.end(), nome) == vistos.end();
+    const std::vector<Jogo>& jogos = jornada.jogosRef();
+    for (std::size_t g = 0; g < jogos.size(); ++g) {
+      const Jogo& jogo = jogos[g];
+      // A side's team, when this is the game that counts for it (as the
+      // recount counts it).
+      auto conta = [&](std::size_t lado) {
+        const std::string nome = jogo.nomeLado(lado);
+        const std::optional<JogoQueConta> c = jornada.jogoDaEquipa(nome);
+        return c && c->indice == g && c->em_casa == (lado == 0) ? indiceDe(tabela, nome) : -1;
       };
-      const int a = novo(casa) ? indiceDe(tabela, casa) : -1;
-      const int b = fora != casa && novo(fora) ? indiceDe(tabela, fora) : -1;
-      vistos.push_back(casa);
-      vistos.push_back(fora);
+      const int a = conta(0);
+      const int b = conta(1);
       if (temResultado(jogo)) continue;
       ++r.total;
       if (a >= 0) ++r.jogos[a];

@@ -80,7 +80,7 @@ void Campeonato::actualizaJogadores() {
 int Campeonato::somaTodosPontosJornada(std::string nome) const {
   long long total = 0;
   for (const Jornada& jornada : jornadas) total += jornada.somaTodosPontosJogos(nome);
-  return static_cast<int>(total);
+  return limitadoAInt(total);
 }
 
 void Campeonato::adicionaPlayoff(Playoff p) { playoff.push_back(std::move(p)); }

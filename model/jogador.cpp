@@ -28,5 +28,5 @@ int Jogador::pontosNaJornada(int jornada) const {
 
 int Jogador::somaPontos() const {
   // Summed in a wider type so that a damaged file's huge values cannot overflow.
-  return static_cast<int>(somaDe(pts_jogo));
+  return limitadoAInt(somaDe(pts_jogo));
 }

@@ -64,7 +64,7 @@ void Jogo::apagaZeroZero() {
   pts_fora.resize(ficam);
 }
 
-int Jogo::calculaTotalPts() const { return static_cast<int>(somaDe(pts_casa) + somaDe(pts_fora)); }
+int Jogo::calculaTotalPts() const { return limitadoAInt(somaDe(pts_casa) + somaDe(pts_fora)); }
 
 // Stops at the limits of int: a damaged file may hold any set counts.
 int Jogo::calculaTotalSets() const { return somaLimitada(sets_eq_casa, sets_eq_fora); }

@@ -109,25 +109,31 @@ void Jornada::defineLocal() {
   }
 }
 
-void Jornada::actualizaEquipasJornadas(std::string nome, int& sg, int& ss, int& v, int& d) const {
-  for (const Jogo& jogo : jogos) {
-    const int casa = jogo.getSetsCasa();
-    const int fora = jogo.getSetsFora();
-    if (jogo.nomeLado(0) == nome) {
-      sg = somaLimitada(sg, casa);
-      ss = somaLimitada(ss, fora);
-      if (casa > fora) ++v;
-      if (casa < fora) ++d;
-      return;
-    }
-    if (jogo.nomeLado(1) == nome) {
-      sg = somaLimitada(sg, fora);
-      ss = somaLimitada(ss, casa);
-      if (casa < fora) ++v;
-      if (casa > fora) ++d;
-      return;
-    }
+std::optional<JogoQueConta> Jornada::jogoDaEquipa(const std::string& nome) const {
+  for (std::size_t i = 0; i < jogos.size(); ++i) {
+    const Jogo& jogo = jogos[i];
+    const bool em_casa = jogo.nomeLado(0) == nome;
+    if (!em_casa && jogo.nomeLado(1) != nome) continue;
+    JogoQueConta c;
+    c.indice = i;
+    c.em_casa = em_casa;
+    c.adversario = jogo.nomeLado(em_casa ? 1 : 0);
+    c.sets_ganhos = em_casa ? jogo.getSetsCasa() : jogo.getSetsFora();
+    c.sets_perdidos = em_casa ? jogo.getSetsFora() : jogo.getSetsCasa();
+    c.vitoria = c.sets_ganhos > c.sets_perdidos;
+    c.derrota = c.sets_ganhos < c.sets_perdidos;
+    return c;
   }
+  return std::nullopt;
+}
+
+void Jornada::actualizaEquipasJornadas(std::string nome, int& sg, int& ss, int& v, int& d) const {
+  const std::optional<JogoQueConta> c = jogoDaEquipa(nome);
+  if (!c) return;
+  sg = somaLimitada(sg, c->sets_ganhos);
+  ss = somaLimitada(ss, c->sets_perdidos);
+  if (c->vitoria) ++v;
+  if (c->derrota) ++d;
 }
 
 // vec is the team's own squad: it keeps its players and their other matchdays,
@@ -153,7 +159,7 @@ int Jornada::somaTodosPontosJogos(std::string nome) const {
     else if (jogo.nomeLado(1) == nome)
       total += somaDe(jogo.getPtsFora());
   }
-  return static_cast<int>(total);
+  return limitadoAInt(total);
 }
 
 void Jornada::addZeroZeroJogos() {

@@ -355,6 +355,19 @@ class Jogo {
   std::vector<Jogador> jogadores_fora;
 };
 
+// How a matchday's game counts for one team (Jornada::jogoDaEquipa): the one
+// rule of the league table's recount, the places still reachable and the
+// team pages' record against each opponent.
+struct JogoQueConta {
+  std::size_t indice = 0;  // the game's place in the matchday
+  bool em_casa = false;    // the team's side: home (also against itself) or away
+  std::string adversario;  // the other side's name
+  int sets_ganhos = 0;     // the team's set count
+  int sets_perdidos = 0;   // the opponent's
+  bool vitoria = false;    // more sets than the opponent
+  bool derrota = false;    // fewer; a tie (no result yet) is neither
+};
+
 // ---------------------------------------------------------------------------
 // Jornada: a regular matchday, or through Playoff and Playout a knockout round.
 // Owned by value by the championship. Construction strips the 0-0 placeholder
@@ -376,7 +389,12 @@ class Jornada {
 
   void atribuiArbitro();
   void defineLocal();
-  // Adds team nome's sets won and lost, wins and defeats of this round.
+  // The game of this round that counts for team nome: the first naming it, on
+  // the first side naming it (a damaged file may name a team twice; its later
+  // games count for it not at all); none when no game names it.
+  std::optional<JogoQueConta> jogoDaEquipa(const std::string& nome) const;
+  // Adds team nome's sets won and lost (saturating), wins and defeats of this
+  // round, from jogoDaEquipa.
   void actualizaEquipasJornadas(std::string nome, int& sg, int& ss, int& v, int& d) const;
   // Copies into vec's players (matched by shirt number and name) their points of
   // this round's matchday, from the squad copies held by this round's games.

@@ -2,9 +2,11 @@
 // team's games, and its record against each opponent.
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include <fmt/format.h>
 
+#include "model/aritmetica.h"
 #include "publica/apuramento.h"
 #include "publica/site_paginas.h"
 #include "publica/texto.h"
@@ -60,7 +62,9 @@ std::string jogosHtml(const ContextoSite& ctx, const Pagina& pagina, const std::
   return tabelaJogos(ctx, pagina, jogos, true);
 }
 
-// The team's regular-season record against one opponent.
+// The team's regular-season record against one opponent, counted as the
+// league table counts it (Jornada::jogoDaEquipa): games are the wins and
+// defeats, and the sets saturate at the ends of int.
 struct Confronto {
   int jogos = 0, vitorias = 0, derrotas = 0, sets_ganhos = 0, sets_perdidos = 0;
 };
@@ -68,17 +72,14 @@ struct Confronto {
 std::string confrontosHtml(const ContextoSite& ctx, const Pagina& pagina, const std::string& nome) {
   std::map<std::string, Confronto> por_adversario;
   for (const Jornada& jornada : ctx.jornadas) {
-    for (const Jogo& jogo : jornada.jogosRef()) {
-      const bool em_casa = jogo.nomeLado(0) == nome;
-      if (!jogado(jogo) || (!em_casa && jogo.nomeLado(1) != nome)) continue;
-      Confronto& c = por_adversario[jogo.nomeLado(em_casa ? 1 : 0)];
-      const int ganhos = em_casa ? jogo.getSetsCasa() : jogo.getSetsFora();
-      const int perdidos = em_casa ? jogo.getSetsFora() : jogo.getSetsCasa();
-      ++c.jogos;
-      ++(ganhos > perdidos ? c.vitorias : c.derrotas);
-      c.sets_ganhos += ganhos;
-      c.sets_perdidos += perdidos;
-    }
+    const std::optional<JogoQueConta> j = jornada.jogoDaEquipa(nome);
+    if (!j || !jogado(jornada.jogosRef()[j->indice])) continue;
+    Confronto& c = por_adversario[j->adversario];
+    c.vitorias += j->vitoria;
+    c.derrotas += j->derrota;
+    c.jogos = c.vitorias + c.derrotas;
+    c.sets_ganhos = somaLimitada(c.sets_ganhos, j->sets_ganhos);
+    c.sets_perdidos = somaLimitada(c.sets_perdidos, j->sets_perdidos);
   }
   std::string linhas;
   for (const Equipa& adversario : ctx.equipas) {  // in table order

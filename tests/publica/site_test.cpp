@@ -4,17 +4,22 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <climits>
 #include <filesystem>
 #include <map>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "apoio/consola_teste.h"
 #include "apoio/execucao_teste.h"
+#include "apoio/liga_teste.h"
 #include "apoio/programa_teste.h"
+#include "model/aritmetica.h"
 #include "model/volei.h"
 #include "persistence/epoca.h"
 #include "publica/epoca_publicada.h"
+#include "publica/nomes.h"
 #include "publica/site.h"
 
 namespace fs = std::filesystem;
@@ -324,3 +329,76 @@ TEST(Site, UmResultadoSo) {
 }
 
 }  // namespace
+
+namespace {
+
+// The record against each opponent on a team page: opponent's page ->
+// {J, V, D, SG, SP}.
+std::map<std::string, std::vector<long long>> confrontos(const std::string& pagina) {
+  std::map<std::string, std::vector<long long>> r;
+  const std::size_t inicio = pagina.find("Frente a cada adversário");
+  const std::regex linha(
+      "<tr><th scope=\"row\"><a href=\"([^\"]+)\">[^<]*</a></th><td class=\"n\">(-?\\d+)</td>"
+      "<td class=\"n\">(-?\\d+)</td><td class=\"n\">(-?\\d+)</td><td class=\"n\">(-?\\d+)</td>"
+      "<td class=\"n\">(-?\\d+)</td></tr>");
+  const std::string resto = inicio == std::string::npos ? "" : pagina.substr(inicio);
+  for (std::sregex_iterator m(resto.begin(), resto.end(), linha), fim; m != fim; ++m)
+    for (int k = 2; k <= 6; ++k) r[(*m)[1]].push_back(std::stoll((*m)[k]));
+  return r;
+}
+
+}  // namespace
+
+// A damaged matchday file: a set count at the top of int, a team named in two
+// games of one matchday, a drawn game. Each team page's record against its
+// opponents adds up (stopping at the top of int) to the team's row of the
+// league table, which counts a team's first game of a matchday only, and a
+// draw as neither a win nor a defeat.
+TEST(Site, ConfrontosSomamComoAClassificacao) {
+  PastaTemporaria pasta;
+  const std::vector<Equipa> liga = ligaExemplo(6);
+  Jogo enorme = jogoComSets(liga[0], liga[1], {{25, 10}, {25, 10}, {25, 10}});
+  enorme.setSetsCasa(INT_MAX);
+  Jogo empate = jogoComSets(liga[4], liga[5], {{25, 10}, {10, 25}, {25, 10}, {10, 25}});
+  empate.setSetsCasa(2);
+  empate.setSetsFora(2);
+  const std::vector<std::pair<int, int>> tres_zero = {{25, 10}, {25, 10}, {25, 10}};
+  Campeonato escrito("2009/2010", liga,
+                     {Jornada(1, "d1", {enorme, jogoComSets(liga[0], liga[2], tres_zero), empate}),
+                      Jornada(2, "d2",
+                              {jogoComSets(liga[2], liga[0], tres_zero),
+                               jogoComSets(liga[1], liga[3], tres_zero)})});
+  ASSERT_TRUE(escrito.gravarEquipas("equipas.txt"));
+  ASSERT_TRUE(escrito.gravarJornadas("jornadas.txt"));
+  Campeonato campeonato;
+  std::string erro;
+  ASSERT_TRUE(leEpoca(".", campeonato, erro)) << erro;
+  Ficheiros site;
+  renderizaSite(campeonato, OpcoesSite(), site);
+  for (const Equipa& e : campeonato.getEquipas()) {
+    SCOPED_TRACE(e.getNome());
+    const std::string nome = "equipas/" + parteDeNome(e.getNome()) + ".html";
+    ASSERT_EQ(site.count(nome), 1u);
+    long long jogos = 0, vitorias = 0, derrotas = 0;
+    int ganhos = 0, perdidos = 0;
+    for (const auto& [adversario, c] : confrontos(site[nome])) {
+      for (long long v : c) EXPECT_GE(v, 0) << adversario;
+      jogos += c[0];
+      vitorias += c[1];
+      derrotas += c[2];
+      ganhos = somaLimitada(ganhos, static_cast<int>(c[3]));
+      perdidos = somaLimitada(perdidos, static_cast<int>(c[4]));
+    }
+    EXPECT_EQ(jogos, e.getJogos());
+    EXPECT_EQ(vitorias, e.getVitorias());
+    EXPECT_EQ(derrotas, e.getDerrotas());
+    EXPECT_EQ(ganhos, e.getSGanh());
+    EXPECT_EQ(perdidos, e.getSLost());
+  }
+  // Clube 01 played Clube 03 twice, but the first matchday counts its game
+  // against Clube 02 only: one game against Clube 03, lost.
+  const auto primeiro = confrontos(site["equipas/clube-01.html"]);
+  ASSERT_EQ(primeiro.size(), 2u) << site["equipas/clube-01.html"];
+  EXPECT_EQ(primeiro.at("../equipas/clube-03.html"), (std::vector<long long>{1, 0, 1, 0, 3}));
+  EXPECT_EQ(primeiro.at("../equipas/clube-02.html"), (std::vector<long long>{1, 1, 0, INT_MAX, 0}));
+}
