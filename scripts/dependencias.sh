@@ -15,15 +15,21 @@ instalado() {  # whether package $1 is installed (not merely known, or removed)
 
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-# Other installs may be running on the same machine: wait for dpkg's lock.
+# Other installs may be running on the same machine: apt-get waits for dpkg's
+# lock, and is tried again (for ten minutes) while another holds the package
+# lists' or the downloads' lock, which it does not wait for.
 apt_get() {  # runs apt-get "$@"; on failure shows apt's reasons and exits 1
   local log
   log="$(mktemp)"
-  if "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get -q -o DPkg::Lock::Timeout=600 "$@" >"$log" 2>&1; then
-    rm -f "$log"
-    return
-  fi
+  for _ in $(seq 60); do
+    if "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive \
+      apt-get -q -o DPkg::Lock::Timeout=600 "$@" >"$log" 2>&1; then
+      rm -f "$log"
+      return
+    fi
+    grep -q '^E: Could not get lock' "$log" || break
+    sleep 10
+  done
   {
     echo "dependencias.sh: apt-get $1 falhou; pacotes a instalar: ${falta[*]}"
     echo "O apt disse:"
