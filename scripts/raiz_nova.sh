@@ -4,7 +4,10 @@
 #
 #   raiz_espelho SUITE     prints the address of the mirror this machine's apt
 #                          takes SUITE's main component from (nothing, status 1,
-#                          when none); read from /etc/apt/sources.list(.d)
+#                          when none); read from /etc/apt/sources.list(.d).
+#                          raiz_cria falls back on the mirror of this
+#                          machine's own release (its bookworm-security for
+#                          trixie-security, and so on)
 #   raiz_cria DIR [SUITE]  makes a minbase root of SUITE (default bookworm) in
 #                          DIR, which must not exist, from that mirror, with
 #                          only git, ca-certificates and locales added and apt
@@ -79,10 +82,19 @@ raiz_espelho() {
   done | head -n 1 | grep . || return 1
 }
 
+# The mirror for suite $1 (of release $2: bookworm-security of bookworm), or
+# else the one this machine takes the same suite of its own release from.
+raiz_espelho_para() {
+  local proprio
+  raiz_espelho "$1" && return
+  proprio="$(. /etc/os-release && echo "${VERSION_CODENAME:-}")"
+  [ -n "$proprio" ] && raiz_espelho "$proprio${1#"$2"}"
+}
+
 raiz_cria() {
   local dir="$1" suite="${2:-bookworm}" espelho s e
   [ ! -e "$dir" ] || { echo "raiz_cria: $dir ja existe" >&2; return 1; }
-  espelho="$(raiz_espelho "$suite")" ||
+  espelho="$(raiz_espelho_para "$suite" "$suite")" ||
     { echo "raiz_cria: o apt desta maquina nao tem espelho para $suite main" >&2; return 1; }
   local cache=()
   if [ -n "${RAIZ_CACHE:-}" ]; then
@@ -100,7 +112,7 @@ raiz_cria() {
   rm -f "$dir.debootstrap.log"
   : >"$dir/etc/apt/sources.list"
   for s in "$suite" "$suite-updates" "$suite-security"; do
-    e="$(raiz_espelho "$s")" && echo "deb $e $s main" >>"$dir/etc/apt/sources.list"
+    if e="$(raiz_espelho_para "$s" "$suite")"; then echo "deb $e $s main" >>"$dir/etc/apt/sources.list"; fi
   done
   # No service starts inside the root: it has no init of its own.
   printf '#!/bin/sh\nexit 101\n' >"$dir/usr/sbin/policy-rc.d"
@@ -151,34 +163,39 @@ raiz_monta() {
 raiz_processos() {
   local p
   for p in /proc/[0-9]*; do
-    [ "$(readlink "$p/root" 2>/dev/null)" = "$1" ] && echo "${p#/proc/}"
+    if [ "$(readlink "$p/root" 2>/dev/null)" = "$1" ]; then echo "${p#/proc/}"; fi
   done
 }
 
+# The folders mounted at $1 or under it, deepest first.
+raiz_montagens() {
+  awk -v dir="$1" '$5 == dir || index($5, dir "/") == 1 {print $5}' /proc/self/mountinfo | sort -r
+}
+
 raiz_desmonta() {
-  local dir m
-  dir="$(realpath "$1" 2>/dev/null)" || return 0
-  local pids
+  local dir m pids
+  [ -e "$1" ] || return 0
+  dir="$(realpath "$1")"
   pids="$(raiz_processos "$dir")"
   if [ -n "$pids" ]; then
-    kill -TERM $pids 2>/dev/null
+    # shellcheck disable=SC2086
+    kill -TERM $pids 2>/dev/null || true
     sleep 2
     pids="$(raiz_processos "$dir")"
-    [ -z "$pids" ] || kill -KILL $pids 2>/dev/null
+    # shellcheck disable=SC2086
+    if [ -n "$pids" ]; then kill -KILL $pids 2>/dev/null || true; fi
   fi
-  # Deepest first: /dev/pts before /dev.
-  awk -v dir="$dir" '$5 == dir || index($5, dir "/") == 1 {print $5}' /proc/self/mountinfo |
-    sort -r | while read -r m; do
-      umount "$m" 2>/dev/null || umount -l "$m"
-    done
+  for m in $(raiz_montagens "$dir"); do
+    umount "$m" 2>/dev/null || umount -l "$m" || true
+  done
 }
 
 raiz_remove() {
   local dir
-  dir="$(realpath "$1" 2>/dev/null)" || return 0
+  [ -e "$1" ] || return 0
+  dir="$(realpath "$1")"
   raiz_desmonta "$dir"
-  if awk -v dir="$dir" '$5 == dir || index($5, dir "/") == 1 {f = 1} END {exit !f}' \
-    /proc/self/mountinfo; then
+  if [ -n "$(raiz_montagens "$dir")" ]; then
     echo "raiz_remove: ainda ha pastas montadas em $dir; nao a removo" >&2
     return 1
   fi
@@ -186,9 +203,10 @@ raiz_remove() {
 }
 
 raiz_remove_todas() {
-  local dir
-  for dir in "${RAIZES_CRIADAS[@]}"; do raiz_remove "$dir"; done
+  local dir estado=0
+  for dir in "${RAIZES_CRIADAS[@]}"; do raiz_remove "$dir" || estado=1; done
   RAIZES_CRIADAS=()
+  return "$estado"
 }
 
 raiz_armadilha() {
