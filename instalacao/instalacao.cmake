@@ -5,7 +5,7 @@
 #   share/man/man1/                   one page per program (gzip -9n)
 #   share/bash-completion/completions/ the companions' completion
 #   share/doc/volei/                  copyright and changelog.Debian.gz
-#   lib/systemd/user/                 the unit that keeps a site current
+#   lib/systemd/user/                 the unit that keeps a site current (dist/)
 # The programs are installed as they exist when the whole tree has been read
 # (the rules run deferred), so a companion added anywhere in the build is
 # picked up with its page and completion.
@@ -74,7 +74,7 @@ function(volei_instala)
   install(FILES ${VOLEI_INSTALACAO}/debian/copyright
                 ${CMAKE_BINARY_DIR}/instalacao/changelog.Debian.gz
           DESTINATION ${CMAKE_INSTALL_DOCDIR})
-  file(GLOB unidades ${VOLEI_INSTALACAO}/*.service)
+  file(GLOB unidades ${PROJECT_SOURCE_DIR}/dist/*.service)
   if(unidades)
     install(FILES ${unidades} DESTINATION lib/systemd/user)
   endif()

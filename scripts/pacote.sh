@@ -19,5 +19,5 @@ rm -f "$build"/volei_*.deb
 (cd "$build" && fakeroot cpack -G DEB >/dev/null)
 pacote=$(ls "$build"/volei_*.deb)
 echo "Pacote: $pacote"
-lintian --fail-on error,warning --display-info --show-overrides "$pacote"
+lintian --fail-on error,warning --display-info "$pacote"
 echo "lintian: sem erros nem avisos"

@@ -54,6 +54,7 @@ TEST_F(Instalacao, ArvoreDeFicheiros) {
       "bin/volei",
       "bin/volei-conta",
       "bin/volei-publica",
+      "lib/systemd/user/volei-publica-vigia@.service",
       "share/bash-completion/completions/volei-conta",
       "share/bash-completion/completions/volei-publica",
       "share/doc/volei/changelog.Debian.gz",
