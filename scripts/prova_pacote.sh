@@ -55,7 +55,7 @@ raiz_corre_como "$raiz" secretario sh -exc '
     volei >volei.saida
   grep -q "Gravacao concluida com sucesso!" volei.saida
   volei-publica site
-  grep -q "25-20, 25-18, 25-22" site/jornadas.html
+  sed "s/<[^>]*>//g" site/jornadas.html | grep -q "25-20, 25-18, 25-22"
   man volei >pagina.txt
   grep -q "^NOME" pagina.txt
   grep -qE "^ +volei .* gere +uma" pagina.txt
