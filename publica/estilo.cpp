@@ -67,7 +67,7 @@ ul.legenda-grafico li { white-space: nowrap; }
 .jogo-chave.a-definir { border: none; border-left: 3px solid #ccc; border-radius: 0; }
 .a-definir p:not(.numero-jogo), span.a-definir { font-style: italic; color: #555; }
 .ficha table { width: 100%; }
-.ficha .caixa { border: 1px solid #333; width: 3rem; height: 1.4rem; }
+.ficha .caixa { display: inline-block; vertical-align: middle; border: 1px solid #333; width: 3rem; height: 1.4rem; }
 .ficha-equipas { display: flex; flex-wrap: wrap; gap: 1rem; }
 .ficha-equipas section { flex: 1 1 20rem; }
 body.embutida main { padding: 0; max-width: none; }
@@ -83,13 +83,26 @@ body.embutida h1 { font-size: 1.1rem; margin: .25rem 0; }
   .c-casa, .c-fora { width: 8rem; } .c-parciais { width: 9rem; }
   h1 { font-size: 1.25rem; }
 }
-@page { size: A4; margin: 12mm; }
+/* A margin box of the page's own (an empty one) keeps the browser's header and
+   footer (date, title, file path, page numbers) off the paper. */
+@page { size: A4; margin: 12mm; @top-center { content: ""; } @bottom-center { content: ""; } }
 @media print {
   header, footer, nav { display: none; }
   body { font-size: 10pt; }
+  body, a, .por-jogar, .jogo-chave .data, .jogo-chave .numero-jogo, .a-definir p, span.a-definir { color: #000; }
+  a { text-decoration: none; }
   main { max-width: none; padding: 0; }
+  .rolar { overflow: visible; }
+  .grafico svg { max-width: 100%; height: auto; }
+  .anuncio { background: none; border: 1px solid #000; }
+  thead th { border-bottom-color: #000; }
+  h2, h3 { break-after: avoid; }
+  tr, .jogo-chave { break-inside: avoid; }
+  table.plantel { font-size: 7.5pt; }
+  table.plantel .fixa { position: static; box-shadow: none; }
   tr.zona-playoff > *, tr.zona-playout > *, tr.destaque > * { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
-  .ficha { page-break-inside: avoid; }
+  .ficha { break-inside: avoid; }
+  .ficha * { background: none; border-color: #000; }
   .ficha th, .ficha td { padding: .1rem .3rem; }
 }
 )";
