@@ -16,4 +16,13 @@ inline constexpr const char* kChromium = "/usr/bin/chromium";
 ResultadoExecucao correChromium(const PastaTrabalho& perfil, const std::string& ficheiro,
                                 std::vector<std::string> extra);
 
+// Lays the page (a file's path) out in a frame largura px wide, as a phone or
+// a desktop would, and returns what the JavaScript expression medida gives
+// over the frame's document d, as JSON text ("" when Chromium failed). The
+// frame is needed because headless Chromium's own window is never narrower
+// than 500 px; the script is the test's, in a page of its own in perfil: the
+// site's pages carry none.
+std::string medeNoChromium(const PastaTrabalho& perfil, const std::string& pagina, int largura,
+                           const std::string& medida);
+
 #endif  // VOLEI_TESTS_APOIO_NAVEGADOR_TESTE_H_
