@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "apoio/consola_teste.h"
+#include "persistence/registo.h"
 
 namespace fs = std::filesystem;
 
@@ -385,4 +386,61 @@ TEST(EscrevePastaNova, RemoveAsPastasTemporariasDeixadas) {
   pasta.escreve("arq/.nome.tmp.AbC123/a.txt", "meio escrito");
   EXPECT_EQ(escrevePastaNova("arq", "nome", {{"a.txt", "a"}}), "arq/nome");
   EXPECT_FALSE(pasta.existe("arq/.nome.tmp.AbC123"));
+}
+
+// ---- A new folder inside a batch: put in place by the batch's one step ----
+
+TEST(LoteGravacao, PastaNovaSoComOsFicheirosDoLote) {
+  for (const bool confirma : {false, true}) {
+    SCOPED_TRACE(confirma ? "confirmado" : "por confirmar");
+    PastaTemporaria pasta;
+    pasta.escreve("a.txt", "a antigo");
+    {
+      LoteGravacao lote;
+      EXPECT_TRUE(escreveFicheiro("a.txt", "a novo"));
+      EXPECT_EQ(escrevePastaNova("./arq", "nome", {{"x.txt", "x"}}), "./arq/nome");
+      EXPECT_FALSE(pasta.existe("arq/nome"));  // not before the batch's step
+      if (confirma) {
+        EXPECT_TRUE(lote.confirma());
+      }
+    }
+    EXPECT_EQ(pasta.le("a.txt"), confirma ? "a novo" : "a antigo");
+    EXPECT_EQ(pasta.le("arq/nome/x.txt"), confirma ? "x" : "");
+    // Unconfirmed, the folder made for it goes too.
+    EXPECT_EQ(pasta.existe("arq"), confirma);
+    EXPECT_EQ(sobras(pasta), 0);
+  }
+}
+
+TEST(RecuperaGravacao, UmRegistoComUmaPastaNovaPoeANaOutroNome) {
+  PastaTemporaria pasta;
+  pasta.escreve("a.txt", "a antigo");
+  temporarioDeixado(pasta, "a.txt", "a novo");
+  fs::create_directories("arquivo/.nome.tmp.AbC123");
+  pasta.escreve("arquivo/.nome.tmp.AbC123/x.txt", "x");
+  fs::create_directories("arquivo/nome");  // taken meanwhile: never replaced
+  pasta.escreve(".volei-gravacao",
+                "volei-gravacao 1\nN\tarquivo/.nome.tmp.AbC123\tarquivo/nome\n"
+                "R\t.a.txt.tmp.AbC123\ta.txt\nfim\t2\n");
+  recuperaGravacao();
+  EXPECT_EQ(pasta.le("arquivo/nome-2/x.txt"), "x");
+  EXPECT_TRUE(fs::is_empty("arquivo/nome"));
+  EXPECT_EQ(pasta.le("a.txt"), "a novo");
+  EXPECT_FALSE(pasta.existe(".volei-gravacao"));
+  EXPECT_FALSE(pasta.existe("arquivo/.nome.tmp.AbC123"));
+}
+
+TEST(RecuperaGravacao, LimpaOArquivoMasNaoUmTemporarioEmUso) {
+  PastaTemporaria pasta;
+  fs::create_directories("arquivo/.2026-01-01_00-00-00.tmp.ZZZZZZ");
+  pasta.escreve("arquivo/.2026-01-01_00-00-00.tmp.ZZZZZZ/equipas.txt", "meio escrito");
+  const registo::TemporarioProtegido site("./.site.tmp.XXXXXX", true);
+  const registo::TemporarioProtegido ics("./.epoca.ics.tmp.XXXXXX", false);
+  ASSERT_NE(site.caminho(), "");
+  ASSERT_NE(ics.caminho(), "");
+  recuperaGravacao();
+  EXPECT_FALSE(pasta.existe("arquivo/.2026-01-01_00-00-00.tmp.ZZZZZZ"));
+  // Its writer takes no lock of the folder, and its temporary stays.
+  EXPECT_TRUE(fs::is_directory(site.caminho()));
+  EXPECT_TRUE(fs::is_regular_file(ics.caminho()));
 }
