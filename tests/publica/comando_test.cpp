@@ -1,6 +1,7 @@
 // volei-publica as a user runs it: the command line, the exit statuses, the
 // messages, and what each bad input leaves behind (nothing, the old site whole).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -135,6 +136,51 @@ TEST(Comando, EntradasErradasNaoEscrevemNada) {
     verificaRecusa(pasta, c);
     EXPECT_EQ(diferencas(antes, fotografa(pasta.caminho())), "") << c.nome;
     EXPECT_EQ(diferencas(site_antes, fotografa(pasta.em("site"))), "") << c.nome;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A team file that reads as no team: every output refuses the season (status
+// 1, the reason on standard error) and leaves its previous output as it was.
+TEST(Comando, EpocaSemEquipasNaoSubstituiNenhumaSaida) {
+  PastaTrabalho pasta;
+  preparaEpocaPequena(pasta);
+  const std::vector<std::vector<std::string>> comandos = {
+      {"site", "--saida", pasta.em("sitio")},
+      {"csv", "--saida", pasta.em("folhas")},
+      {"json", "--saida", pasta.em("epoca.json")},
+      {"ical", "--saida", pasta.em("epoca.ics")},
+      {"apuramento"},
+  };
+  for (const auto& c : comandos) ASSERT_EQ(correPublica(pasta, c).estado, 0) << c[0];
+  const Fotografia antes = fotografa(pasta.caminho());
+  // An output written again, even the same, would be a new file or folder.
+  const auto inodes = [&] {
+    std::vector<ino_t> r;
+    for (const char* saida : {"sitio", "folhas", "epoca.json", "epoca.ics"}) {
+      struct stat info {};
+      stat(pasta.em(saida).c_str(), &info);
+      r.push_back(info.st_ino);
+    }
+    return r;
+  };
+  const std::vector<ino_t> antes_inodes = inodes();
+  for (const char* vazio : {"", "\n\n", "lixo sem separadores\n"}) {
+    pasta.escreve("equipas.txt", vazio);
+    for (const auto& c : comandos) {
+      SCOPED_TRACE(c[0] + " com equipas.txt '" + vazio + "'");
+      const ResultadoExecucao r = correPublica(pasta, c);
+      EXPECT_EQ(r.estado, 1) << r.resumo();
+      EXPECT_EQ(r.erros, "volei-publica: a epoca nao tem equipas\n");
+      EXPECT_EQ(r.saida, "");
+      EXPECT_EQ(inodes(), antes_inodes);
+      Fotografia depois = fotografa(pasta.caminho());
+      depois["equipas.txt"] = antes.at("equipas.txt");
+      EXPECT_EQ(diferencas(antes, depois), "");
+    }
   }
 }
 
