@@ -2,12 +2,10 @@
 // Comecar nova epoca" keeps the previous season's files, byte for byte, in
 // arquivo/<date_time>/ before it replaces them; later saves keep nothing more;
 // a save whose archive cannot be written fails whole, and the next one tries
-// again; a save killed at any moment leaves, once the program starts again,
-// the previous season or the new one whole, and no archive or a complete one.
-//
-// VOLEI_MORTES_ARQUIVO sets how many times the random kill test kills a save
-// (fewer by default in the sanitizer build); another kills it at each of its
-// steps in turn, stopped there under ptrace.
+// again; a save killed at each of its steps in turn (stopped there under
+// ptrace) leaves, once the program starts again, the previous season with no
+// archive of it or the new one with exactly one. The random kills, the full
+// disk and the stopped reader are in arquivo_resistencia_test.cpp.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -22,12 +20,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
-#include <random>
 #include <regex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "apoio/arquivo_teste.h"
 #include "apoio/consola_teste.h"
 #include "apoio/execucao_teste.h"
 #include "apoio/programa_teste.h"
@@ -38,52 +35,12 @@ namespace {
 const std::string kBinario = VOLEI_BINARIO;
 const std::string kSucesso = "Gravacao concluida com sucesso!\n";
 const std::string kFalhaArquivo = "Erro ao arquivar a epoca anterior!\nGravacao falhou!\n";
-const std::string kRegisto = ".volei-gravacao";
 
 OpcoesExecucao opcoes(long long limite_ficheiro = -1) {
   OpcoesExecucao o;
   o.limite_segundos = kComSanitizadores ? 120 : 30;
   o.limite_ficheiro = limite_ficheiro;
   return o;
-}
-
-// Login, a new season with the real fixture list; the administrator's menu.
-std::string novaEpoca() { return teclasLogin() + "2\n1\n"; }
-
-// The season's files in a picture of its folder, the account included.
-Fotografia daEpoca(const Fotografia& pasta) {
-  Fotografia r;
-  for (const auto& [nome, conteudo] : pasta) {
-    bool da_epoca = nome == ficheiros::kConta;
-    for (const char* f : ficheiros::kEpoca) da_epoca = da_epoca || nome == f;
-    if (da_epoca) r[nome] = conteudo;
-  }
-  return r;
-}
-
-// The season's files as an archive holds them: no account.
-Fotografia arquivavel(const Fotografia& pasta) {
-  Fotografia r = daEpoca(pasta);
-  r.erase(ficheiros::kConta);
-  return r;
-}
-
-// The archived seasons of a folder: the entries of arquivo/ that are not
-// temporaries.
-std::vector<std::string> arquivadas(const PastaTrabalho& p) {
-  std::vector<std::string> r;
-  if (!p.existe(ficheiros::kArquivo)) return r;
-  for (const auto& [nome, conteudo] : fotografa(p.em(ficheiros::kArquivo)))
-    if (nome[0] != '.') r.push_back(nome);
-  return r;
-}
-
-// Entries of a folder left by the writer: temporaries and a save's record.
-std::string sobrasDoEscritor(const Fotografia& pasta) {
-  std::string r;
-  for (const auto& [nome, conteudo] : pasta)
-    if (nome == kRegisto || nome.find(".tmp.") != std::string::npos) r += nome + " ";
-  return r;
 }
 
 // Whether a system call changes a folder's entries: a rename, a removal, a
@@ -189,7 +146,7 @@ PastaTrabalho* Arquivo::nova_ = nullptr;
 TEST_F(Arquivo, NovaEpocaGuardaAAnteriorUmaSoVez) {
   // From a fresh folder there is nothing to keep.
   const ResultadoExecucao fresca =
-      correPrograma(kBinario, nova_->caminho(), novaEpoca() + teclasGravaESai(), opcoes());
+      correPrograma(kBinario, nova_->caminho(), teclasNovaEpoca() + teclasGravaESai(), opcoes());
   ASSERT_TRUE(fresca.terminouBem()) << fresca.resumo();
   ASSERT_NE(fresca.saida.find(kSucesso), std::string::npos) << fresca.resumo();
   EXPECT_FALSE(nova_->existe(ficheiros::kArquivo));
@@ -198,7 +155,7 @@ TEST_F(Arquivo, NovaEpocaGuardaAAnteriorUmaSoVez) {
   PastaTrabalho p;
   p.copiaTudoDe(base_->caminho());
   const ResultadoExecucao r =
-      correPrograma(kBinario, p.caminho(), novaEpoca() + "4\n" + teclasGravaESai(), opcoes());
+      correPrograma(kBinario, p.caminho(), teclasNovaEpoca() + "4\n" + teclasGravaESai(), opcoes());
   ASSERT_TRUE(r.terminouBem()) << r.resumo();
   // Both saves print what a save prints, and nothing else.
   EXPECT_EQ(conta(r.saida, "Deseja: " + kSucesso), 2) << r.resumo();
@@ -212,7 +169,7 @@ TEST_F(Arquivo, NovaEpocaGuardaAAnteriorUmaSoVez) {
   EXPECT_EQ(diferencas(arquivavel(antiga_), arquivo), "") << "the archive holds the old files";
   // The new season in place, the old knockout files gone from the folder.
   EXPECT_EQ(diferencas(epoca_nova, daEpoca(fotografa(p.caminho()))), "");
-  EXPECT_EQ(sobrasDoEscritor(fotografa(p.caminho())), "");
+  EXPECT_EQ(sobrasDoEscritor(p.caminho()), "");
 
   // The program never reads arquivo/: the same screens with it and without.
   PastaTrabalho sem;
@@ -232,7 +189,7 @@ TEST_F(Arquivo, ArquivoQueNaoSePodeEscreverFalhaAGravacaoInteira) {
     PastaTrabalho ref;
     ref.copiaTudoDe(base_->caminho());
     const ResultadoExecucao r =
-        correPrograma(kBinario, ref.caminho(), novaEpoca() + teclasGravaESai(), opcoes());
+        correPrograma(kBinario, ref.caminho(), teclasNovaEpoca() + teclasGravaESai(), opcoes());
     ASSERT_TRUE(r.terminouBem()) << r.resumo();
     for (const auto& [nome, conteudo] : daEpoca(fotografa(ref.caminho())))
       maior_nova = std::max(maior_nova, conteudo.size());
@@ -269,7 +226,7 @@ TEST_F(Arquivo, ArquivoQueNaoSePodeEscreverFalhaAGravacaoInteira) {
     const Fotografia antes = fotografa(p.caminho());
     {
       Processo prog(kBinario, p.caminho(), o);
-      prog.envia(novaEpoca());
+      prog.envia(teclasNovaEpoca());
       ASSERT_TRUE(esperaMenuAdministrador(prog, 1, 60)) << prog.saida();
       prog.envia("4\n");
       ASSERT_TRUE(prog.esperaPor("Gravacao falhou!\n", 60)) << prog.saida();
@@ -292,7 +249,7 @@ TEST_F(Arquivo, ArquivoQueNaoSePodeEscreverFalhaAGravacaoInteira) {
       // The limit lifted, a later run saves, archiving first.
       EXPECT_TRUE(arquivadas(p).empty());
       const ResultadoExecucao r =
-          correPrograma(kBinario, p.caminho(), novaEpoca() + teclasGravaESai(), opcoes());
+          correPrograma(kBinario, p.caminho(), teclasNovaEpoca() + teclasGravaESai(), opcoes());
       ASSERT_NE(r.saida.find(kSucesso), std::string::npos) << r.resumo();
     }
     const std::vector<std::string> guardadas = arquivadas(p);
@@ -304,98 +261,10 @@ TEST_F(Arquivo, ArquivoQueNaoSePodeEscreverFalhaAGravacaoInteira) {
   }
 }
 
-// Killed at moments spread over a new season's save; then started again.
-TEST_F(Arquivo, MortaAMeioDaGravacaoDeixaUmaEpocaInteira) {
-  PastaTrabalho grande;
-  ASSERT_TRUE(preparaEpocaJogada(kBinario, grande, kComSanitizadores ? 20 : 40));
-  const Fotografia antiga = daEpoca(fotografa(grande.caminho()));
-
-  // Saves that run to their end, timed from the key to the message; the
-  // kills are spread over the median of three.
-  Fotografia nova;
-  std::vector<double> duracoes;
-  for (int vez = 0; vez < 3; ++vez) {
-    PastaTrabalho p;
-    p.copiaTudoDe(grande.caminho());
-    Processo prog(kBinario, p.caminho(), opcoes());
-    prog.envia(novaEpoca());
-    ASSERT_TRUE(esperaMenuAdministrador(prog, 1, 60)) << prog.saida();
-    const double t0 = prog.segundosDesdeInicio();
-    prog.envia("4\n");
-    ASSERT_TRUE(prog.esperaPor(kSucesso, 60)) << prog.saida();
-    duracoes.push_back(prog.segundosDesdeInicio() - t0);
-    prog.envia(teclasSai());
-    ASSERT_TRUE(prog.termina().terminouBem());
-    nova = daEpoca(fotografa(p.caminho()));
-  }
-  std::sort(duracoes.begin(), duracoes.end());
-  const double duracao = duracoes[1];
-  ASSERT_NE(nova, antiga);
-
-  const char* pedidas = std::getenv("VOLEI_MORTES_ARQUIVO");
-  const long mortes =
-      pedidas != nullptr ? std::strtol(pedidas, nullptr, 10) : (kComSanitizadores ? 25 : 120);
-  std::mt19937 rng(5);
-  int velhas = 0, novas = 0, acabadas = 0, arquivo_sem_troca = 0, com_temporarios = 0;
-  for (long i = 0; i < mortes; ++i) {
-    // Spread evenly over the save and a little past it, each at a random
-    // point of its slot.
-    const double fatia = 1.2 * duracao / static_cast<double>(mortes);
-    const double espera =
-        fatia * (static_cast<double>(i) + std::uniform_real_distribution<double>(0, 1)(rng));
-    SCOPED_TRACE("morta " + std::to_string(espera * 1000) + " ms depois da tecla");
-    PastaTrabalho p;
-    p.copiaTudoDe(grande.caminho());
-    {
-      Processo prog(kBinario, p.caminho(), opcoes());
-      prog.envia(novaEpoca());
-      ASSERT_TRUE(esperaMenuAdministrador(prog, 1, 60)) << prog.saida();
-      prog.envia("4\n");
-      std::this_thread::sleep_for(std::chrono::duration<double>(espera));
-      prog.mata(SIGKILL);
-      prog.termina();
-    }
-    const Fotografia morta = fotografa(p.caminho());
-    acabadas += morta.count(kRegisto) != 0;
-    com_temporarios += !sobrasDoEscritor(morta).empty();
-
-    // The next start finishes or drops what the kill left.
-    const ResultadoExecucao r = correPrograma(kBinario, p.caminho(), "\n0\n", opcoes());
-    ASSERT_TRUE(r.terminouBem()) << r.resumo();
-    const Fotografia depois = fotografa(p.caminho());
-    const Fotografia epoca = daEpoca(depois);
-    const bool e_velha = epoca == antiga;
-    const bool e_nova = epoca == nova;
-    EXPECT_TRUE(e_velha || e_nova) << "a mix of seasons:\n"
-                                   << diferencas(antiga, epoca) << "against the new one:\n"
-                                   << diferencas(nova, epoca);
-    EXPECT_EQ(sobrasDoEscritor(depois), "") << "the start clears what a killed save left";
-    // Never a partial archive under its final name; the new season only
-    // after the old one was archived.
-    const std::vector<std::string> guardadas = arquivadas(p);
-    ASSERT_LE(guardadas.size(), 1u);
-    if (!guardadas.empty()) {
-      const std::string pasta = std::string(ficheiros::kArquivo) + "/" + guardadas[0];
-      EXPECT_EQ(diferencas(arquivavel(antiga), fotografa(p.em(pasta))), "");
-    }
-    if (e_nova) {
-      EXPECT_EQ(guardadas.size(), 1u) << "the new season in place but nothing archived";
-    }
-    velhas += e_velha;
-    novas += e_nova;
-    arquivo_sem_troca += e_velha && !guardadas.empty();
-  }
-  std::cout << mortes << " gravacoes de uma nova epoca mortas (gravacao normal " << duracao * 1000
-            << " ms): " << velhas << " deixaram a epoca anterior (" << arquivo_sem_troca
-            << " ja com o arquivo), " << novas << " a nova (" << acabadas
-            << " acabadas no arranque seguinte); " << com_temporarios
-            << " deixaram temporarios, removidos no arranque seguinte\n";
-}
-
 // Killed at each step of a new season's save in turn (every rename, removal
 // and new folder it makes), then started again.
 TEST_F(Arquivo, MortaEmCadaPassoDaGravacao) {
-  const std::string teclas = novaEpoca() + teclasGravaESai();
+  const std::string teclas = teclasNovaEpoca() + teclasGravaESai();
   Fotografia nova;
   int passos = 0;
   {
@@ -422,15 +291,13 @@ TEST_F(Arquivo, MortaEmCadaPassoDaGravacao) {
     const Fotografia epoca = daEpoca(depois);
     EXPECT_TRUE(epoca == antiga || epoca == nova) << "a mix of seasons:\n"
                                                   << diferencas(antiga, epoca);
-    EXPECT_EQ(sobrasDoEscritor(depois), "");
+    EXPECT_EQ(sobrasDoEscritor(p.caminho()), "");
+    // The old season with no archive of it, or the new one with exactly one.
     const std::vector<std::string> guardadas = arquivadas(p);
-    ASSERT_LE(guardadas.size(), 1u);
+    ASSERT_EQ(guardadas.size(), epoca == nova ? 1u : 0u);
     if (!guardadas.empty()) {
       const std::string pasta = std::string(ficheiros::kArquivo) + "/" + guardadas[0];
       EXPECT_EQ(diferencas(arquivavel(antiga), fotografa(p.em(pasta))), "");
-    }
-    if (epoca == nova) {
-      EXPECT_EQ(guardadas.size(), 1u) << "the new season in place but nothing archived";
     }
     velhas += epoca == antiga;
     novas += epoca == nova;
