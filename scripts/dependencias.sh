@@ -27,7 +27,7 @@ apt_get() {  # runs apt-get "$@"; on failure shows apt's reasons and exits 1
       rm -f "$log"
       return
     fi
-    grep -q '^E: Could not get lock' "$log" || break
+    grep -q '^E: .*/lock' "$log" || break  # the lock's path, in any language
     sleep 10
   done
   {
