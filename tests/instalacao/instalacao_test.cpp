@@ -27,12 +27,14 @@ ResultadoExecucao corre(const std::string& binario, std::vector<std::string> arg
   return correPrograma(binario, "/", entrada, o);
 }
 
-// The build installed into a temporary prefix, once per test.
+// The build installed for the prefix /usr into a temporary DESTDIR, as the
+// package is staged, once per test.
 class Instalacao : public testing::Test {
  protected:
   void SetUp() override {
-    const ResultadoExecucao r =
-        corre(VOLEI_CMAKE, {"--install", VOLEI_BUILD, "--prefix", prefixo()});
+    const ResultadoExecucao r = corre(
+        "/usr/bin/env",
+        {"DESTDIR=" + pasta_.caminho(), VOLEI_CMAKE, "--install", VOLEI_BUILD, "--prefix", "/usr"});
     ASSERT_TRUE(r.terminouBem()) << r.resumo();
   }
   std::string prefixo() const { return pasta_.em("usr"); }
