@@ -87,7 +87,9 @@ const ColunaJogos kColunasJogos[] = {
      nullptr},
     {"c-publico", "<abbr title=\"Espectadores\">Público</abbr>", true, false, true, false,
      [](const ContextoSite&, const Pagina&, const JogoNaTabela& j) {
-       return std::to_string(j.jogo().getEspectadores());
+       const Jogo& jogo = j.jogo();
+       return jogado(jogo) || jogo.getEspectadores() > 0 ? std::to_string(jogo.getEspectadores())
+                                                         : std::string();
      },
      [](const Jogo& jogo) { return jogo.getEspectadores() <= 0; }},
     {"c-arbitro", "Árbitro", false, false, true, false,

@@ -313,7 +313,8 @@ TEST(Site, UmResultadoSo) {
   const std::string paginas = pasta.le("site/jornadas.html");
   const std::size_t j2 = paginas.find("<section id=\"jornada-2\">");
   const std::string j1 = paginas.substr(0, j2), resto = paginas.substr(j2);
-  EXPECT_EQ(conta(j1, "class=\"c-publico n\""), 7u);  // the header and six games
+  EXPECT_EQ(conta(j1, "class=\"c-publico n\""), 7u);            // the header and six games
+  EXPECT_EQ(conta(j1, "<td class=\"c-publico n\"></td>"), 5u);  // no crowd before the game
   EXPECT_EQ(conta(resto, "c-publico"), 0u);
   EXPECT_EQ(conta(j1, "colspan=\"2\">por jogar</td>"), 5u);
   EXPECT_NE(resto.find("<small>(data inválida (31/02/2010))</small>"), std::string::npos);
