@@ -24,12 +24,32 @@ ResultadoExecucao correChromium(const PastaTrabalho& perfil, const std::string& 
   return correPrograma(kChromium, perfil.caminho(), "", opcoes);
 }
 
+namespace {
+
+// A page of the test's own in perfil showing pagina in a frame largura by
+// altura px, with script (may be "") after it; returns its path.
+std::string moldura(const PastaTrabalho& perfil, const std::string& pagina, int largura, int altura,
+                    const std::string& script) {
+  perfil.escreve("moldura.html",
+                 "<!DOCTYPE html><html><body style=\"margin:0\"><iframe id=\"f\" src=\"file://" +
+                     pagina + "\" width=\"" + std::to_string(largura) + "\" height=\"" +
+                     std::to_string(altura) + "\" style=\"border:0; display:block\"></iframe>" +
+                     script + "</body></html>\n");
+  return perfil.em("moldura.html");
+}
+
+// The window holding a frame of that width (never narrower than Chromium's
+// least) and height.
+std::string janela(int largura, int altura) {
+  return "--window-size=" + std::to_string(std::max(largura, 500)) + "," + std::to_string(altura);
+}
+
+}  // namespace
+
 std::string medeNoChromium(const PastaTrabalho& perfil, const std::string& pagina, int largura,
                            const std::string& medida) {
-  const std::string moldura =
-      "<!DOCTYPE html><html><body style=\"margin:0\"><iframe id=\"f\" src=\"file://" + pagina +
-      "\" width=\"" + std::to_string(largura) +
-      "\" height=\"900\"></iframe><pre id=\"medida\"></pre><script>\n"
+  const std::string script =
+      "<pre id=\"medida\"></pre><script>\n"
       "document.getElementById('f').onload = () => {\n"
       "  const d = document.getElementById('f').contentDocument;\n"
       "  let r;\n"
@@ -37,12 +57,10 @@ std::string medeNoChromium(const PastaTrabalho& perfil, const std::string& pagin
       medida +
       "); } catch (e) { r = {erro: String(e)}; }\n"
       "  document.getElementById('medida').textContent = JSON.stringify(r);\n"
-      "};\n</script></body></html>\n";
-  perfil.escreve("medida.html", moldura);
-  const ResultadoExecucao r =
-      correChromium(perfil, perfil.em("medida.html"),
-                    {"--dump-dom", "--allow-file-access-from-files", "--hide-scrollbars",
-                     "--window-size=" + std::to_string(std::max(largura, 500) + 20) + ",1000"});
+      "};\n</script>";
+  const ResultadoExecucao r = correChromium(
+      perfil, moldura(perfil, pagina, largura, 900, script),
+      {"--dump-dom", "--allow-file-access-from-files", "--hide-scrollbars", janela(largura, 1000)});
   std::smatch m;
   if (!r.terminouBem() ||
       !std::regex_search(r.saida, m, std::regex("<pre id=\"medida\">(.*?)</pre>")))
@@ -54,4 +72,10 @@ std::string medeNoChromium(const PastaTrabalho& perfil, const std::string& pagin
     for (std::size_t p = 0; (p = json.find(de, p)) != std::string::npos; p += strlen(para))
       json.replace(p, strlen(de), para);
   return json;
+}
+
+ResultadoExecucao fotografaNoChromium(const PastaTrabalho& perfil, const std::string& pagina,
+                                      int largura, int altura, const std::string& png) {
+  return correChromium(perfil, moldura(perfil, pagina, largura, altura, ""),
+                       {"--hide-scrollbars", janela(largura, altura), "--screenshot=" + png});
 }

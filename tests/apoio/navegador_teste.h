@@ -25,4 +25,9 @@ ResultadoExecucao correChromium(const PastaTrabalho& perfil, const std::string& 
 std::string medeNoChromium(const PastaTrabalho& perfil, const std::string& pagina, int largura,
                            const std::string& medida);
 
+// A screenshot (png) of the page laid out largura px wide, in the same kind of
+// frame, altura px tall.
+ResultadoExecucao fotografaNoChromium(const PastaTrabalho& perfil, const std::string& pagina,
+                                      int largura, int altura, const std::string& png);
+
 #endif  // VOLEI_TESTS_APOIO_NAVEGADOR_TESTE_H_

@@ -1,9 +1,11 @@
 // The site as a browser shows it: headless Chromium reads the pages from disk
 // (no network). The front page's table is in the order the console prints for
 // the same files, every internal link resolves, nothing points outside, the
-// team named with markup adds no element, both screenshots are taken, and a
-// game sheet prints on one A4 page holding both teams' names; the history of
-// archived seasons reads newest first.
+// team named with markup adds no element, both screenshots are taken (at a
+// true 390 px in a frame), and a game sheet prints on one A4 page holding both
+// teams' names, in black on white without the browser's header and footer;
+// the pages' layout is measured at 390 and 1200 px; the history of archived
+// seasons reads newest first.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -157,12 +159,10 @@ TEST_P(Navegador, SiteVistoNoChromium) {
 
   ligacoesResolvem(site);
 
-  for (const char* largura : {"1200", "390"}) {
-    const std::string png = perfil.em(std::string("inicio-") + largura + ".png");
+  for (const int largura : {1200, 390}) {
+    const std::string png = perfil.em("inicio-" + std::to_string(largura) + ".png");
     const ResultadoExecucao foto =
-        correChromium(perfil, (site / "index.html").string(),
-                      {"--hide-scrollbars", std::string("--window-size=") + largura + ",2400",
-                       "--screenshot=" + png});
+        fotografaNoChromium(perfil, (site / "index.html").string(), largura, 2400, png);
     EXPECT_EQ(foto.estado, 0) << foto.resumo();
     EXPECT_GT(fs::file_size(png), 10000u) << largura;
     // To look at them: VOLEI_MANTER_PASTAS=1 keeps the profile folder.
@@ -250,8 +250,7 @@ TEST(NavegadorHistoria, EpocasAnterioresVistasNoChromium) {
   ligacoesResolvem(site);
   const std::string png = perfil.em("historia.png");
   const ResultadoExecucao foto =
-      correChromium(perfil, (site / "historia.html").string(),
-                    {"--hide-scrollbars", "--window-size=390,2400", "--screenshot=" + png});
+      fotografaNoChromium(perfil, (site / "historia.html").string(), 390, 2400, png);
   EXPECT_EQ(foto.estado, 0) << foto.resumo();
   EXPECT_GT(fs::file_size(png), 10000u);
 }
