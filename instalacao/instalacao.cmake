@@ -12,9 +12,8 @@
 
 set(VOLEI_INSTALACAO ${CMAKE_CURRENT_LIST_DIR})
 set(VOLEI_REVISAO_DEBIAN 1)
-# The date the manual pages show, and the folder they name for the shipped files.
+# The date the manual pages show.
 set(VOLEI_DATA_PAGINAS 2026-12-24)
-set(VOLEI_PASTA_DADOS ${CMAKE_INSTALL_FULL_DATADIR}/volei)
 
 # The first entry of the Debian changelog names the project's version.
 file(STRINGS ${VOLEI_INSTALACAO}/debian/changelog VOLEI_CHANGELOG_TOPO LIMIT_COUNT 1)
