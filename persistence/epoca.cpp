@@ -36,7 +36,8 @@ bool leFicheiros(const std::string& pasta, Campeonato& campeonato, std::string& 
 
 }  // namespace
 
-bool leEpoca(const std::string& pasta, Campeonato& campeonato, std::string& erro) {
+bool leEpoca(const std::string& pasta, Campeonato& campeonato, std::string& erro,
+             const std::function<void()>& tambem) {
   struct stat info;
   if (stat(pasta.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
     erro = "Pasta da epoca nao encontrada: " + pasta;
@@ -44,10 +45,12 @@ bool leEpoca(const std::string& pasta, Campeonato& campeonato, std::string& erro
   }
   bool lida = false;
   Campeonato lido;
-  const std::vector<std::string> nomes(ficheiros::kEpoca.begin(), ficheiros::kEpoca.end());
+  std::vector<std::string> nomes(ficheiros::kEpoca.begin(), ficheiros::kEpoca.end());
+  nomes.push_back(ficheiros::kArquivo);  // a new archive comes with a new season
   switch (registo::leSemMistura(pasta, nomes, [&] {
     erro.clear();
     lida = leFicheiros(pasta, lido, erro);
+    if (lida && tambem) tambem();
   })) {
     case registo::Leitura::kInteira:
       break;

@@ -4,6 +4,7 @@
 #ifndef VOLEI_PERSISTENCE_EPOCA_H_
 #define VOLEI_PERSISTENCE_EPOCA_H_
 
+#include <functional>
 #include <string>
 
 #include "model/volei.h"
@@ -19,15 +20,20 @@
 // lock, so a save in pasta never waits for it (a stopped reader included):
 // it takes the identities of the season's files (ficheiros::kEpoca), waits
 // while a save is renaming its files (its record is there), reads, and reads
-// again whenever a save replaced or removed any of those files meanwhile
+// again whenever a save replaced or removed any of those files, or changed
+// the archive's entries (ficheiros::kArquivo), meanwhile
 // (registo::leSemMistura). What it returns is therefore the season as one
-// completed save (or start-up) left it.
+// completed save (or start-up) left it. tambem, when given, reads more of
+// pasta in the same reading (after the season's files, and again with them),
+// so that it comes from the same save: the site's team file order, its
+// archived seasons; it must leave its results whole on every run.
 //
 // False, with a message in erro, when pasta is not a folder that can be read,
 // its team file cannot be read, it holds a save killed half-way (which the
 // program's next start there finishes), or saves followed each other through
 // every one of registo::kTentativas readings.
-bool leEpoca(const std::string& pasta, Campeonato& campeonato, std::string& erro);
+bool leEpoca(const std::string& pasta, Campeonato& campeonato, std::string& erro,
+             const std::function<void()>& tambem = nullptr);
 
 // The season of the current folder as the program's start loads it: a save
 // killed part-way finished (or its leftovers cleared) first, then the teams

@@ -32,16 +32,18 @@ std::vector<std::string> ordemDoFicheiro(const std::string& pasta) {
 }
 
 // The seasons archived in pasta, oldest first; one that cannot be read is
-// left out with a warning.
-std::vector<EpocaArquivada> leArquivadas(const std::string& pasta) {
+// left out, with a warning in avisos.
+std::vector<EpocaArquivada> leArquivadas(const std::string& pasta,
+                                         std::vector<std::string>& avisos) {
   std::vector<EpocaArquivada> epocas;
+  avisos.clear();
   for (const std::string& nome : epocasArquivadas(pasta)) {
     EpocaArquivada e{nome, Campeonato(kEpoca, {}, {})};
     std::string erro;
     if (leEpoca(pasta + "/" + ficheiros::kArquivo + "/" + nome, e.campeonato, erro))
       epocas.push_back(std::move(e));
     else
-      mensagemErro("aviso: epoca arquivada ignorada: " + erro);
+      avisos.push_back("aviso: epoca arquivada ignorada: " + erro);
   }
   return epocas;
 }
@@ -91,18 +93,24 @@ void registaSite(CLI::App& comando, OpcoesComando& opcoes) {
 
 int executaSite(const OpcoesComando& opcoes) {
   Campeonato campeonato;
-  if (!carregaEpoca(opcoes, campeonato)) return kFalha;
   OpcoesSite opcoes_site;
+  std::vector<EpocaArquivada> arquivadas;
+  std::vector<std::string> avisos;
+  // The file order, the times and the archive from the same save as the season.
+  if (!carregaEpoca(opcoes, campeonato, [&] {
+        opcoes_site.ordem_ficheiro = ordemDoFicheiro(opcoes.pasta);
+        opcoes_site.carimbo = ultimaAlteracao(opcoes.pasta);
+        arquivadas = leArquivadas(opcoes.pasta, avisos);
+      }))
+    return kFalha;
+  for (const std::string& aviso : avisos) mensagemErro(aviso);
   if (!opcoes.destaque.empty() &&
       !equipaDaOpcao(campeonato, "--destaque", opcoes.destaque, opcoes_site.destaque))
     return kUsoErrado;
-  opcoes_site.ordem_ficheiro = ordemDoFicheiro(opcoes.pasta);
   opcoes_site.url = opcoes.url;
-  opcoes_site.carimbo = ultimaAlteracao(opcoes.pasta);
   // Once for the run: every output that shows it takes it from here.
   const std::vector<ApuramentoEquipa> apuramento = calculaApuramento(campeonato);
   opcoes_site.apuramento = &apuramento;
-  const std::vector<EpocaArquivada> arquivadas = leArquivadas(opcoes.pasta);
   if (!arquivadas.empty()) opcoes_site.paginas_topo = ligacoesHistoria(false);
   Ficheiros ficheiros;
   opcoes_site.transferencias =

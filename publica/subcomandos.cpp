@@ -31,10 +31,11 @@ void mensagemErro(const std::string& mensagem) {
   std::cerr << "volei-publica: " << mensagem << std::endl;
 }
 
-bool carregaEpoca(const OpcoesComando& opcoes, Campeonato& campeonato) {
+bool carregaEpoca(const OpcoesComando& opcoes, Campeonato& campeonato,
+                  const std::function<void()>& tambem) {
   std::string erro;
   campeonato = Campeonato(kEpoca, {}, {});
-  if (!leEpoca(opcoes.pasta, campeonato, erro)) {
+  if (!leEpoca(opcoes.pasta, campeonato, erro, tambem)) {
     mensagemErro(erro);
     return false;
   }

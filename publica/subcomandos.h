@@ -5,6 +5,7 @@
 #ifndef VOLEI_PUBLICA_SUBCOMANDOS_H_
 #define VOLEI_PUBLICA_SUBCOMANDOS_H_
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,9 +50,10 @@ void registaSaida(CLI::App& comando, OpcoesComando& opcoes, const std::string& a
 void mensagemErro(const std::string& mensagem);
 
 // Reads the season in opcoes.pasta with leEpoca (read-only, the console's own
-// figures); false after printing the reason, also for a season with no team,
-// which no subcommand outputs.
-bool carregaEpoca(const OpcoesComando& opcoes, Campeonato& campeonato);
+// figures; tambem as there); false after printing the reason, also for a
+// season with no team, which no subcommand outputs.
+bool carregaEpoca(const OpcoesComando& opcoes, Campeonato& campeonato,
+                  const std::function<void()>& tambem = nullptr);
 
 // Where the subcommand writes: --saida when given, else NOME inside the
 // season's folder.
