@@ -3,6 +3,13 @@
 #include "apoio/teclas_teste.h"
 #include "persistence/ficheiros.h"
 
+OpcoesExecucao opcoesDeGravacao(long long limite_ficheiro) {
+  OpcoesExecucao o;
+  o.limite_segundos = kComSanitizadores ? 120 : 30;
+  o.limite_ficheiro = limite_ficheiro;
+  return o;
+}
+
 std::string teclasNovaEpoca() { return teclasLogin() + "2\n1\n"; }
 
 Fotografia daEpoca(const Fotografia& pasta) {

@@ -7,7 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "apoio/execucao_teste.h"
 #include "apoio/pasta_teste.h"
+
+// What the console prints for a save that went through.
+inline const std::string kGravacaoConcluida = "Gravacao concluida com sucesso!\n";
+
+// A run of the program that saves a season: bounded in time (longer in the
+// sanitizer builds), with the file-size limit given (-1 for none).
+OpcoesExecucao opcoesDeGravacao(long long limite_ficheiro = -1);
 
 // Login, a new season with the real fixture list; the administrator's menu.
 std::string teclasNovaEpoca();

@@ -33,15 +33,7 @@
 namespace {
 
 const std::string kBinario = VOLEI_BINARIO;
-const std::string kSucesso = "Gravacao concluida com sucesso!\n";
 const std::string kFalhaArquivo = "Erro ao arquivar a epoca anterior!\nGravacao falhou!\n";
-
-OpcoesExecucao opcoes(long long limite_ficheiro = -1) {
-  OpcoesExecucao o;
-  o.limite_segundos = kComSanitizadores ? 120 : 30;
-  o.limite_ficheiro = limite_ficheiro;
-  return o;
-}
 
 // Whether a system call changes a folder's entries: a rename, a removal, a
 // new folder.
@@ -145,20 +137,20 @@ PastaTrabalho* Arquivo::nova_ = nullptr;
 
 TEST_F(Arquivo, NovaEpocaGuardaAAnteriorUmaSoVez) {
   // From a fresh folder there is nothing to keep.
-  const ResultadoExecucao fresca =
-      correPrograma(kBinario, nova_->caminho(), teclasNovaEpoca() + teclasGravaESai(), opcoes());
+  const ResultadoExecucao fresca = correPrograma(
+      kBinario, nova_->caminho(), teclasNovaEpoca() + teclasGravaESai(), opcoesDeGravacao());
   ASSERT_TRUE(fresca.terminouBem()) << fresca.resumo();
-  ASSERT_NE(fresca.saida.find(kSucesso), std::string::npos) << fresca.resumo();
+  ASSERT_NE(fresca.saida.find(kGravacaoConcluida), std::string::npos) << fresca.resumo();
   EXPECT_FALSE(nova_->existe(ficheiros::kArquivo));
   const Fotografia epoca_nova = daEpoca(fotografa(nova_->caminho()));
 
   PastaTrabalho p;
   p.copiaTudoDe(base_->caminho());
-  const ResultadoExecucao r =
-      correPrograma(kBinario, p.caminho(), teclasNovaEpoca() + "4\n" + teclasGravaESai(), opcoes());
+  const ResultadoExecucao r = correPrograma(
+      kBinario, p.caminho(), teclasNovaEpoca() + "4\n" + teclasGravaESai(), opcoesDeGravacao());
   ASSERT_TRUE(r.terminouBem()) << r.resumo();
   // Both saves print what a save prints, and nothing else.
-  EXPECT_EQ(conta(r.saida, "Deseja: " + kSucesso), 2) << r.resumo();
+  EXPECT_EQ(conta(r.saida, "Deseja: " + kGravacaoConcluida), 2) << r.resumo();
   EXPECT_EQ(r.saida.find("Erro"), std::string::npos) << r.resumo();
 
   const std::vector<std::string> guardadas = arquivadas(p);
@@ -175,8 +167,10 @@ TEST_F(Arquivo, NovaEpocaGuardaAAnteriorUmaSoVez) {
   PastaTrabalho sem;
   sem.copiaTudoDe(p.caminho());
   const std::string visitante = "\n1\n3\n1\n\n0\n0\n0\n";
-  const ResultadoExecucao com_arquivo = correPrograma(kBinario, p.caminho(), visitante, opcoes());
-  const ResultadoExecucao sem_arquivo = correPrograma(kBinario, sem.caminho(), visitante, opcoes());
+  const ResultadoExecucao com_arquivo =
+      correPrograma(kBinario, p.caminho(), visitante, opcoesDeGravacao());
+  const ResultadoExecucao sem_arquivo =
+      correPrograma(kBinario, sem.caminho(), visitante, opcoesDeGravacao());
   ASSERT_TRUE(com_arquivo.terminouBem()) << com_arquivo.resumo();
   EXPECT_EQ(com_arquivo.saida, sem_arquivo.saida);
 }
@@ -188,8 +182,8 @@ TEST_F(Arquivo, ArquivoQueNaoSePodeEscreverFalhaAGravacaoInteira) {
   {
     PastaTrabalho ref;
     ref.copiaTudoDe(base_->caminho());
-    const ResultadoExecucao r =
-        correPrograma(kBinario, ref.caminho(), teclasNovaEpoca() + teclasGravaESai(), opcoes());
+    const ResultadoExecucao r = correPrograma(
+        kBinario, ref.caminho(), teclasNovaEpoca() + teclasGravaESai(), opcoesDeGravacao());
     ASSERT_TRUE(r.terminouBem()) << r.resumo();
     for (const auto& [nome, conteudo] : daEpoca(fotografa(ref.caminho())))
       maior_nova = std::max(maior_nova, conteudo.size());
@@ -212,8 +206,8 @@ TEST_F(Arquivo, ArquivoQueNaoSePodeEscreverFalhaAGravacaoInteira) {
     SCOPED_TRACE(c.caso);
     PastaTrabalho p;
     p.copiaTudoDe(base_->caminho());
-    OpcoesExecucao o =
-        opcoes(c.obstaculo == Obstaculo::kLimite ? static_cast<long long>(maior_nova) : -1);
+    OpcoesExecucao o = opcoesDeGravacao(
+        c.obstaculo == Obstaculo::kLimite ? static_cast<long long>(maior_nova) : -1);
     const std::string arquivo = p.em(ficheiros::kArquivo);
     if (c.obstaculo == Obstaculo::kFicheiro) p.escreve(ficheiros::kArquivo, "no caminho");
     if (c.obstaculo == Obstaculo::kPastaSemEscrita) {
@@ -238,7 +232,7 @@ TEST_F(Arquivo, ArquivoQueNaoSePodeEscreverFalhaAGravacaoInteira) {
                                                                : chmod(arquivo.c_str(), 0755);
         ASSERT_EQ(tirado, 0);
         prog.envia("4\n");
-        ASSERT_TRUE(prog.esperaPor(kSucesso, 60)) << prog.saida();
+        ASSERT_TRUE(prog.esperaPor(kGravacaoConcluida, 60)) << prog.saida();
       }
       prog.envia(teclasSai());
       const ResultadoExecucao r = prog.termina();
@@ -248,9 +242,9 @@ TEST_F(Arquivo, ArquivoQueNaoSePodeEscreverFalhaAGravacaoInteira) {
     if (c.obstaculo == Obstaculo::kLimite) {
       // The limit lifted, a later run saves, archiving first.
       EXPECT_TRUE(arquivadas(p).empty());
-      const ResultadoExecucao r =
-          correPrograma(kBinario, p.caminho(), teclasNovaEpoca() + teclasGravaESai(), opcoes());
-      ASSERT_NE(r.saida.find(kSucesso), std::string::npos) << r.resumo();
+      const ResultadoExecucao r = correPrograma(
+          kBinario, p.caminho(), teclasNovaEpoca() + teclasGravaESai(), opcoesDeGravacao());
+      ASSERT_NE(r.saida.find(kGravacaoConcluida), std::string::npos) << r.resumo();
     }
     const std::vector<std::string> guardadas = arquivadas(p);
     ASSERT_EQ(guardadas.size(), 1u);
@@ -285,7 +279,7 @@ TEST_F(Arquivo, MortaEmCadaPassoDaGravacao) {
     PastaTrabalho p;
     p.copiaTudoDe(base_->caminho());
     ASSERT_EQ(correAtePasso(p, teclas, passo), passo);
-    const ResultadoExecucao r = correPrograma(kBinario, p.caminho(), "\n0\n", opcoes());
+    const ResultadoExecucao r = correPrograma(kBinario, p.caminho(), "\n0\n", opcoesDeGravacao());
     ASSERT_TRUE(r.terminouBem()) << r.resumo();
     const Fotografia depois = fotografa(p.caminho());
     const Fotografia epoca = daEpoca(depois);

@@ -32,15 +32,7 @@
 namespace {
 
 const std::string kBinario = VOLEI_BINARIO;
-const std::string kSucesso = "Gravacao concluida com sucesso!\n";
 const std::string kFalhou = "Gravacao falhou!\n";
-
-OpcoesExecucao opcoes(long long limite_ficheiro = -1) {
-  OpcoesExecucao o;
-  o.limite_segundos = kComSanitizadores ? 120 : 30;
-  o.limite_ficheiro = limite_ficheiro;
-  return o;
-}
 
 class Resistencia : public ::testing::Test {
  protected:
@@ -50,8 +42,8 @@ class Resistencia : public ::testing::Test {
     antiga_ = new Fotografia(daEpoca(fotografa(grande_->caminho())));
     PastaTrabalho p;
     p.copiaTudoDe(grande_->caminho());
-    const ResultadoExecucao r =
-        correPrograma(kBinario, p.caminho(), teclasNovaEpoca() + teclasGravaESai(), opcoes());
+    const ResultadoExecucao r = correPrograma(
+        kBinario, p.caminho(), teclasNovaEpoca() + teclasGravaESai(), opcoesDeGravacao());
     nova_ = new Fotografia(daEpoca(fotografa(p.caminho())));
   }
   static void TearDownTestSuite() {
@@ -80,9 +72,9 @@ class Resistencia : public ::testing::Test {
 
   // A further new season's save: exactly one archive of the old season.
   static void verificaSeguinte(const PastaTrabalho& p) {
-    const ResultadoExecucao r =
-        correPrograma(kBinario, p.caminho(), teclasNovaEpoca() + teclasGravaESai(), opcoes());
-    ASSERT_NE(r.saida.find(kSucesso), std::string::npos) << r.resumo();
+    const ResultadoExecucao r = correPrograma(
+        kBinario, p.caminho(), teclasNovaEpoca() + teclasGravaESai(), opcoesDeGravacao());
+    ASSERT_NE(r.saida.find(kGravacaoConcluida), std::string::npos) << r.resumo();
     EXPECT_EQ(arquivosDe(p, arquivavel(*antiga_)), 1);
     EXPECT_EQ(sobrasDoEscritor(p.caminho()), "");
   }
@@ -103,12 +95,12 @@ TEST_F(Resistencia, MortaAMeioDaGravacaoDeUmaNovaEpoca) {
   for (int vez = 0; vez < 3; ++vez) {
     PastaTrabalho p;
     p.copiaTudoDe(grande_->caminho());
-    Processo prog(kBinario, p.caminho(), opcoes());
+    Processo prog(kBinario, p.caminho(), opcoesDeGravacao());
     prog.envia(teclasNovaEpoca());
     ASSERT_TRUE(esperaMenuAdministrador(prog, 1, 60)) << prog.saida();
     const double t0 = prog.segundosDesdeInicio();
     prog.envia("4\n");
-    ASSERT_TRUE(prog.esperaPor(kSucesso, 60)) << prog.saida();
+    ASSERT_TRUE(prog.esperaPor(kGravacaoConcluida, 60)) << prog.saida();
     duracoes.push_back(prog.segundosDesdeInicio() - t0);
     prog.envia(teclasSai());
     ASSERT_TRUE(prog.termina().terminouBem());
@@ -131,7 +123,7 @@ TEST_F(Resistencia, MortaAMeioDaGravacaoDeUmaNovaEpoca) {
     PastaTrabalho p;
     p.copiaTudoDe(grande_->caminho());
     {
-      Processo prog(kBinario, p.caminho(), opcoes());
+      Processo prog(kBinario, p.caminho(), opcoesDeGravacao());
       prog.envia(teclasNovaEpoca());
       ASSERT_TRUE(esperaMenuAdministrador(prog, 1, 60)) << prog.saida();
       prog.envia("4\n");
@@ -142,7 +134,7 @@ TEST_F(Resistencia, MortaAMeioDaGravacaoDeUmaNovaEpoca) {
     com_registo += p.existe(".volei-gravacao");
     com_temporarios += !sobrasDoEscritor(p.caminho()).empty();
     // The next start finishes or drops what the kill left.
-    const ResultadoExecucao r = correPrograma(kBinario, p.caminho(), "\n0\n", opcoes());
+    const ResultadoExecucao r = correPrograma(kBinario, p.caminho(), "\n0\n", opcoesDeGravacao());
     ASSERT_TRUE(r.terminouBem()) << r.resumo();
     const bool e_nova = verificaInteira(p);
     velhas += !e_nova;
@@ -229,10 +221,11 @@ TEST_F(Resistencia, SemEspacoNaGravacaoDeUmaNovaEpoca) {
       ASSERT_GT(ocupa, 0);
       p.escreve("enchimento", std::string(static_cast<std::size_t>(ocupa), 'x'));
     }
-    const ResultadoExecucao r = correPrograma(
-        kBinario, p.caminho(), teclasNovaEpoca() + teclasGravaESai(), opcoes(disco ? -1 : c.bytes));
+    const ResultadoExecucao r =
+        correPrograma(kBinario, p.caminho(), teclasNovaEpoca() + teclasGravaESai(),
+                      opcoesDeGravacao(disco ? -1 : c.bytes));
     ASSERT_TRUE(r.terminouBem()) << r.resumo();
-    const bool gravou = r.saida.find(kSucesso) != std::string::npos;
+    const bool gravou = r.saida.find(kGravacaoConcluida) != std::string::npos;
     EXPECT_NE(gravou, r.saida.find(kFalhou) != std::string::npos) << r.resumo();
     if (disco) removeTudo(p.em("enchimento"));
     // Nothing left to finish: the run's own save replaced nothing or all.

@@ -24,6 +24,20 @@ std::vector<PassoTerminal> ateAPassword() {
           {"Password: ", "", true}};
 }
 
+// From the season prompt after the login: the current season, the account
+// change with the password actual replaced by "outra-chave", and out.
+std::vector<PassoTerminal> alteraPassword(const std::string& actual) {
+  return {{"Deseja: ", "1\n"},
+          {"Deseja: ", "5\n"},
+          {"Deseja: ", "2\n"},
+          {"Password actual: ", actual + "\n", true},
+          {"Nova password: ", "outra-chave\n", true},
+          {"Deseja: ", "0\n"},
+          {"Deseja: ", "0\n"},
+          {"(s/n): ", "s\n"},
+          {"Seleccione a opcao desejada: ", "0\n"}};
+}
+
 TEST(ProgramaTerminal, LoginMostraONomeEEscondeAPassword) {
   PastaTrabalho pasta;
   preparaEpocaPequena(pasta);
@@ -71,15 +85,7 @@ TEST(ProgramaTerminal, AlteracaoDePasswordEscondeAmbas) {
   std::vector<PassoTerminal> passos = ateAPassword();
   passos[2].escreve = "admin\n";
   passos.back().escreve = "segredo\n";
-  const std::vector<PassoTerminal> resto = {{"Deseja: ", "1\n"},
-                                            {"Deseja: ", "5\n"},
-                                            {"Deseja: ", "2\n"},
-                                            {"Password actual: ", "segredo\n", true},
-                                            {"Nova password: ", "outra-chave\n", true},
-                                            {"Deseja: ", "0\n"},
-                                            {"Deseja: ", "0\n"},
-                                            {"(s/n): ", "s\n"},
-                                            {"Seleccione a opcao desejada: ", "0\n"}};
+  const std::vector<PassoTerminal> resto = alteraPassword("segredo");
   passos.insert(passos.end(), resto.begin(), resto.end());
   const ResultadoTerminal r = correNoTerminal(VOLEI_BINARIO, pasta.caminho(), passos);
   ASSERT_TRUE(r.passos_cumpridos) << r.ecra;
@@ -134,15 +140,7 @@ TEST(ProgramaTerminal, CtrlZEFgEmCadaPasswordAMantemEscondida) {
   login.push_back({"Seleccione a opcao desejada: ", "0\n"});
   std::vector<PassoTerminal> alteracao = ateAPassword();
   alteracao.back().escreve = "segredo42\n";
-  const std::vector<PassoTerminal> resto = {{"Deseja: ", "1\n"},
-                                            {"Deseja: ", "5\n"},
-                                            {"Deseja: ", "2\n"},
-                                            {"Password actual: ", "segredo42\n", true},
-                                            {"Nova password: ", "outra-chave\n", true},
-                                            {"Deseja: ", "0\n"},
-                                            {"Deseja: ", "0\n"},
-                                            {"(s/n): ", "s\n"},
-                                            {"Seleccione a opcao desejada: ", "0\n"}};
+  const std::vector<PassoTerminal> resto = alteraPassword("segredo42");
   alteracao.insert(alteracao.end(), resto.begin(), resto.end());
   const std::vector<PassoTerminal> conta = {{"Nome de utilizador: ", "o chefe\n"},
                                             {"Password: ", "segredo42\n", true},

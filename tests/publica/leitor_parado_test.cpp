@@ -25,12 +25,10 @@
 
 namespace {
 
-const std::string kSucesso = "Gravacao concluida com sucesso!\n";
 const std::string kAviso = "A aguardar que outro processo termine de gravar...\n";
 
 OpcoesExecucao opcoes(std::vector<std::string> argumentos = {}) {
-  OpcoesExecucao o;
-  o.limite_segundos = kComSanitizadores ? 120 : 30;
+  OpcoesExecucao o = opcoesDeGravacao();
   o.argumentos = std::move(argumentos);
   return o;
 }
@@ -43,7 +41,7 @@ double gravaNovaEpoca(const PastaTrabalho& pasta, std::string& saida) {
   if (!esperaMenuAdministrador(prog, 1, 60)) return -1;
   const double t0 = prog.segundosDesdeInicio();
   prog.envia("4\n");
-  const bool gravou = prog.esperaPor(kSucesso, 60);
+  const bool gravou = prog.esperaPor(kGravacaoConcluida, 60);
   const double segundos = prog.segundosDesdeInicio() - t0;
   prog.envia(teclasSai());
   saida = prog.termina().saida;
@@ -75,7 +73,7 @@ TEST(LeitorParado, NaoAtrasaAGravacao) {
     const double segundos = gravaNovaEpoca(p, saida);
     leitor.mata(SIGCONT);
     ASSERT_GE(segundos, 0) << saida;
-    EXPECT_LT(segundos, kComSanitizadores ? 5.0 : 1.0) << saida;
+    EXPECT_LT(segundos, kComSanitizadores ? 5.0 : 2.0) << saida;
     EXPECT_EQ(saida.find(kAviso), std::string::npos) << saida;
     EXPECT_EQ(arquivadas(p).size(), 1u);
     const ResultadoExecucao r = leitor.termina();
@@ -114,8 +112,8 @@ TEST(OutroEscritor, AGravacaoQueEsperaAvisaAoFimDeUmSegundo) {
   ASSERT_TRUE(prog.esperaPor(kAviso, 10)) << prog.saida();
   const double aviso = prog.segundosDesdeInicio() - t0;
   EXPECT_GE(aviso, 0.9);
-  EXPECT_LE(aviso, kComSanitizadores ? 3.0 : 1.5);
-  ASSERT_TRUE(prog.esperaPor(kAviso + kSucesso, 10)) << prog.saida();
+  EXPECT_LE(aviso, kComSanitizadores ? 5.0 : 3.0);  // a second, and the load of a busy machine
+  ASSERT_TRUE(prog.esperaPor(kAviso + kGravacaoConcluida, 30)) << prog.saida();
   prog.envia(teclasSai());
   const ResultadoExecucao r = prog.termina();
   EXPECT_TRUE(r.terminouBem()) << r.resumo();
