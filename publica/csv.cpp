@@ -5,25 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "publica/colunas_classificacao.h"
+#include "publica/colunas_csv.h"
 #include "publica/rondas.h"
 #include "publica/texto.h"
 
 namespace {
-
-constexpr int kSetsPorJogo = 5;
-
-std::vector<std::string> cabecalhoJogos() {
-  std::vector<std::string> c = {"fase", "ronda", "data", "casa", "fora", "sets_casa", "sets_fora"};
-  for (int s = 1; s <= kSetsPorJogo; ++s) {
-    c.push_back(fmt::format("set{}_casa", s));
-    c.push_back(fmt::format("set{}_fora", s));
-  }
-  for (const char* nome : {"arbitro", "local", "espectadores"}) c.push_back(nome);
-  return c;
-}
 
 std::vector<std::string> linhaJogo(const RondaEpoca& ronda, const Jogo& jogo) {
   std::vector<std::string> c = {nomeFase(ronda.fase), std::to_string(ronda.numero),
@@ -90,10 +77,7 @@ std::string csvJogos(const Campeonato& campeonato, char separador) {
 }
 
 std::string csvJogadores(const Campeonato& campeonato, char separador) {
-  std::vector<std::string> cabecalho = {"equipa", "numero", "nome", "posicao"};
-  for (int j = 1; j <= kJornadasPorJogador; ++j) cabecalho.push_back(fmt::format("j{}", j));
-  cabecalho.push_back("total");
-  std::string texto = linhaCsv(cabecalho, separador);
+  std::string texto = linhaCsv(cabecalhoJogadores(), separador);
   for (const Equipa& e : campeonato.getEquipas()) {
     const std::string equipa = paraUtf8(e.getNome());
     for (const Jogador& j : e.jogadoresRef()) {
@@ -109,8 +93,19 @@ std::string csvJogadores(const Campeonato& campeonato, char separador) {
   return texto;
 }
 
+std::string csvTecnicos(const Campeonato& campeonato, char separador) {
+  std::string texto = linhaCsv(cabecalhoTecnicos(), separador);
+  for (const Equipa& e : campeonato.getEquipas()) {
+    const std::string equipa = paraUtf8(e.getNome());
+    for (const Staff& s : e.staffRef())
+      texto += linhaCsv({equipa, paraUtf8(s.getFuncao()), paraUtf8(s.getNome())}, separador);
+  }
+  return texto;
+}
+
 Ficheiros ficheirosCsv(const Campeonato& campeonato, char separador) {
   return {{kCsvClassificacao, csvClassificacao(campeonato, separador)},
           {kCsvJogos, csvJogos(campeonato, separador)},
-          {kCsvJogadores, csvJogadores(campeonato, separador)}};
+          {kCsvJogadores, csvJogadores(campeonato, separador)},
+          {kCsvTecnicos, csvTecnicos(campeonato, separador)}};
 }

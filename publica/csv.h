@@ -1,6 +1,7 @@
-// The season as CSV files: the league table, every game and every player, in
-// UTF-8 with a header row, quoted as RFC 4180 says (CR LF record ends). The
-// renderers only build text; the caller writes it.
+// The season as CSV files: the league table, every game, every player and
+// every staff member, in UTF-8 with a header row, quoted as RFC 4180 says (CR
+// LF record ends); the header names are publica/colunas_csv.h. The renderers
+// only build text; the caller writes it.
 #ifndef VOLEI_PUBLICA_CSV_H_
 #define VOLEI_PUBLICA_CSV_H_
 
@@ -11,10 +12,11 @@
 #include "model/volei.h"
 #include "publica/saida.h"
 
-// The three files' names.
+// The four files' names.
 inline constexpr const char* kCsvClassificacao = "classificacao.csv";
 inline constexpr const char* kCsvJogos = "jogos.csv";
 inline constexpr const char* kCsvJogadores = "jogadores.csv";
+inline constexpr const char* kCsvTecnicos = "tecnicos.csv";
 
 // One field: quoted when it holds the separator, a quote, a CR or an LF, with
 // every quote doubled; as it stands otherwise.
@@ -34,8 +36,11 @@ std::string csvClassificacao(const Campeonato& campeonato, char separador);
 std::string csvJogos(const Campeonato& campeonato, char separador);
 // equipa, numero, nome, posicao, j1 ... j26 (points per matchday), total.
 std::string csvJogadores(const Campeonato& campeonato, char separador);
+// equipa, funcao, nome: every staff member (a coach has funcao "Treinador"),
+// teams in table order, members in staff order.
+std::string csvTecnicos(const Campeonato& campeonato, char separador);
 
-// The three files, by name.
+// The four files, by name.
 Ficheiros ficheirosCsv(const Campeonato& campeonato, char separador);
 
 #endif  // VOLEI_PUBLICA_CSV_H_

@@ -37,6 +37,7 @@ std::vector<Ligacao> juntaExportacoes(const Campeonato& campeonato,
   junta("Classificação (CSV)", kCsvClassificacao, csv.at(kCsvClassificacao));
   junta("Jogos (CSV)", kCsvJogos, csv.at(kCsvJogos));
   junta("Jogadores (CSV)", kCsvJogadores, csv.at(kCsvJogadores));
+  junta("Técnicos (CSV)", kCsvTecnicos, csv.at(kCsvTecnicos));
   junta("Época completa (JSON)", kJsonEpoca, textoJson(campeonato, apuramento));
   junta("Calendário de todos os jogos (iCal)", kIcalJogos,
         calendarioIcal(campeonato, "", carimbo).texto);

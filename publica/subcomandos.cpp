@@ -8,7 +8,8 @@
 const std::vector<Subcomando>& subcomandos() {
   static const std::vector<Subcomando> tabela = {
       {"site", "Gera o site estatico da epoca (HTML)", registaSite, executaSite},
-      {"csv", "Exporta a classificacao, os jogos e os jogadores em CSV", registaCsv, executaCsv},
+      {"csv", "Exporta a classificacao, os jogos, os jogadores e os tecnicos em CSV", registaCsv,
+       executaCsv},
       {"json", "Exporta a epoca inteira num documento JSON", registaJson, executaJson},
       {"ical", "Exporta o calendario dos jogos em iCalendar (.ics)", registaIcal, executaIcal},
       {"apuramento", "Mostra o que cada equipa ainda pode alcancar (lugares, playoff, playout)",

@@ -14,7 +14,7 @@ import sys
 
 def le_csv(pasta, separador):
     lido = {}
-    for nome in ("classificacao.csv", "jogos.csv", "jogadores.csv"):
+    for nome in ("classificacao.csv", "jogos.csv", "jogadores.csv", "tecnicos.csv"):
         with open(f"{pasta}/{nome}", newline="", encoding="utf-8", errors="strict") as f:
             lido[nome] = list(csv.reader(f, delimiter=separador, strict=True))
     return lido

@@ -88,4 +88,16 @@ TEST(CsvJogadores, VinteESeisJornadasETotal) {
             "\"Sporting, \"\"B\"\"\",2,\"Sporting, \"\"B\"\" Dois\",Libero,0,0" + zeros + ",0");
 }
 
+TEST(CsvTecnicos, UmMembroPorLinhaComAFuncao) {
+  const auto r = registos(csvTecnicos(epocaPublica(), ';'));
+  const std::vector<std::string> esperado = {
+      "equipa;funcao;nome",
+      "Clube Beta;Treinador;Treinador Clube Beta",
+      "Clube Alfa;Treinador;Treinador Clube Alfa",
+      "\"Sporting, \"\"B\"\"\";Treinador;\"Treinador Sporting, \"\"B\"\"\"",
+      "Caf\xc3\xa9 Uni\xc3\xa3o;Treinador;Treinador Caf\xc3\xa9 Uni\xc3\xa3o",
+  };
+  EXPECT_EQ(r, esperado);
+}
+
 }  // namespace

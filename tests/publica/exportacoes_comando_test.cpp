@@ -151,7 +151,7 @@ TEST(Exportacoes, OSiteLevaOsMesmosFicheiros) {
   escreveEpocaJogada(pasta, Etapa::kTerminada);
   for (const std::string sub : {"site", "csv", "json", "ical"})
     ASSERT_EQ(correPublica(pasta, {sub}).estado, 0) << sub;
-  for (const char* nome : {"classificacao.csv", "jogos.csv", "jogadores.csv"})
+  for (const char* nome : {"classificacao.csv", "jogos.csv", "jogadores.csv", "tecnicos.csv"})
     EXPECT_EQ(pasta.le(std::string("site/dados/") + nome), pasta.le(std::string("csv/") + nome))
         << nome;
   EXPECT_EQ(pasta.le("site/dados/epoca.json"), pasta.le("epoca.json"));
