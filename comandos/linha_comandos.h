@@ -5,6 +5,11 @@
 
 #include <CLI/CLI.hpp>
 
+// Exit statuses of the companion commands.
+inline constexpr int kSucesso = 0;
+inline constexpr int kFalha = 1;      // refused, or the season unreadable, the output unwritable
+inline constexpr int kUsoErrado = 2;  // wrong command line
+
 // Portuguese help for app and what it registers after: labels, the "Opcoes"
 // group, -h/--help.
 void ajudaEmPortugues(CLI::App& app);

@@ -9,11 +9,6 @@
 
 namespace {
 
-// Characters that would break the team file: "|" separates a player's fields,
-// "{" and "}" enclose a staff member.
-constexpr const char* kProibidosJogador = "|";
-constexpr const char* kProibidosStaff = "{}";
-
 std::string listaJogadores(const std::vector<Jogador>& jogadores) {
   std::string lista;
   for (std::size_t i = 0; i < jogadores.size(); ++i) {

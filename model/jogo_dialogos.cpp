@@ -15,9 +15,6 @@ namespace {
 
 constexpr int kSetsParaGanhar = 3;
 
-// "|" separates the fields of a game in the matchday and knockout files.
-constexpr const char* kProibidosJogo = "|";
-
 constexpr const char* kMenuDetalhes =
     "1 - Editar Resultado\n2 - Editar Local\n3 - Editar Arbitro\n4 - Editar Espectadores\n"
     "0 - Sair\n";

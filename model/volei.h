@@ -35,6 +35,13 @@ inline constexpr const char* kLocalDesconhecido = "Local Desconhecido";
 inline constexpr const char* kSemDataJornada = "NoDate";
 inline constexpr const char* kSemDataEliminatoria = "nodate";
 
+// Characters a text typed in cannot hold, because they would break the files:
+// "|" separates the fields of a game (matchday and knockout files) and of a
+// player (team file); "{" and "}" enclose a staff member in the team file.
+inline constexpr const char* kProibidosJogo = "|";
+inline constexpr const char* kProibidosJogador = "|";
+inline constexpr const char* kProibidosStaff = "{}";
+
 // The name (and stadium) of the placeholder team, Equipa().
 inline constexpr const char* kEquipaNula = "nula";
 

@@ -11,12 +11,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "comandos/linha_comandos.h"
 #include "model/volei.h"
-
-// Exit statuses of every subcommand.
-inline constexpr int kSucesso = 0;
-inline constexpr int kFalha = 1;      // season unreadable, output unwritable
-inline constexpr int kUsoErrado = 2;  // wrong command line
 
 // The options of every subcommand, filled by CLI11; each subcommand registers
 // the ones it takes.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The folders' include rules: persistence/ and the companion command's
-# publica/ never include from ui/; model/ includes from ui/ only the console
+# The folders' include rules: persistence/ and the companion commands'
+# publica/ and importa/ never include from ui/; model/ includes from ui/ only the console
 # and table-format helpers (ui/consola.h, ui/formato.h), and nothing from
 # persistence/ (the model's file members live there, not the other way round).
 # Prints every include that breaks them, with its file and line; exit status 1

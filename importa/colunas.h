@@ -1,0 +1,29 @@
+// The columns of one import, found by name in a file's header row.
+#ifndef VOLEI_IMPORTA_COLUNAS_H_
+#define VOLEI_IMPORTA_COLUNAS_H_
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "importa/leitor_csv.h"
+
+class Colunas {
+ public:
+  // Finds each of conhecidas in the header, in any order (a name compared
+  // without its surrounding blanks and in any case). Refuses, into recusas, a
+  // file without a header, an unknown or repeated column, a missing one of
+  // obrigatorias, and every record with a value beyond the header's columns.
+  Colunas(const FolhaCsv& folha, const std::vector<std::string>& conhecidas,
+          const std::vector<std::string>& obrigatorias, std::vector<Recusa>& recusas);
+
+  bool tem(const std::string& nome) const;
+  // The record's value in column nome; "" when the file has no such column or
+  // the record stops before it.
+  const std::string& valor(const RegistoCsv& registo, const std::string& nome) const;
+
+ private:
+  std::map<std::string, std::size_t> indices_;
+};
+
+#endif  // VOLEI_IMPORTA_COLUNAS_H_

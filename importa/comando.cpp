@@ -1,0 +1,135 @@
+#include "importa/comando.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "comandos/linha_comandos.h"
+#include "importa/jogadores.h"
+#include "importa/jogos.h"
+#include "importa/login.h"
+#include "importa/tecnicos.h"
+#include "persistence/epoca.h"
+#include "persistence/gravacao.h"
+#include "persistence/registo.h"
+#include "publica/texto.h"
+
+namespace {
+
+Importacao importaTecnicosSemSubstituir(Campeonato& campeonato, const FolhaCsv& folha, bool) {
+  return importaTecnicos(campeonato, folha);
+}
+
+void mensagemErro(const std::string& mensagem) {
+  std::cerr << "volei-importa: " << paraUtf8(mensagem) << std::endl;
+}
+
+// "jogos.csv:14 (set2_casa): set 2 invalido (25-24): ...".
+std::string textoRecusa(const std::string& ficheiro, const Recusa& r) {
+  std::string t = ficheiro;
+  if (r.linha > 0) t += ":" + std::to_string(r.linha);
+  if (!r.coluna.empty()) t += " (" + r.coluna + ")";
+  return t + ": " + r.razao;
+}
+
+bool leFicheiro(const std::string& nome, std::string& bytes) {
+  std::ifstream in(nome, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+// The phase walked as at the program's start, which prints what it prints
+// there; here nobody is to read it.
+void percorreFase() {
+  std::ostringstream nada;
+  std::streambuf* antes = std::cout.rdbuf(nada.rdbuf());
+  Campeonato arranque(kEpoca, {}, {});
+  arrancaEpoca(arranque);
+  std::cout.rdbuf(antes);
+}
+
+// Checks the records against the season read in the current folder and, when
+// nothing is refused, changes it in memory.
+int importa(const SubcomandoImportacao& sub, const OpcoesImportacao& opcoes, const FolhaCsv& folha,
+            Campeonato& campeonato) {
+  std::string erro;
+  if (!leEpoca(".", campeonato, erro)) {
+    mensagemErro(erro);
+    return kFalha;
+  }
+  Importacao r = sub.importa(campeonato, folha, opcoes.substituir);
+  std::vector<Recusa> recusas = folha.recusas;
+  recusas.insert(recusas.end(), r.recusas.begin(), r.recusas.end());
+  std::stable_sort(recusas.begin(), recusas.end(),
+                   [](const Recusa& a, const Recusa& b) { return a.linha < b.linha; });
+  if (!recusas.empty()) {
+    for (const Recusa& recusa : recusas)
+      std::cerr << paraUtf8(textoRecusa(opcoes.ficheiro, recusa)) << "\n";
+    mensagemErro(std::to_string(recusas.size()) + (recusas.size() == 1 ? " recusa" : " recusas") +
+                 "; nada foi gravado");
+    return kFalha;
+  }
+  for (const std::string& linha : r.resumo) std::cout << paraUtf8(linha) << "\n";
+  if (opcoes.simula) {
+    std::cout << "Simulacao, nada foi gravado: " << r.contagem << "." << std::endl;
+    return kSucesso;
+  }
+  if (!r.altera) {
+    std::cout << "Nada a gravar: " << r.contagem << "." << std::endl;
+    return kSucesso;
+  }
+  const ResultadoGravacao g = gravaEpoca(campeonato, nullptr);
+  if (!g.escrito) {
+    for (const std::string& nome : g.falhados) mensagemErro("erro ao gravar " + nome);
+    mensagemErro("gravacao falhou; a epoca ficou como estava");
+    return kFalha;
+  }
+  percorreFase();
+  std::cout << "Importacao gravada: " << r.contagem << "." << std::endl;
+  return kSucesso;
+}
+
+}  // namespace
+
+const std::vector<SubcomandoImportacao>& subcomandosImportacao() {
+  static const std::vector<SubcomandoImportacao> tabela = {
+      {"jogos", "Importa resultados, datas, arbitros, locais e espectadores (colunas de jogos.csv)",
+       true, importaJogos},
+      {"jogadores",
+       "Importa jogadores (novos, nomes, posicoes) e os seus pontos por jornada (colunas de "
+       "jogadores.csv)",
+       true, importaJogadores},
+      {"tecnicos", "Importa elementos do staff (colunas de tecnicos.csv: equipa,funcao,nome)",
+       false, importaTecnicosSemSubstituir},
+  };
+  return tabela;
+}
+
+int executaImportacao(const SubcomandoImportacao& sub, const OpcoesImportacao& opcoes) {
+  std::string bytes;
+  if (!leFicheiro(opcoes.ficheiro, bytes)) {
+    mensagemErro("nao foi possivel ler " + opcoes.ficheiro);
+    return kFalha;
+  }
+  const FolhaCsv folha = leCsv(bytes);
+  if (chdir(opcoes.pasta.c_str()) != 0) {
+    mensagemErro("pasta da epoca nao encontrada: " + opcoes.pasta);
+    return kFalha;
+  }
+  Campeonato campeonato(kEpoca, {}, {});
+  if (opcoes.simula) return importa(sub, opcoes, folha, campeonato);
+  std::string erro;
+  if (!entraAdministrador(std::cin, std::cerr, erro)) {
+    mensagemErro(erro);
+    return kFalha;
+  }
+  // Nobody else saves here from the reading of the season to the end of the
+  // save; a save killed half-way is finished first, as the program's start does.
+  const registo::Trinco trinco(".");
+  return importa(sub, opcoes, folha, campeonato);
+}

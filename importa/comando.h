@@ -1,0 +1,38 @@
+// volei-importa's subcommands, as one table (as volei-publica's): each row
+// gives the name, the one-line help, whether it takes --substituir and its
+// import. Every subcommand runs the same way, executaImportacao.
+#ifndef VOLEI_IMPORTA_COMANDO_H_
+#define VOLEI_IMPORTA_COMANDO_H_
+
+#include <string>
+#include <vector>
+
+#include "importa/importacao.h"
+#include "importa/leitor_csv.h"
+#include "model/volei.h"
+
+struct OpcoesImportacao {
+  std::string ficheiro;     // the CSV file, as given
+  std::string pasta = ".";  // the season's folder
+  bool simula = false;      // show the changes, write nothing
+  bool substituir = false;  // let a record change what was entered already
+};
+
+struct SubcomandoImportacao {
+  const char* nome;
+  const char* ajuda;
+  bool aceita_substituir;
+  Importacao (*importa)(Campeonato& campeonato, const FolhaCsv& folha, bool substituir);
+};
+
+const std::vector<SubcomandoImportacao>& subcomandosImportacao();
+
+// One import: reads the file, asks for the administrator's login (not for
+// --simula), then, holding the season folder's lock from the reading of the
+// season to the end of the save, checks every record; lists every refusal on
+// standard error and writes nothing when there is one; otherwise prints the
+// changes and, unless simulating, saves the season as the program saves it and
+// walks the season's phase as the program's start does. The exit status.
+int executaImportacao(const SubcomandoImportacao& sub, const OpcoesImportacao& opcoes);
+
+#endif  // VOLEI_IMPORTA_COMANDO_H_

@@ -1,0 +1,46 @@
+// What the three imports have in common: the outcome of checking a file
+// against the season, and the checks of one value.
+//
+// Each import (jogos.h, jogadores.h, tecnicos.h) checks every record of its
+// file against the season in memory and the console's rules before it changes
+// anything; only when nothing is refused does it make the changes, in memory,
+// through the model's own operations. Writing is the caller's.
+#ifndef VOLEI_IMPORTA_IMPORTACAO_H_
+#define VOLEI_IMPORTA_IMPORTACAO_H_
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "importa/leitor_csv.h"
+
+struct Importacao {
+  std::vector<Recusa> recusas;      // empty when the changes were made
+  std::vector<std::string> resumo;  // one line per record that changes something
+  std::string contagem;             // "2 jogos alterados, 130 sem alteracoes"
+  bool altera = false;              // whether anything changes
+};
+
+// A whole number from minimo to maximo: digits only, blanks around allowed.
+bool leInteiro(const std::string& texto, int minimo, int maximo, int& valor);
+
+// Why a text cannot go into the season's files, or "" when it can: no
+// character of proibidos, no control character (a line end would split a
+// record of the file).
+std::string motivoTextoInvalido(const std::string& texto, const std::string& proibidos);
+
+// "1 jogo alterado", "3 jogos alterados": a count with the singular or plural.
+std::string conta(int n, const std::string& singular, const std::string& plural);
+
+// The records of a file keyed by what they name, to refuse a record given twice.
+class Repetidos {
+ public:
+  // The line of an earlier record with the same key, or 0 (and then this
+  // record's line is kept for the key).
+  int anterior(const std::string& chave, int linha);
+
+ private:
+  std::map<std::string, int> linhas_;
+};
+
+#endif  // VOLEI_IMPORTA_IMPORTACAO_H_

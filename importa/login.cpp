@@ -1,0 +1,40 @@
+#include "importa/login.h"
+
+#include <istream>
+#include <ostream>
+
+#include <unistd.h>
+
+#include "model/eco.h"
+#include "model/volei.h"
+
+bool entraAdministrador(std::istream& in, std::ostream& perguntas, std::string& erro) {
+  User conta("", "");
+  conta.readFile();
+  if (conta.getNome().empty()) {
+    erro = "sem conta de administrador (users.txt) nesta pasta: crie-a com volei-conta";
+    return false;
+  }
+  // The questions are for someone typing; a pipe's lines are taken as they come.
+  const bool terminal = isatty(STDIN_FILENO) != 0;
+  for (int tentativa = 1; tentativa <= kTentativasLogin; ++tentativa) {
+    std::string nome, password;
+    if (terminal) perguntas << "Nome de utilizador: " << std::flush;
+    if (!std::getline(in, nome)) break;
+    if (terminal) perguntas << "Password: " << std::flush;
+    bool lida;
+    {
+      const SemEco sem_eco;
+      lida = static_cast<bool>(std::getline(in, password));
+    }
+    if (!lida) break;
+    if (conta.login(nome, password)) return true;
+    perguntas << "Nome de utilizador/password invalido! " << std::endl;
+    if (tentativa == kTentativasLogin) {
+      erro = std::to_string(kTentativasLogin) + " tentativas erradas; nada foi importado";
+      return false;
+    }
+  }
+  erro = "a entrada terminou antes do login; nada foi importado";
+  return false;
+}

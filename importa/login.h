@@ -1,0 +1,18 @@
+// The administrator's login of volei-importa, as the program's login asks for
+// it: the name, then the password, without echo on a terminal; from a pipe,
+// the lines of standard input. Checked against users.txt of the current folder.
+#ifndef VOLEI_IMPORTA_LOGIN_H_
+#define VOLEI_IMPORTA_LOGIN_H_
+
+#include <iosfwd>
+#include <string>
+
+inline constexpr int kTentativasLogin = 3;
+
+// Asks on perguntas (when standard input is a terminal) and reads from in, up
+// to kTentativasLogin times; each wrong try is told on perguntas. False,
+// with the reason in erro, when there is no account, the input ends, or every
+// try was wrong.
+bool entraAdministrador(std::istream& in, std::ostream& perguntas, std::string& erro);
+
+#endif  // VOLEI_IMPORTA_LOGIN_H_

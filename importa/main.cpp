@@ -1,0 +1,60 @@
+// volei-importa: brings results, dates, players and staff into the season of a
+// folder (by default the current one) from CSV files in the columns of
+// volei-publica's exports. The subcommands come from the table of
+// importa/comando.h.
+#include <csignal>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "comandos/linha_comandos.h"
+#include "importa/comando.h"
+
+namespace {
+
+constexpr const char* kEstadosSaida =
+    "Estado de saida: 0 sucesso, 1 linhas recusadas, login errado ou epoca impossivel\n"
+    "de ler ou gravar, 2 linha de comandos errada.";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  CLI::App app(
+      "Importa para a epoca do volei resultados, datas, jogadores e staff de ficheiros CSV\n"
+      "(as colunas das exportacoes do volei-publica). So o administrador grava; nada e\n"
+      "gravado quando alguma linha e recusada.",
+      "volei-importa");
+  ajudaEmPortugues(app);
+  app.require_subcommand(1);
+  app.footer(std::string("Use 'volei-importa SUBCOMANDO --help' para as opcoes de cada ") +
+             "subcomando.\n" + kEstadosSaida);
+
+  OpcoesImportacao opcoes;
+  std::vector<std::pair<CLI::App*, const SubcomandoImportacao*>> registados;
+  for (const SubcomandoImportacao& s : subcomandosImportacao()) {
+    CLI::App* sub = app.add_subcommand(s.nome, s.ajuda);
+    sub->group("Subcomandos");
+    sub->get_help_ptr()->group("Opcoes");
+    sub->footer(kEstadosSaida);
+    sub->add_option("FICHEIRO", opcoes.ficheiro, "O ficheiro CSV")->required();
+    sub->add_option("--pasta", opcoes.pasta, "Pasta da epoca (por omissao, a pasta actual)")
+        ->type_name("PASTA");
+    sub->add_flag("--simula", opcoes.simula, "Mostra o que mudaria, sem pedir login nem gravar");
+    if (s.aceita_substituir)
+      sub->add_flag("--substituir", opcoes.substituir,
+                    "Deixa uma linha mudar o que ja estava registado");
+    registados.emplace_back(sub, &s);
+  }
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return respondeLinhaErrada(e, app);
+  }
+  for (const auto& [sub, s] : registados)
+    if (sub->parsed()) return executaImportacao(*s, opcoes);
+  return kUsoErrado;
+}
