@@ -104,4 +104,17 @@ inline void verificaRecusa(const PastaTrabalho& pasta, const EntradaErrada& c) {
 }
 #endif
 
+#ifdef VOLEI_IMPORTA
+// Runs the built volei-importa in pasta with the given arguments and entrada
+// on its standard input (by default the login admin / segredo).
+inline ResultadoExecucao correImporta(const PastaTrabalho& pasta,
+                                      std::vector<std::string> argumentos,
+                                      const std::string& entrada = "admin\nsegredo\n") {
+  OpcoesExecucao opcoes;
+  opcoes.argumentos = std::move(argumentos);
+  opcoes.limite_segundos = kComSanitizadores ? 120 : 30;
+  return correPrograma(VOLEI_IMPORTA, pasta.caminho(), entrada, opcoes);
+}
+#endif
+
 #endif  // VOLEI_TESTS_APOIO_PROGRAMA_TESTE_H_
