@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kUsoErrado = 2;
-
 std::shared_ptr<CLI::Formatter> formatador() {
   auto f = std::make_shared<CLI::Formatter>();
   f->label("Usage", "Uso");

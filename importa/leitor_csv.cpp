@@ -58,7 +58,8 @@ bool eUtf8(std::string_view s) {
 std::string nomePonto(char32_t ponto) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string hex;
-  for (int d = ponto > 0xFFFFF ? 5 : ponto > 0xFFFF ? 4 : 3; d >= 0; --d) hex += kHex[(ponto >> (4 * d)) & 0xF];
+  for (int d = ponto > 0xFFFFF ? 5 : ponto > 0xFFFF ? 4 : 3; d >= 0; --d)
+    hex += kHex[(ponto >> (4 * d)) & 0xF];
   return "U+" + hex;
 }
 

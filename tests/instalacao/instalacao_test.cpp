@@ -45,7 +45,7 @@ class Instalacao : public testing::Test {
 };
 
 // The companions, whose --help the pages and the completion follow.
-const std::vector<std::string> kCompanheiros = {"volei-conta", "volei-publica"};
+const std::vector<std::string> kCompanheiros = {"volei-conta", "volei-importa", "volei-publica"};
 
 TEST_F(Instalacao, ArvoreDeFicheiros) {
   std::vector<std::string> ficheiros;
@@ -55,14 +55,17 @@ TEST_F(Instalacao, ArvoreDeFicheiros) {
   const std::vector<std::string> esperados = {
       "bin/volei",
       "bin/volei-conta",
+      "bin/volei-importa",
       "bin/volei-publica",
       "lib/systemd/user/volei-publica-vigia@.service",
       "share/bash-completion/completions/volei-conta",
+      "share/bash-completion/completions/volei-importa",
       "share/bash-completion/completions/volei-publica",
       "share/doc/volei/changelog.Debian.gz",
       "share/doc/volei/copyright",
       "share/lintian/overrides/volei",
       "share/man/man1/volei-conta.1.gz",
+      "share/man/man1/volei-importa.1.gz",
       "share/man/man1/volei-publica.1.gz",
       "share/man/man1/volei.1.gz",
       "share/volei/equipas_reais.txt",
