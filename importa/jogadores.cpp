@@ -25,7 +25,8 @@ struct MudancaJogador {
   std::map<int, int> pontos;  // matchday -> points
 };
 
-// Where a team plays in a matchday: the game's place in the round and its side.
+// Where a team plays in a matchday (the game that counts for it in the table):
+// the game's place in the round and its side.
 struct Lugar {
   const Jogo* jogo = nullptr;
   std::size_t indice = 0;
@@ -33,11 +34,9 @@ struct Lugar {
 };
 
 Lugar procuraJogo(const Jornada& jornada, const std::string& equipa) {
-  const std::vector<Jogo>& jogos = jornada.jogosRef();
-  for (std::size_t g = 0; g < jogos.size(); ++g)
-    for (int lado = 0; lado < 2; ++lado)
-      if (jogos[g].nomeLado(static_cast<std::size_t>(lado)) == equipa) return {&jogos[g], g, lado};
-  return {};
+  const std::optional<JogoQueConta> c = jornada.jogoDaEquipa(equipa);
+  if (!c) return {};
+  return {&jornada.jogosRef()[c->indice], c->indice, c->em_casa ? 0 : 1};
 }
 
 const Jornada* procuraJornada(const std::vector<Jornada>& jornadas, int numero) {
