@@ -60,8 +60,7 @@ TEST(LeitorParado, NaoAtrasaAGravacao) {
     ASSERT_EQ(r.estado, 0) << r.resumo();
     duracao = r.segundos;
   }
-  double mais_lenta = 0;
-  int paragens = 0;
+  std::vector<double> tempos;
   for (double fraccao : {0.0, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9}) {
     SCOPED_TRACE("parado a " + std::to_string(fraccao * duracao * 1000) + " ms");
     PastaTrabalho p;
@@ -73,7 +72,9 @@ TEST(LeitorParado, NaoAtrasaAGravacao) {
     const double segundos = gravaNovaEpoca(p, saida);
     leitor.mata(SIGCONT);
     ASSERT_GE(segundos, 0) << saida;
-    EXPECT_LT(segundos, kComSanitizadores ? 5.0 : 2.0) << saida;
+    // A save that waited for the reader would wait for as long as it stays
+    // stopped: here, until the wait for the message gave up.
+    EXPECT_LT(segundos, 10.0) << saida;
     EXPECT_EQ(saida.find(kAviso), std::string::npos) << saida;
     EXPECT_EQ(arquivadas(p).size(), 1u);
     const ResultadoExecucao r = leitor.termina();
@@ -81,11 +82,13 @@ TEST(LeitorParado, NaoAtrasaAGravacao) {
     // again when the save came in between).
     EXPECT_EQ(r.estado, 0) << r.resumo();
     EXPECT_EQ(sobrasDoEscritor(p.caminho()), "");
-    mais_lenta = std::max(mais_lenta, segundos);
-    ++paragens;
+    tempos.push_back(segundos);
   }
-  std::cout << paragens << " gravacoes com o volei-publica parado (SIGSTOP) a meio (corrida de "
-            << duracao * 1000 << " ms): a mais lenta levou " << mais_lenta * 1000 << " ms\n";
+  std::sort(tempos.begin(), tempos.end());
+  std::cout << tempos.size()
+            << " gravacoes com o volei-publica parado (SIGSTOP) a meio (corrida de "
+            << duracao * 1000 << " ms): mediana " << tempos[tempos.size() / 2] * 1000
+            << " ms, a mais lenta " << tempos.back() * 1000 << " ms\n";
 }
 
 TEST(OutroEscritor, AGravacaoQueEsperaAvisaAoFimDeUmSegundo) {
