@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "publica/desenho.h"
 #include "publica/rondas.h"
 #include "publica/texto.h"
 
@@ -15,8 +16,6 @@ constexpr std::size_t kCores = sizeof(kPaleta) / sizeof(kPaleta[0]);
 // A character of the names at the lines' ends, at most (11 px sans-serif).
 constexpr double kLarguraLetra = 6.6;
 
-std::string numero(double v) { return fmt::format("{:g}", v); }
-
 // Whether a byte of UTF-8 begins a character (is not a continuation byte).
 bool inicioDeCaracter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
 
@@ -26,17 +25,34 @@ std::size_t caracteres(const std::string& utf8) {
 
 }  // namespace
 
+std::vector<Equipa> equipasNaOrdem(const std::vector<Equipa>& equipas,
+                                   const std::vector<std::string>& ordem) {
+  std::vector<Equipa> ordenadas;
+  for (const std::string& nome : ordem)
+    for (const Equipa& e : equipas)
+      if (e.getNome() == nome) {
+        ordenadas.push_back(e);
+        break;
+      }
+  return ordenadas.size() == equipas.size() ? ordenadas : equipas;
+}
+
+std::vector<Equipa> classificacaoAte(const std::vector<Equipa>& ordem,
+                                     const std::vector<Jornada>& jornadas, std::size_t k) {
+  Campeonato parcial(
+      "", ordem,
+      std::vector<Jornada>(jornadas.begin(), jornadas.begin() + std::min(k, jornadas.size())));
+  parcial.actualizaEquipas();
+  parcial.ordenaEquipas();
+  return parcial.getEquipas();
+}
+
 std::vector<std::vector<int>> posicoesPorJornada(const std::vector<Equipa>& ordem,
                                                  const std::vector<Jornada>& jornadas) {
   const std::size_t colunas = ultimaComResultado(jornadas);
   std::vector<std::vector<int>> posicoes(ordem.size(), std::vector<int>(colunas, 0));
-  std::vector<Jornada> ate;
   for (std::size_t k = 0; k < colunas; ++k) {
-    ate.push_back(jornadas[k]);
-    Campeonato parcial("", ordem, ate);
-    parcial.actualizaEquipas();
-    parcial.ordenaEquipas();
-    const std::vector<Equipa> tabela = parcial.getEquipas();
+    const std::vector<Equipa> tabela = classificacaoAte(ordem, jornadas, k + 1);
     for (std::size_t lugar = 0; lugar < tabela.size(); ++lugar)
       for (std::size_t e = 0; e < ordem.size(); ++e)
         if (ordem[e].getNome() == tabela[lugar].getNome() && posicoes[e][k] == 0) {
@@ -69,11 +85,11 @@ std::string grelha(const GeometriaGrafico& g) {
     svg += fmt::format(
         "<line class=\"grelha\" x1=\"{0}\" y1=\"{1}\" x2=\"{2}\" y2=\"{1}\"/>"
         "<text x=\"{3}\" y=\"{4}\" text-anchor=\"end\">{5}</text>\n",
-        numero(g.inicioGrelha()), numero(g.y(p)), numero(g.fimGrelha()),
-        numero(g.inicioGrelha() - 4), numero(g.y(p) + 4), p);
+        numeroSvg(g.inicioGrelha()), numeroSvg(g.y(p)), numeroSvg(g.fimGrelha()),
+        numeroSvg(g.inicioGrelha() - 4), numeroSvg(g.y(p) + 4), p);
   for (int k = 0; k < g.colunas; ++k)
-    svg += fmt::format("<text x=\"{}\" y=\"{}\" text-anchor=\"middle\">{}</text>\n", numero(g.x(k)),
-                       numero(g.y(g.lugares) + 20), k + 1);
+    svg += fmt::format("<text x=\"{}\" y=\"{}\" text-anchor=\"middle\">{}</text>\n", numeroSvg(g.x(k)),
+                       numeroSvg(g.y(g.lugares) + 20), k + 1);
   return svg;
 }
 
@@ -81,8 +97,8 @@ std::string grelha(const GeometriaGrafico& g) {
 std::string equipaSvg(const GeometriaGrafico& g, const LinhaGrafico& l, std::size_t i) {
   std::string pontos, marcas;
   for (std::size_t k = 0; k < l.posicoes.size(); ++k) {
-    const std::string x = numero(g.x(static_cast<int>(k)));
-    const std::string y = numero(g.y(l.posicoes[k]));
+    const std::string x = numeroSvg(g.x(static_cast<int>(k)));
+    const std::string y = numeroSvg(g.y(l.posicoes[k]));
     pontos += fmt::format("{}{},{}", k == 0 ? "" : " ", x, y);
     marcas += fmt::format("<circle cx=\"{}\" cy=\"{}\" r=\"{}\"/>", x, y, l.destaque ? 5 : 3.5);
   }
@@ -94,7 +110,7 @@ std::string equipaSvg(const GeometriaGrafico& g, const LinhaGrafico& l, std::siz
       "<g class=\"equipa{}\" stroke=\"{}\" fill=\"{}\"><title>{}</title>{}{}<text "
       "class=\"nome\" x=\"{}\" y=\"{}\">{}</text></g>\n",
       l.destaque ? " destaque" : "", corLinha(i), corLinha(i), escapaHtml(l.equipa), linha, marcas,
-      numero(g.fimGrelha() + 4), numero(g.y(l.posicoes.back()) + 4),
+      numeroSvg(g.fimGrelha() + 4), numeroSvg(g.y(l.posicoes.back()) + 4),
       escapaHtml(nomeNoGrafico(l.equipa)));
 }
 
@@ -132,5 +148,5 @@ std::string graficoSvg(const std::vector<LinhaGrafico>& linhas) {
       "<figcaption>Posição após cada jornada (eixo horizontal: jornada; vertical: "
       "lugar).</figcaption>\n"
       "</figure>\n",
-      numero(g.largura()), numero(g.altura()), grelha(g), equipas, destaque, legenda);
+      numeroSvg(g.largura()), numeroSvg(g.altura()), grelha(g), equipas, destaque, legenda);
 }

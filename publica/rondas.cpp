@@ -52,3 +52,16 @@ std::size_t ultimaComResultado(const std::vector<Jornada>& jornadas) {
 }
 
 bool decidido(const Equipa& equipa) { return equipa.getNome() != kEquipaNula; }
+
+std::vector<std::pair<int, int>> parciais(const Jogo& jogo) {
+  const std::vector<int> casa = jogo.getPtsCasa();
+  const std::vector<int> fora = jogo.getPtsFora();
+  std::vector<std::pair<int, int>> sets;
+  for (std::size_t i = 0; i < casa.size() && i < fora.size(); ++i)
+    if (casa[i] != 0 || fora[i] != 0) sets.emplace_back(casa[i], fora[i]);
+  return sets;
+}
+
+bool dataConhecida(const std::string& data) {
+  return !data.empty() && data != kSemDataJornada && data != kSemDataEliminatoria;
+}

@@ -5,6 +5,7 @@
 #define VOLEI_PUBLICA_RONDAS_H_
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/volei.h"
@@ -30,6 +31,13 @@ inline bool jogado(const Jogo& jogo) { return !jogo.verificaFaltaJogo(); }
 
 // The number of the last matchday with at least one result (0 when none).
 std::size_t ultimaComResultado(const std::vector<Jornada>& jornadas);
+
+// The sets played, (home, away) points, leaving out the 0-0 placeholders.
+std::vector<std::pair<int, int>> parciais(const Jogo& jogo);
+
+// Whether a round's date is one: not empty, not the placeholder of a
+// generated matchday or of a built knockout round.
+bool dataConhecida(const std::string& data);
 
 // Whether an outcome of the season (champion, relegated team) is decided: the
 // championship holds the placeholder team until it is.

@@ -5,6 +5,7 @@
 #define VOLEI_PUBLICA_SITE_H_
 
 #include <ctime>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct OpcoesSite {
   // The teams' names in the team file's order: the chart breaks ties in it.
   // Empty: the table's order.
   std::vector<std::string> ordem_ficheiro;
+  // The posters of each round, by its section of the matchdays page
+  // ("jornada-3"): links to paths inside this site. Empty: none.
+  std::map<std::string, std::vector<Ligacao>> cartazes;
   // What each team can still reach (calculaApuramento of the championship),
   // when the caller computed it once for this run's other outputs too; null:
   // the site computes it.

@@ -182,14 +182,7 @@ std::string anuncio(const ContextoSite& ctx, const Pagina& pagina) {
 // The chart's lines: the teams in the team file's order (their colours), each
 // with its places after every matchday.
 std::string grafico(const ContextoSite& ctx) {
-  std::vector<Equipa> ordem;
-  for (const std::string& nome : ctx.opcoes.ordem_ficheiro)
-    for (const Equipa& e : ctx.equipas)
-      if (e.getNome() == nome) {
-        ordem.push_back(e);
-        break;
-      }
-  if (ordem.size() != ctx.equipas.size()) ordem = ctx.equipas;
+  const std::vector<Equipa> ordem = equipasNaOrdem(ctx.equipas, ctx.opcoes.ordem_ficheiro);
   const std::vector<std::vector<int>> posicoes = posicoesPorJornada(ordem, ctx.jornadas);
   std::vector<LinhaGrafico> linhas;
   for (std::size_t e = 0; e < ordem.size(); ++e)

@@ -1,5 +1,4 @@
 // volei-publica site: the season's whole web site, written to --saida.
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -11,6 +10,8 @@
 #include "persistence/ficheiros.h"
 
 #include "publica/endereco.h"
+#include "publica/cartazes.h"
+#include "publica/desenho.h"
 #include "publica/exportacoes.h"
 #include "publica/historia.h"
 #include "publica/saida.h"
@@ -19,17 +20,6 @@
 #include "publica/texto.h"
 
 namespace {
-
-// The teams in the team file's order (the chart breaks ties in it), read again
-// with the program's own reader; leEpoca leaves them in the table's order.
-std::vector<std::string> ordemDoFicheiro(const std::string& pasta) {
-  std::ifstream in(pasta + "/" + ficheiros::kEquipas, std::ios::binary);
-  Campeonato lido;
-  lido.carregarEquipas(in);
-  std::vector<std::string> ordem;
-  for (const Equipa& e : lido.getEquipas()) ordem.push_back(e.getNome());
-  return ordem;
-}
 
 // The seasons archived in pasta, oldest first; one that cannot be read is
 // left out, with a warning in avisos.
@@ -89,7 +79,31 @@ void registaSite(CLI::App& comando, OpcoesComando& opcoes) {
             return "";
           },
           ""));
+  comando.add_flag("--cartazes", opcoes.cartazes,
+                   "Junta os cartazes das jornadas (cartazes/), ligados da pagina das jornadas");
 }
+
+namespace {
+
+// The season's posters under the site's cartazes/, with their links; false
+// after printing the reason.
+bool juntaCartazesSite(const Campeonato& campeonato, OpcoesSite& opcoes_site,
+                       Ficheiros& ficheiros) {
+  std::string erro = verificaLetra();
+  if (erro.empty()) {
+    PedidoCartazes pedido;
+    pedido.ordem_ficheiro = opcoes_site.ordem_ficheiro;
+    const std::vector<Cartaz> cartazes = desenhaCartazes(campeonato, pedido);
+    if (juntaCartazes(cartazes, kPastaCartazes, ficheiros, erro)) {
+      opcoes_site.cartazes = ligacoesCartazes(cartazes, kPastaCartazes);
+      return true;
+    }
+  }
+  mensagemErro(erro);
+  return false;
+}
+
+}  // namespace
 
 int executaSite(const OpcoesComando& opcoes) {
   Campeonato campeonato;
@@ -113,6 +127,7 @@ int executaSite(const OpcoesComando& opcoes) {
   opcoes_site.apuramento = &apuramento;
   if (!arquivadas.empty()) opcoes_site.paginas_topo = ligacoesHistoria(false);
   Ficheiros ficheiros;
+  if (opcoes.cartazes && !juntaCartazesSite(campeonato, opcoes_site, ficheiros)) return kFalha;
   opcoes_site.transferencias =
       juntaExportacoes(campeonato, apuramento, opcoes_site.carimbo, opcoes_site.prefixo, ficheiros);
   renderizaSite(campeonato, opcoes_site, ficheiros);

@@ -13,19 +13,15 @@ std::string resultadoHtml(const Jogo& jogo) {
 }
 
 std::string parciaisHtml(const Jogo& jogo) {
-  const std::vector<int> casa = jogo.getPtsCasa();
-  const std::vector<int> fora = jogo.getPtsFora();
   std::string texto;
-  for (std::size_t i = 0; i < casa.size() && i < fora.size(); ++i) {
-    if (casa[i] == 0 && fora[i] == 0) continue;  // a placeholder, not a set
-    texto += fmt::format("{}<span class=\"set\">{}-{}</span>", texto.empty() ? "" : ", ", casa[i],
-                         fora[i]);
-  }
+  for (const auto& [casa, fora] : parciais(jogo))
+    texto += fmt::format("{}<span class=\"set\">{}-{}</span>", texto.empty() ? "" : ", ", casa,
+                         fora);
   return texto;
 }
 
 std::string dataHtml(const std::string& data) {
-  if (data.empty() || data == kSemDataJornada || data == kSemDataEliminatoria) return "sem data";
+  if (!dataConhecida(data)) return "sem data";
   if (!leData(data)) return "data inválida (" + escapaHtml(data) + ")";
   return escapaHtml(data);
 }
@@ -159,14 +155,30 @@ std::string tabelaJogos(const ContextoSite& ctx, const Pagina& pagina, const Ron
   return tabelaJogos(ctx, pagina, jogos, false);
 }
 
+namespace {
+
+// The links to a round's posters, when the site carries them.
+std::string ligacoesCartazes(const ContextoSite& ctx, const Pagina& pagina, const std::string& id) {
+  const auto c = ctx.opcoes.cartazes.find(id);
+  if (c == ctx.opcoes.cartazes.end()) return "";
+  std::string ligacoes;
+  for (const Ligacao& l : c->second)
+    ligacoes += fmt::format("{}<a href=\"{}\">{}</a>", ligacoes.empty() ? "" : " · ",
+                            pagina.para(l.caminho), l.texto);
+  return "<p class=\"cartazes\">Cartazes: " + ligacoes + "</p>\n";
+}
+
+}  // namespace
+
 // Every round's games with their details: the matchdays, then the knockout
 // rounds that exist (section ids "jornada-3", "playoff-1", "playout-2").
 std::string paginaJornadas(const ContextoSite& ctx, const Pagina& pagina) {
   std::string corpo;
   for (const RondaSite& ronda : ctx.rondas) {
-    corpo += fmt::format("<section id=\"{}-{}\">\n<h2>{} <small>({})</small></h2>\n{}",
-                         nomeFase(ronda.fase), ronda.indice + 1, ronda.titulo, dataHtml(ronda.data),
-                         tabelaJogos(ctx, pagina, ronda));
+    const std::string id = fmt::format("{}-{}", nomeFase(ronda.fase), ronda.indice + 1);
+    corpo += fmt::format("<section id=\"{}\">\n<h2>{} <small>({})</small></h2>\n{}", id,
+                         ronda.titulo, dataHtml(ronda.data), tabelaJogos(ctx, pagina, ronda));
+    corpo += ligacoesCartazes(ctx, pagina, id);
     corpo += "</section>\n";
   }
   if (corpo.empty()) corpo = "<p>A época ainda não tem jornadas.</p>\n";

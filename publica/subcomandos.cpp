@@ -1,8 +1,10 @@
 #include "publica/subcomandos.h"
 
+#include <fstream>
 #include <iostream>
 
 #include "persistence/epoca.h"
+#include "persistence/ficheiros.h"
 #include "publica/site.h"
 
 const std::vector<Subcomando>& subcomandos() {
@@ -14,6 +16,8 @@ const std::vector<Subcomando>& subcomandos() {
       {"ical", "Exporta o calendario dos jogos em iCalendar (.ics)", registaIcal, executaIcal},
       {"apuramento", "Mostra o que cada equipa ainda pode alcancar (lugares, playoff, playout)",
        registaApuramento, executaApuramento},
+      {"cartazes", "Desenha os cartazes das jornadas e eliminatorias (SVG e PNG)", registaCartazes,
+       executaCartazes},
   };
   return tabela;
 }
@@ -66,4 +70,13 @@ bool equipaDaOpcao(const Campeonato& campeonato, const std::string& opcao, const
   }
   equipa = e->getNome();
   return true;
+}
+
+std::vector<std::string> ordemDoFicheiro(const std::string& pasta) {
+  std::ifstream in(pasta + "/" + ficheiros::kEquipas, std::ios::binary);
+  Campeonato lido;
+  lido.carregarEquipas(in);
+  std::vector<std::string> ordem;
+  for (const Equipa& e : lido.getEquipas()) ordem.push_back(e.getNome());
+  return ordem;
 }

@@ -23,6 +23,9 @@ struct OpcoesComando {
   std::string separador = ",";  // the CSV field separator, "," or ";"
   std::string equipa;           // only this team's games; "" for all
   std::string url;              // the site's address, ending in "/"; "" for none
+  std::string formato = "ambos";  // the posters' shapes: quadrado, retrato or ambos
+  int jornada = 0;                // only this matchday's posters; 0 for every one
+  bool cartazes = false;          // the site carries the posters too
 };
 
 struct Subcomando {
@@ -61,6 +64,11 @@ std::string destinoSaida(const OpcoesComando& opcoes, const std::string& nome);
 bool equipaDaOpcao(const Campeonato& campeonato, const std::string& opcao, const std::string& nome,
                    std::string& equipa);
 
+// The teams' names in the team file's order (ties of the table and the chart
+// break in it), read again with the program's own reader; leEpoca leaves the
+// teams in the table's order.
+std::vector<std::string> ordemDoFicheiro(const std::string& pasta);
+
 // ---- The subcommands' functions ----
 
 void registaSite(CLI::App& comando, OpcoesComando& opcoes);
@@ -74,5 +82,7 @@ int executaIcal(const OpcoesComando& opcoes);
 
 void registaApuramento(CLI::App& comando, OpcoesComando& opcoes);
 int executaApuramento(const OpcoesComando& opcoes);
+void registaCartazes(CLI::App& comando, OpcoesComando& opcoes);
+int executaCartazes(const OpcoesComando& opcoes);
 
 #endif  // VOLEI_PUBLICA_SUBCOMANDOS_H_

@@ -106,3 +106,11 @@ std::string percentagem(std::string_view texto) {
   }
   return r;
 }
+
+std::string escapaSvg(std::string_view bytes) {
+  std::string svg = escapaHtml(bytes);
+  for (const char* proibido : {"\xEF\xBF\xBE", "\xEF\xBF\xBF"})
+    for (std::size_t i = svg.find(proibido); i != std::string::npos; i = svg.find(proibido, i))
+      svg.replace(i, 3, kSubstituto);
+  return svg;
+}

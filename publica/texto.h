@@ -3,7 +3,7 @@
 // hold UTF-8. Every output of volei-publica is UTF-8, and the decision is made
 // here once: paraUtf8 keeps every valid UTF-8 sequence and reads every other
 // byte as Latin-1. Each output format escapes through one function of its own;
-// the HTML one is escapaHtml.
+// the HTML one is escapaHtml, the SVG one escapaSvg.
 #ifndef VOLEI_PUBLICA_TEXTO_H_
 #define VOLEI_PUBLICA_TEXTO_H_
 
@@ -26,5 +26,10 @@ std::string contagem(long long n, std::string_view singular, std::string_view pl
 // Every byte outside letters, digits and "._~" as %XX: a part of an
 // identifier (a calendar's UID, a feed's id) that cannot run into the next.
 std::string percentagem(std::string_view texto);
+
+// File text as SVG (XML) character data or attribute value: escapaHtml, and
+// also the two characters XML does not allow that HTML does, U+FFFE and
+// U+FFFF, as U+FFFD.
+std::string escapaSvg(std::string_view bytes);
 
 #endif  // VOLEI_PUBLICA_TEXTO_H_

@@ -1,0 +1,171 @@
+#include "publica/desenho.h"
+
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "publica/texto.h"
+
+namespace {
+
+constexpr const char* kReticencias = "\xE2\x80\xA6";  // "…"
+
+// A cairo context on a one-pixel surface, kept for the run, that only
+// measures. Metrics unhinted: the widths of a size are then that size's exact
+// share of the font's design, as the renderer lays the text out.
+cairo_t* medidor() {
+  static cairo_t* const contexto = [] {
+    cairo_surface_t* superficie = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    cairo_t* cr = cairo_create(superficie);
+    cairo_surface_destroy(superficie);
+    cairo_font_options_t* opcoes = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(opcoes, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(opcoes, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(cr, opcoes);
+    cairo_font_options_destroy(opcoes);
+    return cr;
+  }();
+  return contexto;
+}
+
+// Whether fontconfig gives the family itself for that weight.
+bool familiaInstalada(int peso) {
+  FcPattern* pedido = FcPatternCreate();
+  FcPatternAddString(pedido, FC_FAMILY, reinterpret_cast<const FcChar8*>(kFamiliaLetra));
+  FcPatternAddInteger(pedido, FC_WEIGHT, peso);
+  FcConfigSubstitute(nullptr, pedido, FcMatchPattern);
+  FcDefaultSubstitute(pedido);
+  FcResult resultado;
+  FcPattern* achado = FcFontMatch(nullptr, pedido, &resultado);
+  bool instalada = false;
+  FcChar8* familia = nullptr;
+  if (achado != nullptr && FcPatternGetString(achado, FC_FAMILY, 0, &familia) == FcResultMatch)
+    instalada = std::string_view(reinterpret_cast<const char*>(familia)) == kFamiliaLetra;
+  if (achado != nullptr) FcPatternDestroy(achado);
+  FcPatternDestroy(pedido);
+  return instalada;
+}
+
+// Where the UTF-8 character before position i starts.
+std::size_t inicioAnterior(std::string_view s, std::size_t i) {
+  do --i;
+  while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80);
+  return i;
+}
+
+const char* ancora(Alinhamento a) {
+  switch (a) {
+    case Alinhamento::kInicio:
+      return "start";
+    case Alinhamento::kMeio:
+      return "middle";
+    case Alinhamento::kFim:
+      return "end";
+  }
+  return "start";
+}
+
+double xDaAncora(const CaixaTexto& c) {
+  switch (c.alinhamento) {
+    case Alinhamento::kInicio:
+      return c.x;
+    case Alinhamento::kMeio:
+      return c.x + c.largura / 2;
+    case Alinhamento::kFim:
+      return c.x + c.largura;
+  }
+  return c.x;
+}
+
+// A channel's share of the relative luminance, from its byte.
+double linear(unsigned byte) {
+  const double c = byte / 255.0;
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminancia(std::string_view cor) {
+  const auto canal = [&](std::size_t i) {
+    return linear(static_cast<unsigned>(std::stoul(std::string(cor.substr(i, 2)), nullptr, 16)));
+  };
+  return 0.2126 * canal(1) + 0.7152 * canal(3) + 0.0722 * canal(5);
+}
+
+}  // namespace
+
+std::string verificaLetra() {
+  if (FcInit() && familiaInstalada(FC_WEIGHT_REGULAR) && familiaInstalada(FC_WEIGHT_BOLD))
+    return "";
+  return std::string("a letra ") + kFamiliaLetra +
+         " nao esta instalada (pacote fonts-dejavu-core); os cartazes precisam dela";
+}
+
+std::string numeroSvg(double v) { return fmt::format("{:g}", std::round(v * 100) / 100); }
+
+double larguraTexto(std::string_view utf8, double tamanho, bool negrito) {
+  cairo_t* cr = medidor();
+  cairo_select_font_face(cr, kFamiliaLetra, CAIRO_FONT_SLANT_NORMAL,
+                         negrito ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, tamanho);
+  cairo_text_extents_t medida;
+  cairo_text_extents(cr, std::string(utf8).c_str(), &medida);
+  return medida.x_advance;
+}
+
+TextoAjustado ajustaTexto(std::string_view bytes, double largura, const Letra& letra) {
+  const std::string texto = paraUtf8(bytes);
+  const double minimo = std::min(letra.minimo, letra.tamanho);
+  for (double t = letra.tamanho; t >= minimo; t -= 1)
+    if (larguraTexto(texto, t, letra.negrito) <= largura) return {texto, t};
+  std::size_t fim = texto.size();
+  while (fim > 0) {
+    fim = inicioAnterior(texto, fim);
+    std::string cortado = texto.substr(0, fim);
+    while (!cortado.empty() && cortado.back() == ' ') cortado.pop_back();
+    cortado += kReticencias;
+    if (larguraTexto(cortado, minimo, letra.negrito) <= largura) return {cortado, minimo};
+  }
+  return {"", minimo};
+}
+
+double razaoContraste(std::string_view cor_a, std::string_view cor_b) {
+  const double a = luminancia(cor_a), b = luminancia(cor_b);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+Desenho::Desenho(int largura, int altura, std::string_view titulo)
+    : largura_(largura), altura_(altura), titulo_(escapaSvg(titulo)) {}
+
+void Desenho::rectangulo(double x, double y, double largura, double altura, std::string_view cor,
+                         double raio) {
+  corpo_ += fmt::format("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\"{} fill=\"{}\"/>\n",
+                        numeroSvg(x), numeroSvg(y), numeroSvg(largura), numeroSvg(altura),
+                        raio > 0 ? fmt::format(" rx=\"{}\"", numeroSvg(raio)) : "", cor);
+}
+
+void Desenho::texto(const CaixaTexto& caixa, std::string_view bytes, const Letra& letra,
+                    std::string_view cor) {
+  const TextoAjustado ajustado = ajustaTexto(bytes, caixa.largura, letra);
+  if (ajustado.texto.empty()) return;
+  corpo_ += fmt::format("<text x=\"{}\" y=\"{}\" font-size=\"{}\"{}{} fill=\"{}\">{}</text>\n",
+                        numeroSvg(xDaAncora(caixa)), numeroSvg(caixa.linha_base),
+                        numeroSvg(ajustado.tamanho), letra.negrito ? " font-weight=\"bold\"" : "",
+                        caixa.alinhamento == Alinhamento::kInicio
+                            ? ""
+                            : fmt::format(" text-anchor=\"{}\"", ancora(caixa.alinhamento)),
+                        cor, escapaSvg(ajustado.texto));
+}
+
+void Desenho::elemento(std::string svg) { corpo_ += svg + "\n"; }
+
+std::string Desenho::svg() const {
+  return fmt::format(
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{0}\" height=\"{1}\" "
+      "viewBox=\"0 0 {0} {1}\" font-family=\"{2}\">\n<title>{3}</title>\n{4}</svg>\n",
+      largura_, altura_, kFamiliaLetra, titulo_, corpo_);
+}
