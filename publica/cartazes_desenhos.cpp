@@ -103,8 +103,7 @@ void desenhaJogo(Desenho& d, const GrelhaJogos& g, double y, const Jogo& jogo) {
       const int outro = lado == 0 ? sets[s].second : sets[s].first;
       d.texto({x_parciais + g.coluna * static_cast<double>(s), g.coluna, linhaBase(meio, g.parcial),
                Alinhamento::kMeio},
-              std::to_string(meu), {g.parcial, g.parcial, meu > outro},
-              meu > outro ? kTexto : kSuave);
+              std::to_string(meu), {g.parcial, g.parcial, meu > outro}, kTexto);
     }
   }
   if (!feito)

@@ -6,8 +6,11 @@
 # Usage: scripts/dependencias.sh [extra packages...]
 set -euo pipefail
 
-# The build's packages; the extra ones come from the command line.
-construcao=(cmake g++ make libgtest-dev libcrypt-dev libcli11-dev libfmt-dev nlohmann-json3-dev)
+# The build's packages; the extra ones come from the command line. The posters
+# of volei-publica are rendered by librsvg and written by libpng, in the font
+# of fonts-dejavu-core, which the program needs at run time too.
+construcao=(cmake g++ make pkg-config libgtest-dev libcrypt-dev libcli11-dev libfmt-dev
+  nlohmann-json3-dev librsvg2-dev libcairo2-dev libfontconfig-dev libpng-dev fonts-dejavu-core)
 
 instalado() {  # whether package $1 is installed (not merely known, or removed)
   [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]

@@ -7,10 +7,11 @@ set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 # The tests read the published pages in headless Chromium (PDFs with
 # poppler-utils), the calendar with Python's icalendar, the feed with
-# feedparser and the sitemap with xmllint; they render the installed manual
-# pages with man and run the bash completion.
+# feedparser and the sitemap with xmllint, and the posters with tesseract's OCR
+# (its Portuguese data); they render the installed manual pages with man and
+# run the bash completion.
 "$raiz/scripts/dependencias.sh" chromium poppler-utils python3-icalendar python3-feedparser \
-  libxml2-utils man-db bash-completion
+  libxml2-utils man-db bash-completion tesseract-ocr tesseract-ocr-por
 build="${1:-$raiz/build}"
 shift || true
 cmake -S "$raiz" -B "$build" -DVOLEI_WERROR=ON -DVOLEI_TESTS=ON "$@"

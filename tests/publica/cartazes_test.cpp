@@ -1,7 +1,10 @@
-// volei-publica cartazes: the posters of a season, as files and as an eye (OCR)
-// reads them.
+// volei-publica cartazes as a user runs it: which posters a season gets, their
+// files (PNG of the right shape, SVG beside), the same bytes on a rebuild,
+// names escaped and cut, the options and their refusals, and the site's links.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,14 +12,204 @@
 #include "apoio/programa_teste.h"
 #include "publica/epoca_publicada.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
-TEST(Cartazes, EpocaTerminada) {
+const std::string k60 = "Associacao Desportiva e Recreativa dos Amigos do Voleibol 60";
+
+// The names of the files in folder pasta (not recursive, the mark left out).
+std::set<std::string> nomesEm(const std::string& pasta) {
+  std::set<std::string> nomes;
+  for (const auto& e : fs::directory_iterator(pasta))
+    if (e.path().filename() != ".volei-publica") nomes.insert(e.path().filename().string());
+  return nomes;
+}
+
+// Both files of each poster in each shape.
+std::set<std::string> ficheirosDe(const std::vector<std::string>& cartazes,
+                                  const std::vector<std::string>& formatos) {
+  std::set<std::string> nomes;
+  for (const std::string& c : cartazes)
+    for (const std::string& f : formatos)
+      for (const char* ext : {".svg", ".png"}) nomes.insert(c + "-" + f + ext);
+  return nomes;
+}
+
+std::vector<std::string> cartazesDasJornadas(int ate) {
+  std::vector<std::string> nomes;
+  for (int j = 1; j <= ate; ++j)
+    for (const char* a : {"resultados", "classificacao"})
+      nomes.push_back((j < 10 ? "jornada-0" : "jornada-") + std::to_string(j) + "-" + a);
+  return nomes;
+}
+
+// Width and height from a PNG's header; 0 x 0 when it is not a PNG.
+std::pair<unsigned, unsigned> dimensoesPng(const std::string& png) {
+  if (png.size() < 24 || png.compare(0, 8, "\x89PNG\r\n\x1A\n") != 0 ||
+      png.compare(12, 4, "IHDR") != 0)
+    return {0, 0};
+  const auto grande = [&](std::size_t i) {
+    unsigned v = 0;
+    for (std::size_t k = 0; k < 4; ++k) v = (v << 8) | static_cast<unsigned char>(png[i + k]);
+    return v;
+  };
+  return {grande(16), grande(20)};
+}
+
+TEST(Cartazes, EpocaTerminadaTodosOsCartazesEOsMesmosBytesDeNovo) {
   PastaTrabalho pasta;
   escreveEpocaJogada(pasta, Etapa::kTerminada);
-  const ResultadoExecucao r = correPublica(pasta, {"cartazes", "--saida", pasta.em("cartazes")});
+  renomeiaEquipa(pasta, "Clube Alfa", k60);
+  ResultadoExecucao r = correPublica(pasta, {"cartazes"});
   ASSERT_EQ(r.estado, 0) << r.resumo();
-  std::cout << pasta.caminho() << "\n" << r.saida << r.segundos << "\n";
+  EXPECT_NE(r.saida.find("(102 cartazes)"), std::string::npos) << r.saida;
+  std::vector<std::string> cartazes = cartazesDasJornadas(22);
+  for (const char* c : {"playoff-1-resultados", "playoff-2-resultados", "playoff-3-resultados",
+                        "playout-1-resultados", "playout-2-resultados", "campeao", "despromovido"})
+    cartazes.push_back(c);
+  const std::set<std::string> esperados = ficheirosDe(cartazes, {"quadrado", "retrato"});
+  ASSERT_EQ(nomesEm(pasta.em("cartazes")), esperados);
+  for (const std::string& nome : esperados) {
+    const std::string conteudo = pasta.le("cartazes/" + nome);
+    if (nome.ends_with(".png")) {
+      const bool quadrado = nome.find("-quadrado") != std::string::npos;
+      EXPECT_EQ(dimensoesPng(conteudo), std::make_pair(1080u, quadrado ? 1080u : 1350u)) << nome;
+      EXPECT_GT(conteudo.size(), 20000u) << nome;
+      EXPECT_LT(conteudo.size(), 1500000u) << nome;
+    } else {
+      EXPECT_EQ(conteudo.find("<script>"), std::string::npos) << nome;
+    }
+  }
+  // The team whose name is markup plays every matchday: escaped on its posters.
+  const std::string tabela = pasta.le("cartazes/jornada-22-classificacao-retrato.svg");
+  EXPECT_NE(tabela.find(">&lt;script&gt;alert(1)&lt;/script"), std::string::npos);
+  // The 60-character name is cut on the table and the results, ellipsis and all.
+  const std::string inicio = ">" + k60.substr(0, 20);
+  for (const std::string& svg : {tabela, pasta.le("cartazes/jornada-01-resultados-quadrado.svg")}) {
+    const std::size_t n = svg.find(inicio);
+    ASSERT_NE(n, std::string::npos);
+    const std::string texto = svg.substr(n + 1, svg.find('<', n) - n - 1);
+    EXPECT_TRUE(texto.ends_with("\xE2\x80\xA6")) << texto;
+    EXPECT_LT(texto.size(), k60.size());
+  }
+  // A rebuild of the same season writes the same bytes.
+  r = correPublica(pasta, {"cartazes", "--saida", pasta.em("outra")});
+  ASSERT_EQ(r.estado, 0) << r.resumo();
+  for (const std::string& nome : esperados)
+    EXPECT_TRUE(pasta.le("outra/" + nome) == pasta.le("cartazes/" + nome)) << nome;
+}
+
+TEST(Cartazes, EpocaAMeioFormatosEUmaJornada) {
+  PastaTrabalho pasta;
+  escreveEpocaJogada(pasta, Etapa::kRegularAMeio);
+  struct Caso {
+    std::vector<std::string> argumentos;
+    std::set<std::string> ficheiros;
+  } casos[] = {
+      {{"cartazes"}, ficheirosDe(cartazesDasJornadas(11), {"quadrado", "retrato"})},
+      {{"cartazes", "--formato", "quadrado"}, ficheirosDe(cartazesDasJornadas(11), {"quadrado"})},
+      {{"cartazes", "--formato", "retrato", "--jornada", "7"},
+       ficheirosDe({"jornada-07-resultados", "jornada-07-classificacao"}, {"retrato"})},
+  };
+  for (const Caso& c : casos) {
+    const ResultadoExecucao r = correPublica(pasta, c.argumentos);
+    ASSERT_EQ(r.estado, 0) << r.resumo();
+    EXPECT_EQ(nomesEm(pasta.em("cartazes")), c.ficheiros) << c.argumentos.size();
+  }
+}
+
+TEST(Cartazes, EpocaDistribuidaAindaSemResultadosNenhumCartaz) {
+  PastaTrabalho pasta;
+  ASSERT_TRUE(preparaDadosReais(pasta, VOLEI_RAIZ));
+  const ResultadoExecucao r = correPublica(pasta, {"cartazes"});
+  ASSERT_EQ(r.estado, 0) << r.resumo();
+  EXPECT_NE(r.saida.find("(0 cartazes)"), std::string::npos) << r.saida;
+  EXPECT_EQ(nomesEm(pasta.em("cartazes")), std::set<std::string>{});
+}
+
+// Each bad input: its exit status and message, nothing on standard output, the
+// season's folder and the earlier posters exactly as they were.
+TEST(Cartazes, EntradasErradasNaoEscrevemNada) {
+  const EntradaErrada casos[] = {
+      {"jornada que a epoca nao tem",
+       nullptr,
+       {"cartazes", "--jornada", "23"},
+       2,
+       "--jornada: a epoca nao tem a jornada 23 (tem 22)"},
+      {"jornada 0",
+       nullptr,
+       {"cartazes", "--jornada", "0"},
+       2,
+       "--jornada: indique o numero de uma jornada"},
+      {"jornada nao numerica",
+       nullptr,
+       {"cartazes", "--jornada", "3a"},
+       2,
+       "--jornada: indique o numero de uma jornada"},
+      {"formato desconhecido",
+       nullptr,
+       {"cartazes", "--formato", "redondo"},
+       2,
+       "--formato: use quadrado, retrato ou ambos"},
+      {"jornada ainda por jogar",
+       nullptr,
+       {"cartazes", "--jornada", "15"},
+       1,
+       "a jornada 15 ainda nao tem resultados"},
+      {"pasta inexistente",
+       nullptr,
+       {"cartazes", "--pasta", "nao-existe"},
+       1,
+       "Pasta da epoca nao encontrada: nao-existe"},
+      {"--saida e a pasta da epoca",
+       nullptr,
+       {"cartazes", "--saida", "."},
+       1,
+       "contem a pasta da epoca"},
+      {"sem espaco",
+       nullptr,
+       {"cartazes", "--jornada", "2"},
+       1,
+       "nao foi possivel escrever ./cartazes",
+       100000},
+  };
+  for (const EntradaErrada& c : casos) {
+    PastaTrabalho pasta;
+    escreveEpocaJogada(pasta, Etapa::kRegularAMeio);
+    ASSERT_EQ(correPublica(pasta, {"cartazes", "--jornada", "1"}).estado, 0) << c.nome;
+    const Fotografia antes = fotografa(pasta.caminho());
+    const Fotografia cartazes = fotografa(pasta.em("cartazes"));
+    verificaRecusa(pasta, c);
+    EXPECT_EQ(diferencas(antes, fotografa(pasta.caminho())), "") << c.nome;
+    EXPECT_EQ(diferencas(cartazes, fotografa(pasta.em("cartazes"))), "") << c.nome;
+  }
+}
+
+TEST(Cartazes, OSiteLigaOsCartazesDeCadaJornada) {
+  PastaTrabalho pasta;
+  escreveEpocaJogada(pasta, Etapa::kRegularAMeio);
+  ResultadoExecucao r = correPublica(pasta, {"site"});
+  ASSERT_EQ(r.estado, 0) << r.resumo();
+  EXPECT_FALSE(fs::exists(pasta.em("site/cartazes")));
+  EXPECT_EQ(pasta.le("site/jornadas.html").find("cartazes/"), std::string::npos);
+  r = correPublica(pasta, {"site", "--cartazes"});
+  ASSERT_EQ(r.estado, 0) << r.resumo();
+  ASSERT_EQ(correPublica(pasta, {"cartazes"}).estado, 0);
+  EXPECT_EQ(nomesEm(pasta.em("site/cartazes")), nomesEm(pasta.em("cartazes")));
+  const std::string jornadas = pasta.le("site/jornadas.html");
+  for (int j = 1; j <= 22; ++j) {
+    const std::string seccao = "<section id=\"jornada-" + std::to_string(j) + "\">";
+    const std::size_t inicio = jornadas.find(seccao);
+    ASSERT_NE(inicio, std::string::npos) << j;
+    const std::string corpo = jornadas.substr(inicio, jornadas.find("</section>", inicio) - inicio);
+    const std::string nome = (j < 10 ? "jornada-0" : "jornada-") + std::to_string(j);
+    for (const char* a : {"resultados", "classificacao"})
+      for (const char* f : {"quadrado", "retrato"}) {
+        const std::string ligacao = "href=\"cartazes/" + nome + "-" + a + "-" + f + ".png\"";
+        EXPECT_EQ(corpo.find(ligacao) != std::string::npos, j <= 11) << ligacao;
+      }
+  }
 }
 
 }  // namespace

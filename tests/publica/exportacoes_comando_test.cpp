@@ -1,5 +1,5 @@
-// volei-publica csv, json and ical as a user runs them: where each writes, the
-// standard output, the messages, what each bad input leaves behind (nothing,
+// volei-publica csv, json, ical (and the posters, for the season's folder) as a user runs them:
+// where each writes, the standard output, the messages, what each bad input leaves behind (nothing,
 // the earlier output whole), and the season's folder never touched.
 #include <gtest/gtest.h>
 
@@ -72,6 +72,7 @@ TEST(Exportacoes, ForaDaPastaDaEpocaSoASaidaPropria) {
         {"ical"},
         {"ical", "--equipa", equipa, "--saida", "-"},
         {"site"},
+        {"cartazes"},
     };
     for (const auto& argumentos : corridas) {
       const ResultadoExecucao r = correPublica(pasta, argumentos);
@@ -89,7 +90,8 @@ TEST(Exportacoes, ForaDaPastaDaEpocaSoASaidaPropria) {
       }
     }
     EXPECT_EQ(mudancas(antes, depois), "") << "terminada " << terminada;
-    EXPECT_EQ(novos, (std::vector<std::string>{"csv", "epoca.json", "jogos.ics", "site"}));
+    EXPECT_EQ(novos,
+              (std::vector<std::string>{"cartazes", "csv", "epoca.json", "jogos.ics", "site"}));
     EXPECT_TRUE(fs::exists(fora.em("csv/jogos.csv")));
     EXPECT_TRUE(fs::exists(fora.em("epoca.json")));
   }
