@@ -130,12 +130,13 @@ GrelhaTabela grelhaTabela(const FormatoCartaz& formato, std::size_t equipas) {
   return g;
 }
 
-// A table column: its heading, its right edge from the right margin, its width.
+// A table column of figures: its heading and its width in the rows' size of
+// letter (two digits and room between).
 struct ColunaTabela {
   const char* titulo;
   double largura;
 };
-constexpr ColunaTabela kColunas[] = {{"J", 84}, {"V", 84}, {"D", 84}, {"Pts", 112}};
+constexpr ColunaTabela kColunas[] = {{"J", 1.8}, {"V", 1.8}, {"D", 1.8}, {"Pts", 2.2}};
 
 void legendaZonas(Desenho& d, double y, std::size_t equipas) {
   const double playoff = std::min<double>(kLugaresPlayoff, static_cast<double>(equipas));
@@ -172,10 +173,12 @@ std::string emblema(bool campeao, double x, double y, double lado) {
       numeroSvg(x), numeroSvg(y), numeroSvg(s), kZonaPlayout);
 }
 
-std::string textoParciais(const Jogo& jogo) {
+// The set scores as side lado (0 home, 1 away) scored them, its points first.
+std::string textoParciais(const Jogo& jogo, std::size_t lado) {
   std::string texto;
   for (const auto& [casa, fora] : parciais(jogo))
-    texto += fmt::format("{}{}-{}", texto.empty() ? "" : " · ", casa, fora);
+    texto += fmt::format("{}{}-{}", texto.empty() ? "" : " · ", lado == 0 ? casa : fora,
+                         lado == 0 ? fora : casa);
   return texto;
 }
 
@@ -195,10 +198,10 @@ std::string cartazClassificacao(const FormatoCartaz& formato, const TopoCartaz& 
   Desenho d = comTopo(formato, topo, "Classificação");
   const GrelhaTabela g = grelhaTabela(formato, tabela.size());
   const double direita = d.largura() - kMargem;
-  const double x_lugar = kMargem + 24, largura_lugar = 64;
+  const double x_lugar = kMargem + 22, largura_lugar = g.letra * 1.4;
   const double x_nome = x_lugar + largura_lugar + 20;
   double x_colunas = direita - 16;
-  for (const ColunaTabela& c : kColunas) x_colunas -= c.largura;
+  for (const ColunaTabela& c : kColunas) x_colunas -= c.largura * g.letra;
   const auto linha = [&](double y, double tamanho, const std::string& lugar,
                          const std::string& nome, const std::vector<std::string>& valores,
                          bool negrito, const char* cor) {
@@ -209,9 +212,9 @@ std::string cartazClassificacao(const FormatoCartaz& formato, const TopoCartaz& 
     double x = x_colunas;
     for (std::size_t c = 0; c < valores.size(); ++c) {
       const bool pontos = c + 1 == valores.size();
-      d.texto({x, kColunas[c].largura, base, Alinhamento::kFim}, valores[c],
+      d.texto({x, kColunas[c].largura * g.letra, base, Alinhamento::kFim}, valores[c],
               {tamanho, tamanho * 0.7, negrito || pontos}, pontos && !negrito ? kDestaque : cor);
-      x += kColunas[c].largura;
+      x += kColunas[c].largura * g.letra;
     }
   };
   std::vector<std::string> titulos;
@@ -252,12 +255,13 @@ std::string cartazDesfecho(const FormatoCartaz& formato, const TopoCartaz& topo,
   d.texto({kMargem, largura, em(0.56) + 112, Alinhamento::kMeio}, final.nomeLado(lado, kEquipaNula),
           {96, kMinimoNome + 4, true}, kTexto);
   const std::string resultado =
-      fmt::format("{} a final por {} - {}, frente a", campeao ? "Venceu" : "Perdeu", meus, deles);
+      fmt::format("{} por {} - {}, frente a",
+                  campeao ? "Venceu a final" : "Perdeu a final do playout", meus, deles);
   const double y_final = std::max(em(0.56) + 200, em(0.80));
   d.texto({kMargem, largura, y_final, Alinhamento::kMeio}, resultado, {40, 32, false}, kSuave);
   d.texto({kMargem, largura, y_final + 56, Alinhamento::kMeio}, final.nomeLado(outro, kEquipaNula),
           {44, kMinimoNome, true}, kTexto);
-  d.texto({kMargem, largura, y_final + 112, Alinhamento::kMeio}, textoParciais(final),
+  d.texto({kMargem, largura, y_final + 112, Alinhamento::kMeio}, textoParciais(final, lado),
           {36, 28, false}, kSuave);
   return d.svg();
 }

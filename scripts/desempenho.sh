@@ -223,6 +223,26 @@ meio_copia_s=$(awk -F, '$1 == "copia" {printf "%.4f", $2}' "$m/site_meio.csv")
 razao_meio=$(awk -v a="$meio_site_s" -v b="$meio_copia_s" 'BEGIN {printf "%.2f", a / b}')
 ok_meio=$(awk -v r="$razao_meio" 'BEGIN {print (r <= 3) ? 1 : 0}')
 
+# ---- The finished season's posters (volei-publica cartazes) ----
+# Every poster, both shapes, SVG and PNG, beside cp -r of that same output.
+echo "The posters: hyperfine..."
+cartazes="$m/cartazes"
+mkdir -p "$cartazes"
+"$publica" cartazes --pasta "$fim" --saida "$cartazes/modelo" >/dev/null ||
+  falha "volei-publica cartazes failed"
+cartazes_pngs=$(find "$cartazes/modelo" -name '*.png' | wc -l)
+cartazes_bytes=$(du -sb "$cartazes/modelo" | cut -f1)
+hyperfine --warmup 2 --runs "$runs" --export-csv "$m/cartazes.csv" \
+  --prepare "rm -rf '$cartazes/novo'" -n cartazes \
+  "'$publica' cartazes --pasta '$fim' --saida '$cartazes/novo'" \
+  --prepare "rm -rf '$cartazes/copia'" -n copia "cp -r '$cartazes/modelo' '$cartazes/copia'"
+cartazes_s=$(awk -F, '$1 == "cartazes" {printf "%.4f", $2}' "$m/cartazes.csv")
+cartazes_copia_s=$(awk -F, '$1 == "copia" {printf "%.4f", $2}' "$m/cartazes.csv")
+razao_cartazes=$(awk -v a="$cartazes_s" -v b="$cartazes_copia_s" 'BEGIN {printf "%.1f", a / b}')
+# The same with one rendering thread: what a one-core machine takes.
+cartazes_um_s=$( (cd "$cartazes" && rm -rf um && /usr/bin/time -f '%e' taskset -c 0 \
+  "$publica" cartazes --pasta "$fim" --saida um 2>&1 >/dev/null) | tail -n 1)
+
 # ---- Report ----
 veredicto() { if [ "$1" = 1 ]; then echo "met"; else echo "MISSED"; fi; }
 razao_arranque=$(awk -v a="$arranque_volei_ir" -v b="$arranque_chao_ir" 'BEGIN {printf "%.2f", a / b}')
@@ -297,6 +317,18 @@ relatorio="$m/relatorio.md"
   echo "| 14 | ${site_custo[14]} | ${site_saida[14]} |"
   echo
   echo "- cost grew ${site_cresce}x, output grew ${site_saida_cresce}x (target linear, within 10%: $(veredicto "$ok_site_linear"))"
+  echo
+  echo "## The finished season's posters (volei-publica cartazes)"
+  echo
+  echo "$cartazes_pngs posters (PNG and SVG), $cartazes_bytes bytes; hyperfine mean of $runs runs."
+  echo
+  echo "| command | wall time (s) |"
+  echo "|---|---|"
+  echo "| volei-publica cartazes (read, draw, render, write) | $cartazes_s |"
+  echo "| the same on one core (taskset -c 0) | $cartazes_um_s |"
+  echo "| cp -r of the same output | $cartazes_copia_s |"
+  echo
+  echo "- wall time: ${razao_cartazes}x the copy"
 } >"$relatorio"
 echo
 cat "$relatorio"

@@ -83,7 +83,7 @@ TEST(Cartazes, EpocaTerminadaTodosOsCartazesEOsMesmosBytesDeNovo) {
   }
   // The team whose name is markup plays every matchday: escaped on its posters.
   const std::string tabela = pasta.le("cartazes/jornada-22-classificacao-retrato.svg");
-  EXPECT_NE(tabela.find(">&lt;script&gt;alert(1)&lt;/script"), std::string::npos);
+  EXPECT_NE(tabela.find(">&lt;script&gt;alert(1)&lt;/"), std::string::npos);
   // The 60-character name is cut on the table and the results, ellipsis and all.
   const std::string inicio = ">" + k60.substr(0, 20);
   for (const std::string& svg : {tabela, pasta.le("cartazes/jornada-01-resultados-quadrado.svg")}) {
