@@ -88,8 +88,8 @@ std::string grelha(const GeometriaGrafico& g) {
         numeroSvg(g.inicioGrelha()), numeroSvg(g.y(p)), numeroSvg(g.fimGrelha()),
         numeroSvg(g.inicioGrelha() - 4), numeroSvg(g.y(p) + 4), p);
   for (int k = 0; k < g.colunas; ++k)
-    svg += fmt::format("<text x=\"{}\" y=\"{}\" text-anchor=\"middle\">{}</text>\n", numeroSvg(g.x(k)),
-                       numeroSvg(g.y(g.lugares) + 20), k + 1);
+    svg += fmt::format("<text x=\"{}\" y=\"{}\" text-anchor=\"middle\">{}</text>\n",
+                       numeroSvg(g.x(k)), numeroSvg(g.y(g.lugares) + 20), k + 1);
   return svg;
 }
 
