@@ -9,9 +9,9 @@
 #include "persistence/epoca.h"
 #include "persistence/ficheiros.h"
 
-#include "publica/endereco.h"
 #include "publica/cartazes.h"
 #include "publica/desenho.h"
+#include "publica/endereco.h"
 #include "publica/exportacoes.h"
 #include "publica/historia.h"
 #include "publica/saida.h"

@@ -181,7 +181,7 @@ TEST_F(Instalacao, CompletarSubcomandosOpcoesEValores) {
     std::vector<std::string> oferta;
   };
   const std::vector<Caso> casos = {
-      {{"volei-publica", ""}, {"apuramento", "csv", "ical", "json", "site"}},
+      {{"volei-publica", ""}, {"apuramento", "cartazes", "csv", "ical", "json", "site"}},
       {{"volei-publica", "s"}, {"site"}},
       {{"volei-publica", "site", "--d"}, {"--destaque"}},
       {{"volei-publica", "ical", "--pasta", "x", "--s"}, {"--saida"}},
