@@ -15,8 +15,8 @@ std::string resultadoHtml(const Jogo& jogo) {
 std::string parciaisHtml(const Jogo& jogo) {
   std::string texto;
   for (const auto& [casa, fora] : parciais(jogo))
-    texto += fmt::format("{}<span class=\"set\">{}-{}</span>", texto.empty() ? "" : ", ", casa,
-                         fora);
+    texto +=
+        fmt::format("{}<span class=\"set\">{}-{}</span>", texto.empty() ? "" : ", ", casa, fora);
   return texto;
 }
 
