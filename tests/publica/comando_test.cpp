@@ -154,13 +154,14 @@ TEST(Comando, EpocaSemEquipasNaoSubstituiNenhumaSaida) {
       {"json", "--saida", pasta.em("epoca.json")},
       {"ical", "--saida", pasta.em("epoca.ics")},
       {"apuramento"},
+      {"cartazes", "--saida", pasta.em("imagens")},
   };
   for (const auto& c : comandos) ASSERT_EQ(correPublica(pasta, c).estado, 0) << c[0];
   const Fotografia antes = fotografa(pasta.caminho());
   // An output written again, even the same, would be a new file or folder.
   const auto inodes = [&] {
     std::vector<ino_t> r;
-    for (const char* saida : {"sitio", "folhas", "epoca.json", "epoca.ics"}) {
+    for (const char* saida : {"sitio", "folhas", "epoca.json", "epoca.ics", "imagens"}) {
       struct stat info {};
       stat(pasta.em(saida).c_str(), &info);
       r.push_back(info.st_ino);
