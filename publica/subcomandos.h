@@ -17,12 +17,12 @@
 // The options of every subcommand, filled by CLI11; each subcommand registers
 // the ones it takes.
 struct OpcoesComando {
-  std::string pasta = ".";      // the season's folder
-  std::string saida;            // output; "" for the subcommand's default
-  std::string destaque;         // a team to highlight; "" for none
-  std::string separador = ",";  // the CSV field separator, "," or ";"
-  std::string equipa;           // only this team's games; "" for all
-  std::string url;              // the site's address, ending in "/"; "" for none
+  std::string pasta = ".";        // the season's folder
+  std::string saida;              // output; "" for the subcommand's default
+  std::string destaque;           // a team to highlight; "" for none
+  std::string separador = ",";    // the CSV field separator, "," or ";"
+  std::string equipa;             // only this team's games; "" for all
+  std::string url;                // the site's address, ending in "/"; "" for none
   std::string formato = "ambos";  // the posters' shapes: quadrado, retrato or ambos
   int jornada = 0;                // only this matchday's posters; 0 for every one
   bool cartazes = false;          // the site carries the posters too
