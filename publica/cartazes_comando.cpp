@@ -37,7 +37,11 @@ void registaCartazes(CLI::App& comando, OpcoesComando& opcoes) {
 
 int executaCartazes(const OpcoesComando& opcoes) {
   Campeonato campeonato;
-  if (!carregaEpoca(opcoes, campeonato)) return kFalha;
+  PedidoCartazes pedido;
+  // The team file's order from the same save as the season.
+  if (!carregaEpoca(opcoes, campeonato,
+                    [&] { pedido.ordem_ficheiro = ordemDoFicheiro(opcoes.pasta); }))
+    return kFalha;
   const std::size_t jornadas = campeonato.getJornadas().size();
   if (opcoes.jornada != 0 && static_cast<std::size_t>(opcoes.jornada) > jornadas) {
     mensagemErro("--jornada: a epoca nao tem a jornada " + std::to_string(opcoes.jornada) +
@@ -49,10 +53,8 @@ int executaCartazes(const OpcoesComando& opcoes) {
     mensagemErro(letra);
     return kFalha;
   }
-  PedidoCartazes pedido;
   pedido.formatos = formatosDeNome(opcoes.formato);
   pedido.jornada = opcoes.jornada;
-  pedido.ordem_ficheiro = ordemDoFicheiro(opcoes.pasta);
   const std::vector<Cartaz> cartazes = desenhaCartazes(campeonato, pedido);
   if (opcoes.jornada != 0 && cartazes.empty()) {
     mensagemErro("a jornada " + std::to_string(opcoes.jornada) + " ainda nao tem resultados");
