@@ -22,6 +22,7 @@ volei="$build/programa/volei"
 chao="$build/chao"
 carga="$build/carga"
 apuramento="$build/apuramento"
+importacao="$build/importacao"
 
 m="$build/medidas"
 rm -rf "$m"
@@ -168,6 +169,14 @@ done
 # ---- What each team can still reach, halfway through the shipped season ----
 # The shipped data/ with matchdays 1-11 of 22 played at random (a fixed seed):
 # reading the season and the whole computation for its twelve teams, in one run.
+echo "A whole season imported beside a save (bench/importacao)..."
+# "jogos US jogadores US gravacao US razao_jogos R razao_jogadores R", the
+# fastest of 10 fresh copies each.
+read -r _ imp_jogos_us _ imp_jogadores_us _ imp_grava_us _ imp_razao_jogos _ imp_razao_jogadores \
+  < <("$importacao" "$m/importacao" 10)
+ok_importacao=$(awk -v a="$imp_razao_jogos" -v b="$imp_razao_jogadores" \
+  'BEGIN {print (a <= 3 && b <= 3) ? 1 : 0}')
+
 echo "What is still possible, halfway through the season: callgrind and time..."
 meio="$m/apuramento"
 mkdir -p "$meio"
@@ -298,6 +307,19 @@ relatorio="$m/relatorio.md"
   echo "| the computation for every team (calculaApuramento) | $apur_calculo_ir | $apur_calculo_us |"
   echo
   echo "- the site of that season: ${meio_site_s} s beside ${meio_copia_s} s to copy its output = ${razao_meio}x (target <= 3x: $(veredicto "$ok_meio"))"
+  echo
+  echo "## A whole season imported (volei-importa's work after the login)"
+  echo
+  echo "132 games' results, then 144 players' points in 22 matchdays, each read from its file,"
+  echo "checked, applied and saved as one batch; beside a save of the finished season alone."
+  echo
+  echo "| step | fastest of 10 (us) | ratio to the save |"
+  echo "|---|---|---|"
+  echo "| import of jogos.csv | $imp_jogos_us | $imp_razao_jogos |"
+  echo "| import of jogadores.csv | $imp_jogadores_us | $imp_razao_jogadores |"
+  echo "| save of the season | $imp_grava_us | 1 |"
+  echo
+  echo "- each import within 3x a save: $(veredicto "$ok_importacao")"
   echo
   echo "## Publishing the finished season's site (volei-publica site)"
   echo
