@@ -9,9 +9,13 @@ raiz="$(cd "$(dirname "$0")/.." && pwd)"
 # poppler-utils), the calendar with Python's icalendar, the feed with
 # feedparser and the sitemap with xmllint, and the posters with tesseract's OCR
 # (its Portuguese data); they render the installed manual pages with man and
-# run the bash completion.
-"$raiz/scripts/dependencias.sh" chromium poppler-utils python3-icalendar python3-feedparser \
-  libxml2-utils man-db bash-completion tesseract-ocr tesseract-ocr-por
+# run the bash completion. The web checks run Lighthouse on Node (Debian's
+# nodejs and npm where there is no node) and the Nu HTML checker on Java.
+extra=(chromium poppler-utils python3-icalendar python3-feedparser libxml2-utils man-db
+  bash-completion tesseract-ocr tesseract-ocr-por default-jre-headless)
+command -v node >/dev/null || extra+=(nodejs npm)
+"$raiz/scripts/dependencias.sh" "${extra[@]}"
+"$raiz/scripts/ferramentas_web.sh"
 build="${1:-$raiz/build}"
 shift || true
 cmake -S "$raiz" -B "$build" -DVOLEI_WERROR=ON -DVOLEI_TESTS=ON "$@"
