@@ -18,7 +18,8 @@
 #   raiz_monta DIR         binds /proc, /dev, /dev/pts, /dev/shm and /sys into
 #                          DIR, and the shared package cache when RAIZ_CACHE is
 #                          set; copies the host's name resolution and npm
-#                          registry setup
+#                          registry setup, and the certificate authorities it
+#                          added (/usr/local/share/ca-certificates)
 #   raiz_desmonta DIR      ends every process still running inside DIR and
 #                          unbinds everything mounted under it (harmless when
 #                          nothing is)
@@ -157,6 +158,13 @@ raiz_monta() {
   for d in /etc/npmrc /usr/etc/npmrc; do
     [ ! -e "$d" ] || { mkdir -p "$dir$(dirname "$d")" && cp -L "$d" "$dir$d"; }
   done
+  # The certificate authorities this machine added to its own (which its npm
+  # registry setup may need): ca-certificates takes them into the root's
+  # bundle when it installs or updates.
+  if compgen -G "/usr/local/share/ca-certificates/*.crt" >/dev/null; then
+    mkdir -p "$dir/usr/local/share/ca-certificates"
+    cp -L /usr/local/share/ca-certificates/*.crt "$dir/usr/local/share/ca-certificates/"
+  fi
 }
 
 # The processes whose root folder is $1.
