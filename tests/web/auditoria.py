@@ -64,7 +64,18 @@ def reprovadas(relatorio, categoria):
     return falhas
 
 
-def lighthouse_pagina(url):
+def lighthouse_pagina(url, tentativas=3):
+    """One Lighthouse run of url; a run whose browser fails (a tab crashed on
+    a machine short of memory) is tried again, up to tentativas in all."""
+    for tentativa in range(tentativas):
+        try:
+            return lighthouse_uma_vez(url)
+        except RuntimeError:
+            if tentativa + 1 == tentativas:
+                raise
+
+
+def lighthouse_uma_vez(url):
     with tempfile.TemporaryDirectory() as perfil:
         comando = ["node", os.path.join(MODULOS, "lighthouse", "cli", "index.js"), url,
                    "--output=json", "--output-path=stdout", "--quiet",
