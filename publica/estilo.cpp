@@ -17,6 +17,10 @@ h1 { font-size: 1.5rem; }
 h2 { font-size: 1.2rem; margin-top: 1.5rem; }
 footer { color: #555; font-size: .85rem; padding: 0 1rem 1rem; max-width: 72rem; margin: 0 auto; }
 .rolar { overflow-x: auto; }
+@media screen {
+  /* A long page lays out at first only the sections in view. */
+  main > section { content-visibility: auto; contain-intrinsic-size: auto 24rem; }
+}
 @media (max-width: 40rem) {
   /* Links a finger can hit: 24 px at least. */
   td a, th a, li a, .jogo-chave a { display: inline-block; min-width: 24px; min-height: 24px; line-height: 24px; }
