@@ -90,8 +90,10 @@ ResultadoExecucao mostra(const std::string& pagina, const std::string& locale) {
                {"LC_ALL=" + locale, "MANWIDTH=80", "man", "--warnings", "-l", pagina});
 }
 
+// Every installed program has its page.
 TEST_F(Instalacao, PaginasSemAvisos) {
-  for (const std::string programa : {"volei", "volei-conta", "volei-publica"}) {
+  for (const auto& e : fs::directory_iterator(em("bin"))) {
+    const std::string programa = e.path().filename();
     for (const char* locale : {"C.UTF-8", "C"}) {
       SCOPED_TRACE(programa + " " + locale);
       const ResultadoExecucao r = mostra(em("share/man/man1/" + programa + ".1.gz"), locale);
@@ -190,6 +192,8 @@ TEST_F(Instalacao, CompletarSubcomandosOpcoesEValores) {
       {{"volei-publica", "json", "--saida", "l"}, {"liga", "lista.txt"}},
       {{"volei-conta", "--"}, {"--dados", "--epoca-real", "--help", "--nova-pasta"}},
       {{"volei-conta", "--nova-pasta", "l"}, {"liga"}},
+      {{"volei-importa", "jogos", "l"}, {"liga", "lista.txt"}},  // its file argument
+      {{"volei-importa", "jogos", "--s"}, {"--simula", "--substituir"}},
   };
   PastaTrabalho trabalho;
   fs::create_directory(trabalho.em("liga"));
