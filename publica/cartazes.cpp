@@ -104,7 +104,7 @@ std::vector<Cartaz> desenhaCartazes(const Campeonato& campeonato, const PedidoCa
 }
 
 bool juntaCartazes(const std::vector<Cartaz>& cartazes, const std::string& prefixo,
-                   Ficheiros& ficheiros, std::string& erro) {
+                   ConteudosSaida& ficheiros, std::string& erro) {
   // Each poster renders on its own (its own librsvg document and cairo
   // surface), so several render at once; the files do not depend on which.
   std::vector<std::string> pngs(cartazes.size()), erros(cartazes.size());

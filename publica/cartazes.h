@@ -52,7 +52,7 @@ std::vector<Cartaz> desenhaCartazes(const Campeonato& campeonato, const PedidoCa
 // Renders each poster and adds PREFIXO + nome + ".svg" and ".png" to
 // ficheiros; false, with the reason in erro, when one cannot be rendered.
 bool juntaCartazes(const std::vector<Cartaz>& cartazes, const std::string& prefixo,
-                   Ficheiros& ficheiros, std::string& erro);
+                   ConteudosSaida& ficheiros, std::string& erro);
 
 // The posters' PNG files as links by section (prefixo + nome + ".png",
 // texts "Resultados (quadrado)"), for the matchdays page.

@@ -60,7 +60,7 @@ int executaCartazes(const OpcoesComando& opcoes) {
     mensagemErro("a jornada " + std::to_string(opcoes.jornada) + " ainda nao tem resultados");
     return kFalha;
   }
-  Ficheiros ficheiros;
+  ConteudosSaida ficheiros;
   std::string erro;
   const std::string saida = destinoSaida(opcoes, "cartazes");
   if (!juntaCartazes(cartazes, "", ficheiros, erro) ||

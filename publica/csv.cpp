@@ -103,7 +103,7 @@ std::string csvTecnicos(const Campeonato& campeonato, char separador) {
   return texto;
 }
 
-Ficheiros ficheirosCsv(const Campeonato& campeonato, char separador) {
+ConteudosSaida ficheirosCsv(const Campeonato& campeonato, char separador) {
   return {{kCsvClassificacao, csvClassificacao(campeonato, separador)},
           {kCsvJogos, csvJogos(campeonato, separador)},
           {kCsvJogadores, csvJogadores(campeonato, separador)},

@@ -41,6 +41,6 @@ std::string csvJogadores(const Campeonato& campeonato, char separador);
 std::string csvTecnicos(const Campeonato& campeonato, char separador);
 
 // The four files, by name.
-Ficheiros ficheirosCsv(const Campeonato& campeonato, char separador);
+ConteudosSaida ficheirosCsv(const Campeonato& campeonato, char separador);
 
 #endif  // VOLEI_PUBLICA_CSV_H_

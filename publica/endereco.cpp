@@ -18,7 +18,7 @@ std::optional<std::string> enderecoSite(const std::string& texto) {
   return texto.back() == '/' ? texto : texto + "/";
 }
 
-std::string mapaSite(const std::string& url, const Ficheiros& ficheiros) {
+std::string mapaSite(const std::string& url, const ConteudosSaida& ficheiros) {
   std::string texto =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<urlset xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\">\n";

@@ -17,6 +17,6 @@ inline constexpr const char* kMapaSite = "sitemap.xml";
 
 // The sitemap (sitemaps.org 0.9) of every HTML page in ficheiros, paths from
 // the top of the output, at the address url (from enderecoSite).
-std::string mapaSite(const std::string& url, const Ficheiros& ficheiros);
+std::string mapaSite(const std::string& url, const ConteudosSaida& ficheiros);
 
 #endif  // VOLEI_PUBLICA_ENDERECO_H_

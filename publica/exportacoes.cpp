@@ -26,14 +26,14 @@ std::time_t ultimaAlteracao(const std::string& pasta) {
 std::vector<Ligacao> juntaExportacoes(const Campeonato& campeonato,
                                       const std::vector<ApuramentoEquipa>& apuramento,
                                       std::time_t carimbo, const std::string& prefixo,
-                                      Ficheiros& saida) {
+                                      ConteudosSaida& saida) {
   std::vector<Ligacao> ligacoes;
   const auto junta = [&](const std::string& texto, const std::string& nome, std::string conteudo) {
     const std::string caminho = kPastaDados + nome;
     saida[prefixo + caminho] = std::move(conteudo);
     ligacoes.push_back({texto, caminho});
   };
-  const Ficheiros csv = ficheirosCsv(campeonato, ',');
+  const ConteudosSaida csv = ficheirosCsv(campeonato, ',');
   junta("Classificação (CSV)", kCsvClassificacao, csv.at(kCsvClassificacao));
   junta("Jogos (CSV)", kCsvJogos, csv.at(kCsvJogos));
   junta("Jogadores (CSV)", kCsvJogadores, csv.at(kCsvJogadores));

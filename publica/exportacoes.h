@@ -28,6 +28,6 @@ std::time_t ultimaAlteracao(const std::string& pasta);
 std::vector<Ligacao> juntaExportacoes(const Campeonato& campeonato,
                                       const std::vector<ApuramentoEquipa>& apuramento,
                                       std::time_t carimbo, const std::string& prefixo,
-                                      Ficheiros& saida);
+                                      ConteudosSaida& saida);
 
 #endif  // VOLEI_PUBLICA_EXPORTACOES_H_

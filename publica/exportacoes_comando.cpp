@@ -40,7 +40,7 @@ void registaCsv(CLI::App& comando, OpcoesComando& opcoes) {
 int executaCsv(const OpcoesComando& opcoes) {
   Campeonato campeonato;
   if (!carregaEpoca(opcoes, campeonato)) return kFalha;
-  const Ficheiros ficheiros = ficheirosCsv(campeonato, opcoes.separador[0]);
+  const ConteudosSaida ficheiros = ficheirosCsv(campeonato, opcoes.separador[0]);
   const std::string saida = destinoSaida(opcoes, "csv");
   std::string erro;
   if (!gravaSaida(saida, opcoes.pasta, ficheiros, erro)) {

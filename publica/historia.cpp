@@ -73,7 +73,7 @@ std::string dataDeArquivo(const std::string& nome) {
 }
 
 void renderizaHistoria(const Campeonato& atual, const OpcoesSite& opcoes,
-                       const std::vector<EpocaArquivada>& arquivadas, Ficheiros& saida) {
+                       const std::vector<EpocaArquivada>& arquivadas, ConteudosSaida& saida) {
   const ContextoSite ctx_atual(atual, opcoes);
   const Pagina pagina(kPaginaHistoria);
   // The archived seasons' tables here show no places still reachable: an empty

@@ -42,6 +42,6 @@ std::string dataDeArquivo(const std::string& nome);
 // a link to its site. atual and opcoes are the current season's and its
 // site's; arquivadas oldest first, as epocasArquivadas lists them.
 void renderizaHistoria(const Campeonato& atual, const OpcoesSite& opcoes,
-                       const std::vector<EpocaArquivada>& arquivadas, Ficheiros& saida);
+                       const std::vector<EpocaArquivada>& arquivadas, ConteudosSaida& saida);
 
 #endif  // VOLEI_PUBLICA_HISTORIA_H_

@@ -46,10 +46,10 @@ std::string recusa(const std::string& destino, const std::string& pasta_epoca) {
 }  // namespace
 
 bool gravaSaida(const std::string& destino, const std::string& pasta_epoca,
-                const Ficheiros& ficheiros, std::string& erro) {
+                const ConteudosSaida& ficheiros, std::string& erro) {
   erro = recusa(destino, pasta_epoca);
   if (!erro.empty()) return false;
-  Ficheiros tudo = ficheiros;
+  ConteudosSaida tudo = ficheiros;
   tudo[kMarcaSaida] =
       "Pasta gerada pelo volei-publica; e substituida por inteiro a cada geracao.\n";
   if (escrevePasta(destino, tudo)) return true;

@@ -9,7 +9,7 @@
 #include <string>
 
 // Relative path (with "/" between folders) -> content.
-using Ficheiros = std::map<std::string, std::string>;
+using ConteudosSaida = std::map<std::string, std::string>;
 
 // The file that marks a folder as volei-publica's output; only such a folder
 // (or an empty one) is ever replaced.
@@ -20,7 +20,7 @@ inline constexpr const char* kMarcaSaida = ".volei-publica";
 // destino that is a file, that is or holds the season's folder pasta_epoca, or
 // that is a folder neither empty nor marked as volei-publica's output.
 bool gravaSaida(const std::string& destino, const std::string& pasta_epoca,
-                const Ficheiros& ficheiros, std::string& erro);
+                const ConteudosSaida& ficheiros, std::string& erro);
 
 // The destino of a one-file output that means standard output.
 inline constexpr const char* kSaidaPadrao = "-";

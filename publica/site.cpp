@@ -73,7 +73,7 @@ std::string ContextoSite::ligacaoEquipa(const Pagina& pagina, const std::string&
   return fmt::format("<a href=\"{}\">{}</a>", pagina.para(p->second), escapaHtml(nome));
 }
 
-void renderizaSite(const Campeonato& campeonato, const OpcoesSite& opcoes, Ficheiros& saida) {
+void renderizaSite(const Campeonato& campeonato, const OpcoesSite& opcoes, ConteudosSaida& saida) {
   const ContextoSite ctx(campeonato, opcoes);
   saida[opcoes.prefixo + kEstilo] = folhaEstilo();
   saida[opcoes.prefixo + kIcone] = iconeSite();

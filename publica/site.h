@@ -49,7 +49,7 @@ struct OpcoesSite {
 // Renders the whole site of campeonato into saida (paths prefixed with
 // opcoes.prefixo). campeonato is read as leEpoca leaves it: the table ordered,
 // the rounds that count read.
-void renderizaSite(const Campeonato& campeonato, const OpcoesSite& opcoes, Ficheiros& saida);
+void renderizaSite(const Campeonato& campeonato, const OpcoesSite& opcoes, ConteudosSaida& saida);
 
 // The team named nome, compared as the pages show it (after paraUtf8), or
 // nullptr; for checking --destaque.

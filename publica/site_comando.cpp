@@ -40,7 +40,7 @@ std::vector<EpocaArquivada> leArquivadas(const std::string& pasta,
 
 // An archived season's full site, with its data files, under its prefix.
 void juntaSiteArquivada(const std::string& pasta, const std::string& url, const EpocaArquivada& e,
-                        Ficheiros& ficheiros) {
+                        ConteudosSaida& ficheiros) {
   const std::string origem = pasta + "/" + ficheiros::kArquivo + "/" + e.nome;
   OpcoesSite opcoes;
   opcoes.prefixo = prefixoArquivada(e.nome);
@@ -88,7 +88,7 @@ namespace {
 // The season's posters under the site's cartazes/, with their links; false
 // after printing the reason.
 bool juntaCartazesSite(const Campeonato& campeonato, OpcoesSite& opcoes_site,
-                       Ficheiros& ficheiros) {
+                       ConteudosSaida& ficheiros) {
   std::string erro = verificaLetra();
   if (erro.empty()) {
     PedidoCartazes pedido;
@@ -126,7 +126,7 @@ int executaSite(const OpcoesComando& opcoes) {
   const std::vector<ApuramentoEquipa> apuramento = calculaApuramento(campeonato);
   opcoes_site.apuramento = &apuramento;
   if (!arquivadas.empty()) opcoes_site.paginas_topo = ligacoesHistoria(false);
-  Ficheiros ficheiros;
+  ConteudosSaida ficheiros;
   if (opcoes.cartazes && !juntaCartazesSite(campeonato, opcoes_site, ficheiros)) return kFalha;
   opcoes_site.transferencias =
       juntaExportacoes(campeonato, apuramento, opcoes_site.carimbo, opcoes_site.prefixo, ficheiros);

@@ -139,7 +139,7 @@ TEST(Site, SiteSobUmPrefixo) {
   opcoes.prefixo = "arquivo/2008-2009/";
   opcoes.paginas_topo = {{"Histórico", "historia.html"}};
   opcoes.transferencias = {{"CSV", "dados/classificacao.csv"}};
-  Ficheiros site;
+  ConteudosSaida site;
   renderizaSite(campeonato, opcoes, site);
   site["historia.html"] = "";
   site["arquivo/2008-2009/dados/classificacao.csv"] = "";
@@ -374,7 +374,7 @@ TEST(Site, ConfrontosSomamComoAClassificacao) {
   Campeonato campeonato;
   std::string erro;
   ASSERT_TRUE(leEpoca(".", campeonato, erro)) << erro;
-  Ficheiros site;
+  ConteudosSaida site;
   renderizaSite(campeonato, OpcoesSite(), site);
   for (const Equipa& e : campeonato.getEquipas()) {
     SCOPED_TRACE(e.getNome());
