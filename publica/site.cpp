@@ -49,8 +49,7 @@ ContextoSite::ContextoSite(const Campeonato& c, const OpcoesSite& o)
       rondas_epoca(rondasDaEpoca(c)) {
   std::size_t por_fase[3] = {0, 0, 0};
   for (const RondaEpoca& r : rondas_epoca)
-    rondas.push_back({r.fase, por_fase[static_cast<int>(r.fase)]++, r.nome, r.titulo,
-                      r.ronda.getData(), &r.ronda.jogosRef()});
+    rondas.push_back({r, por_fase[static_cast<int>(r.fase)]++});
 }
 
 const ApuramentoEquipa* ContextoSite::apuramentoDe(const std::string& nome) const {
@@ -88,8 +87,8 @@ void renderizaSite(const Campeonato& campeonato, const OpcoesSite& opcoes, Conte
     saida[opcoes.prefixo + caminho] = paginaEquipa(ctx, Pagina(caminho, opcoes.prefixo), equipa);
   }
   for (const RondaSite& ronda : ctx.rondas)
-    for (std::size_t g = 0; g < ronda.jogos->size(); ++g) {
-      const std::string caminho = paginaFicha(ronda.fase, ronda.indice, g);
+    for (std::size_t g = 0; g < ronda.jogos().size(); ++g) {
+      const std::string caminho = paginaFicha(ronda.epoca.fase, ronda.indice, g);
       saida[opcoes.prefixo + caminho] =
           paginaFichaJogo(ctx, Pagina(caminho, opcoes.prefixo), ronda, g);
     }

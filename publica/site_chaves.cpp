@@ -45,7 +45,7 @@ std::string jogoPorSortear(const JogoChave& jogo, std::size_t g) {
 
 std::string jogoChave(const ContextoSite& ctx, const Pagina& pagina, const RondaSite& ronda,
                       std::size_t g) {
-  const Jogo& jogo = (*ronda.jogos)[g];
+  const Jogo& jogo = ronda.jogos()[g];
   const bool feito = jogado(jogo);
   const auto lado = [&](std::size_t l) {
     const std::string nome = jogo.nomeLado(l, kEquipaNula);
@@ -61,7 +61,7 @@ std::string jogoChave(const ContextoSite& ctx, const Pagina& pagina, const Ronda
       "<div class=\"jogo-chave\"><p class=\"numero-jogo\">Jogo {}</p>{}{}<p class=\"data\"><span>"
       "{}</span><a href=\"{}\">ficha</a></p></div>\n",
       g + 1, lado(0), lado(1), feito ? parciaisHtml(jogo) : "por jogar",
-      pagina.para(paginaFicha(ronda.fase, ronda.indice, g)));
+      pagina.para(paginaFicha(ronda.epoca.fase, ronda.indice, g)));
 }
 
 std::string chave(const ContextoSite& ctx, const Pagina& pagina, Fase fase,
@@ -69,16 +69,16 @@ std::string chave(const ContextoSite& ctx, const Pagina& pagina, Fase fase,
   const DescricaoChave& descricao = descricaoChave(textos.chave);
   std::vector<const RondaSite*> rondas;
   for (const RondaSite& r : ctx.rondas)
-    if (r.fase == fase) rondas.push_back(&r);
+    if (r.epoca.fase == fase) rondas.push_back(&r);
   std::string colunas;
   for (std::size_t i = 0; i < descricao.rondas.size() || i < rondas.size(); ++i) {
     std::string jogos;
     if (i < rondas.size()) {
-      for (std::size_t g = 0; g < rondas[i]->jogos->size(); ++g)
+      for (std::size_t g = 0; g < rondas[i]->jogos().size(); ++g)
         jogos += jogoChave(ctx, pagina, *rondas[i], g);
       colunas +=
           fmt::format("<section class=\"ronda\">\n<h3>{} <small>({})</small></h3>\n{}</section>\n",
-                      rondas[i]->nome, dataHtml(rondas[i]->data), jogos);
+                      rondas[i]->epoca.nome, dataHtml(rondas[i]->epoca.ronda.getData()), jogos);
     } else {
       const RondaChave& ronda = descricao.rondas[i];
       for (std::size_t g = 0; g < ronda.jogos.size(); ++g)

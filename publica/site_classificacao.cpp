@@ -204,10 +204,11 @@ struct MomentoFase {
 MomentoFase momentoDe(const std::vector<RondaSite>& rondas, Fase fase) {
   MomentoFase m;
   for (const RondaSite& r : rondas)
-    if (r.fase == fase && std::any_of(r.jogos->begin(), r.jogos->end(), jogado)) m.ultima = &r;
+    if (r.epoca.fase == fase && std::any_of(r.jogos().begin(), r.jogos().end(), jogado))
+      m.ultima = &r;
   for (const RondaSite& r : rondas) {
-    if (r.fase != fase || (m.ultima != nullptr && r.indice <= m.ultima->indice)) continue;
-    if (!std::all_of(r.jogos->begin(), r.jogos->end(), jogado)) {
+    if (r.epoca.fase != fase || (m.ultima != nullptr && r.indice <= m.ultima->indice)) continue;
+    if (!std::all_of(r.jogos().begin(), r.jogos().end(), jogado)) {
       m.proxima = &r;
       break;
     }
@@ -233,8 +234,9 @@ std::string jornadasDoMomento(const ContextoSite& ctx, const Pagina& pagina) {
   const auto secao = [&](const char* titulo, const RondaSite* r) {
     if (r == nullptr) return;
     texto += fmt::format("<h2>{}: <a href=\"{}#{}-{}\">{}</a> <small>({})</small></h2>\n{}", titulo,
-                         pagina.para("jornadas.html"), nomeFase(r->fase), r->indice + 1, r->titulo,
-                         dataHtml(r->data), tabelaJogos(ctx, pagina, *r));
+                         pagina.para("jornadas.html"), nomeFase(r->epoca.fase), r->indice + 1,
+                         r->epoca.titulo, dataHtml(r->epoca.ronda.getData()),
+                         tabelaJogos(ctx, pagina, *r));
   };
   for (const RondaSite* r : ultimas) secao("Últimos resultados", r);
   for (const RondaSite* r : proximas) secao("Próximos jogos", r);

@@ -55,8 +55,8 @@ std::string plantelHtml(const ContextoSite& ctx, const Equipa& equipa) {
 std::string jogosHtml(const ContextoSite& ctx, const Pagina& pagina, const std::string& nome) {
   std::vector<JogoNaTabela> jogos;
   for (const RondaSite& r : ctx.rondas)
-    for (std::size_t g = 0; g < r.jogos->size(); ++g)
-      if ((*r.jogos)[g].nomeLado(0) == nome || (*r.jogos)[g].nomeLado(1) == nome)
+    for (std::size_t g = 0; g < r.jogos().size(); ++g)
+      if (r.jogos()[g].nomeLado(0) == nome || r.jogos()[g].nomeLado(1) == nome)
         jogos.push_back({&r, g});
   if (jogos.empty()) return "<p>Sem jogos marcados.</p>\n";
   return tabelaJogos(ctx, pagina, jogos, true);

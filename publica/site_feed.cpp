@@ -24,14 +24,14 @@ std::string instante(std::time_t t) {
 // A round's entry is dated by the round's day, when its file holds a real
 // one, or else by the season files' latest change.
 std::string actualizada(const RondaSite& ronda, std::time_t carimbo) {
-  const auto dia = leData(ronda.data);
+  const auto dia = leData(ronda.epoca.ronda.getData());
   return dia ? dataIso(*dia) + "T00:00:00Z" : instante(carimbo);
 }
 
 // The round's results as HTML: "Casa 3 - 1 Fora (25-20, ...)" per game played.
 std::string resultados(const RondaSite& ronda) {
   std::string itens;
-  for (const Jogo& jogo : *ronda.jogos)
+  for (const Jogo& jogo : ronda.jogos())
     if (jogado(jogo))
       itens += fmt::format("<li>{} {} {} ({})</li>", escapaHtml(jogo.nomeLado(0)),
                            resultadoHtml(jogo), escapaHtml(jogo.nomeLado(1)), parciaisHtml(jogo));
@@ -39,7 +39,7 @@ std::string resultados(const RondaSite& ronda) {
 }
 
 bool comResultado(const RondaSite& ronda) {
-  for (const Jogo& jogo : *ronda.jogos)
+  for (const Jogo& jogo : ronda.jogos())
     if (jogado(jogo)) return true;
   return false;
 }
@@ -50,7 +50,7 @@ std::vector<const RondaSite*> ordemDeJogo(const std::vector<RondaSite>& rondas) 
   std::vector<const RondaSite*> ordem;
   for (const RondaSite& r : rondas) ordem.push_back(&r);
   std::stable_sort(ordem.begin(), ordem.end(), [](const RondaSite* a, const RondaSite* b) {
-    const bool ja = a->fase == Fase::kRegular, jb = b->fase == Fase::kRegular;
+    const bool ja = a->epoca.fase == Fase::kRegular, jb = b->epoca.fase == Fase::kRegular;
     if (ja != jb) return ja;
     return !ja && a->indice < b->indice;
   });
@@ -81,12 +81,12 @@ std::string feedAtom(const ContextoSite& ctx) {
   for (auto r = ordem.rbegin(); r != ordem.rend(); ++r) {
     const RondaSite& ronda = **r;
     if (!comResultado(ronda)) continue;
-    const std::string seccao = fmt::format("{}-{}", nomeFase(ronda.fase), ronda.indice + 1);
+    const std::string seccao = fmt::format("{}-{}", nomeFase(ronda.epoca.fase), ronda.indice + 1);
     texto += fmt::format(
         "<entry>\n<title>{0}</title>\n<id>{1}/{2}</id>\n<updated>{3}</updated>\n"
         "<link rel=\"alternate\" type=\"text/html\" href=\"{4}jornadas.html#{2}\"/>\n"
         "<content type=\"html\">{5}</content>\n</entry>\n",
-        ronda.titulo, id, seccao, actualizada(ronda, o.carimbo), base,
+        ronda.epoca.titulo, id, seccao, actualizada(ronda, o.carimbo), base,
         escapaHtml(resultados(ronda)));
   }
   return texto + "</feed>\n";

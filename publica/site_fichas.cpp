@@ -75,14 +75,14 @@ std::string plantelHtml(const ContextoSite& ctx, const Jogo& jogo, std::size_t l
 
 std::string paginaFichaJogo(const ContextoSite& ctx, const Pagina& pagina, const RondaSite& ronda,
                             std::size_t g) {
-  const Jogo& jogo = (*ronda.jogos)[g];
+  const Jogo& jogo = ronda.jogos()[g];
   const bool feito = jogado(jogo);
-  const int jornada = ronda.fase == Fase::kRegular ? static_cast<int>(ronda.indice) + 1 : 0;
+  const int jornada = ronda.epoca.fase == Fase::kRegular ? static_cast<int>(ronda.indice) + 1 : 0;
   std::string corpo = fmt::format(
       "<div class=\"ficha\">\n<p>{}, jogo {} &#183; {} &#183; Local: {} &#183; Árbitro: {} "
       "&#183; Espectadores: {}</p>\n<p class=\"anuncio\">{} {} {}</p>\n{}"
       "<div class=\"ficha-equipas\">\n{}{}</div>\n",
-      ronda.titulo, g + 1, dataHtml(ronda.data), escapaHtml(jogo.getInfo()),
+      ronda.epoca.titulo, g + 1, dataHtml(ronda.epoca.ronda.getData()), escapaHtml(jogo.getInfo()),
       escapaHtml(jogo.getArbitro()), feito ? std::to_string(jogo.getEspectadores()) : caixa(),
       escapaHtml(jogo.nomeLado(0, kEquipaNula)), resultadoHtml(jogo),
       escapaHtml(jogo.nomeLado(1, kEquipaNula)), setsHtml(jogo, feito),

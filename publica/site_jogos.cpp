@@ -54,11 +54,13 @@ std::string ladoHtml(const ContextoSite& ctx, const Pagina& pagina, const Jogo& 
 
 const ColunaJogos kColunasJogos[] = {
     {"c-ronda", "Ronda", false, false, false, true,
-     [](const ContextoSite&, const Pagina&, const JogoNaTabela& j) { return j.ronda->titulo; },
+     [](const ContextoSite&, const Pagina&, const JogoNaTabela& j) {
+       return j.ronda->epoca.titulo;
+     },
      nullptr},
     {"c-data", "Data", false, false, false, true,
      [](const ContextoSite&, const Pagina&, const JogoNaTabela& j) {
-       return dataHtml(j.ronda->data);
+       return dataHtml(j.ronda->epoca.ronda.getData());
      },
      nullptr},
     {"c-casa", "Casa", false, false, false, false,
@@ -101,7 +103,7 @@ const ColunaJogos kColunasJogos[] = {
     {"c-ficha", "Ficha", false, false, false, false,
      [](const ContextoSite&, const Pagina& p, const JogoNaTabela& j) {
        return fmt::format("<a href=\"{}\">ficha</a>",
-                          p.para(paginaFicha(j.ronda->fase, j.ronda->indice, j.indice)));
+                          p.para(paginaFicha(j.ronda->epoca.fase, j.ronda->indice, j.indice)));
      },
      nullptr},
 };
@@ -151,7 +153,7 @@ std::string tabelaJogos(const ContextoSite& ctx, const Pagina& pagina,
 
 std::string tabelaJogos(const ContextoSite& ctx, const Pagina& pagina, const RondaSite& ronda) {
   std::vector<JogoNaTabela> jogos;
-  for (std::size_t g = 0; g < ronda.jogos->size(); ++g) jogos.push_back({&ronda, g});
+  for (std::size_t g = 0; g < ronda.jogos().size(); ++g) jogos.push_back({&ronda, g});
   return tabelaJogos(ctx, pagina, jogos, false);
 }
 
@@ -175,9 +177,10 @@ std::string ligacoesCartazes(const ContextoSite& ctx, const Pagina& pagina, cons
 std::string paginaJornadas(const ContextoSite& ctx, const Pagina& pagina) {
   std::string corpo;
   for (const RondaSite& ronda : ctx.rondas) {
-    const std::string id = fmt::format("{}-{}", nomeFase(ronda.fase), ronda.indice + 1);
+    const std::string id = fmt::format("{}-{}", nomeFase(ronda.epoca.fase), ronda.indice + 1);
     corpo += fmt::format("<section id=\"{}\">\n<h2>{} <small>({})</small></h2>\n{}", id,
-                         ronda.titulo, dataHtml(ronda.data), tabelaJogos(ctx, pagina, ronda));
+                         ronda.epoca.titulo, dataHtml(ronda.epoca.ronda.getData()),
+                         tabelaJogos(ctx, pagina, ronda));
     corpo += ligacoesCartazes(ctx, pagina, id);
     corpo += "</section>\n";
   }

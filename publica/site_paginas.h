@@ -16,12 +16,9 @@
 // A round as the pages walk it: one of the season's rounds (publica/rondas.h)
 // and its place within its phase, from 0, which names its game sheets.
 struct RondaSite {
-  Fase fase;
+  const RondaEpoca& epoca;
   std::size_t indice;
-  std::string nome;    // "Jornada 3", "Meias-finais"
-  std::string titulo;  // "Jornada 3", "Playoff - Meias-finais"
-  std::string data;    // file bytes
-  const std::vector<Jogo>* jogos;
+  const std::vector<Jogo>& jogos() const { return epoca.ronda.jogosRef(); }
 };
 
 // The season as the pages read it, gathered once per site.
@@ -60,7 +57,7 @@ std::string parciaisHtml(const Jogo& jogo);
 struct JogoNaTabela {
   const RondaSite* ronda;
   std::size_t indice;
-  const Jogo& jogo() const { return (*ronda->jogos)[indice]; }
+  const Jogo& jogo() const { return ronda->jogos()[indice]; }
 };
 
 // A table of games, every one of the same columns and widths: home, away,
