@@ -20,8 +20,14 @@ std::string parteDeNome(std::string_view nome);
 // same part get "-2", "-3", ... in list order.
 std::map<std::string, std::string> paginasEquipas(const std::vector<Equipa>& equipas);
 
-// The bracket a round belongs to.
+// The phase a round belongs to: the regular season, or the bracket (the
+// model's Chave) of a knockout round.
 enum class Fase { kRegular, kPlayoff, kPlayout };
+
+// The phase of the rounds of bracket chave.
+constexpr Fase faseDe(Chave chave) {
+  return chave == Chave::kPlayoff ? Fase::kPlayoff : Fase::kPlayout;
+}
 
 // The game sheet of game g (from 0) of round r (from 0; for the regular season,
 // matchday r + 1): "fichas/jornada-01-jogo-1.html", "fichas/playoff-1-jogo-2.html",

@@ -7,14 +7,15 @@
 namespace {
 
 template <typename Ronda>
-void juntaEliminatoria(std::vector<RondaEpoca>& rondas, Fase fase, const DescricaoChave& chave,
+void juntaEliminatoria(std::vector<RondaEpoca>& rondas, const DescricaoChave& chave,
                        const std::vector<Ronda>& eliminatoria) {
   for (std::size_t i = 0; i < eliminatoria.size(); ++i) {
     const int numero = static_cast<int>(i) + 1;
     std::string nome =
         i < chave.rondas.size() ? chave.rondas[i].nome : "Ronda " + std::to_string(numero);
     std::string titulo = std::string(chave.nome) + " - " + nome;
-    rondas.push_back({fase, numero, std::move(nome), std::move(titulo), eliminatoria[i]});
+    rondas.push_back(
+        {faseDe(chave.chave), numero, std::move(nome), std::move(titulo), eliminatoria[i]});
   }
 }
 
@@ -38,8 +39,8 @@ std::vector<RondaEpoca> rondasDaEpoca(const Campeonato& campeonato) {
     const std::string nome = "Jornada " + std::to_string(j.getNumero());
     rondas.push_back({Fase::kRegular, j.getNumero(), nome, nome, j});
   }
-  juntaEliminatoria(rondas, Fase::kPlayoff, kChavePlayoff, campeonato.getPlayoff());
-  juntaEliminatoria(rondas, Fase::kPlayout, kChavePlayout, campeonato.getPlayout());
+  juntaEliminatoria(rondas, kChavePlayoff, campeonato.getPlayoff());
+  juntaEliminatoria(rondas, kChavePlayout, campeonato.getPlayout());
   return rondas;
 }
 

@@ -64,12 +64,12 @@ std::string jogoChave(const ContextoSite& ctx, const Pagina& pagina, const Ronda
       pagina.para(paginaFicha(ronda.epoca.fase, ronda.indice, g)));
 }
 
-std::string chave(const ContextoSite& ctx, const Pagina& pagina, Fase fase,
-                  const TextosChave& textos, const std::string& decidido) {
+std::string chave(const ContextoSite& ctx, const Pagina& pagina, const TextosChave& textos,
+                  const std::string& decidido) {
   const DescricaoChave& descricao = descricaoChave(textos.chave);
   std::vector<const RondaSite*> rondas;
   for (const RondaSite& r : ctx.rondas)
-    if (r.epoca.fase == fase) rondas.push_back(&r);
+    if (r.epoca.fase == faseDe(textos.chave)) rondas.push_back(&r);
   std::string colunas;
   for (std::size_t i = 0; i < descricao.rondas.size() || i < rondas.size(); ++i) {
     std::string jogos;
@@ -104,7 +104,7 @@ std::string paginaEliminatorias(const ContextoSite& ctx, const Pagina& pagina) {
     corpo =
         "<p>O playoff e o playout começam quando todos os jogos da fase regular tiverem "
         "resultado.</p>\n";
-  corpo += chave(ctx, pagina, Fase::kPlayoff, kPlayoff, ctx.campeonato.getCampeao().getNome());
-  corpo += chave(ctx, pagina, Fase::kPlayout, kPlayout, ctx.campeonato.getDespromovido().getNome());
+  corpo += chave(ctx, pagina, kPlayoff, ctx.campeonato.getCampeao().getNome());
+  corpo += chave(ctx, pagina, kPlayout, ctx.campeonato.getDespromovido().getNome());
   return documentoHtml(pagina, ctx.moldura("Playoff e playout"), corpo);
 }
