@@ -62,8 +62,10 @@ void registaJson(CLI::App& comando, OpcoesComando& opcoes) {
 int executaJson(const OpcoesComando& opcoes) {
   Campeonato campeonato;
   if (!carregaEpoca(opcoes, campeonato)) return kFalha;
-  return gravaExportacao(opcoes, kJsonEpoca, textoJson(campeonato), "Ficheiro JSON") ? kSucesso
-                                                                                     : kFalha;
+  return gravaExportacao(opcoes, kJsonEpoca, textoJson(campeonato, calculaApuramento(campeonato)),
+                         "Ficheiro JSON")
+             ? kSucesso
+             : kFalha;
 }
 
 void registaIcal(CLI::App& comando, OpcoesComando& opcoes) {

@@ -76,12 +76,10 @@ void renderizaHistoria(const Campeonato& atual, const OpcoesSite& opcoes,
                        const std::vector<EpocaArquivada>& arquivadas, ConteudosSaida& saida) {
   const ContextoSite ctx_atual(atual, opcoes);
   const Pagina pagina(kPaginaHistoria);
-  // The archived seasons' tables here show no places still reachable: an empty
-  // list spares computing them again (their own sites did already).
-  const std::vector<ApuramentoEquipa> sem_apuramento;
+  // The archived seasons' tables here show no places still reachable (no
+  // apuramento given): their own sites show them.
   OpcoesSite opcoes_arquivada;
   opcoes_arquivada.paginas_topo = opcoes.paginas_topo;
-  opcoes_arquivada.apuramento = &sem_apuramento;
   std::string honra = linhaHonra(
       ctx_atual, pagina, "Época " + escapaHtml(atual.getEpoca()) + " (atual)", "index.html");
   std::string seccoes;

@@ -120,15 +120,7 @@ Json epocaJson(const Campeonato& campeonato, const std::vector<ApuramentoEquipa>
           {"despromovido", textoOuNulo(decidido(despromovido), despromovido.getNome())}};
 }
 
-Json epocaJson(const Campeonato& campeonato) {
-  return epocaJson(campeonato, calculaApuramento(campeonato));
-}
-
 std::string textoJson(const Campeonato& campeonato,
                       const std::vector<ApuramentoEquipa>& apuramento) {
   return epocaJson(campeonato, apuramento).dump(2) + "\n";
-}
-
-std::string textoJson(const Campeonato& campeonato) {
-  return textoJson(campeonato, calculaApuramento(campeonato));
 }

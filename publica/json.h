@@ -25,12 +25,10 @@ nlohmann::ordered_json linhaTabelaJson(const Equipa& equipa, int posicao,
 // The document as a value and as text (two-space indent, a final line end).
 // The championship as read and ordered (its team list is the league table);
 // apuramento is calculaApuramento's result for it, computed once by the caller
-// that also shows it elsewhere (the forms without it compute it).
+// that also shows it elsewhere.
 nlohmann::ordered_json epocaJson(const Campeonato& campeonato,
                                  const std::vector<ApuramentoEquipa>& apuramento);
-nlohmann::ordered_json epocaJson(const Campeonato& campeonato);
 std::string textoJson(const Campeonato& campeonato,
                       const std::vector<ApuramentoEquipa>& apuramento);
-std::string textoJson(const Campeonato& campeonato);
 
 #endif  // VOLEI_PUBLICA_JSON_H_

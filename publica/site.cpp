@@ -45,7 +45,6 @@ ContextoSite::ContextoSite(const Campeonato& c, const OpcoesSite& o)
       playoff(c.getPlayoff()),
       playout(c.getPlayout()),
       paginas_equipas(paginasEquipas(equipas)),
-      apuramento(o.apuramento != nullptr ? *o.apuramento : calculaApuramento(c)),
       rondas_epoca(rondasDaEpoca(c)) {
   std::size_t por_fase[3] = {0, 0, 0};
   for (const RondaEpoca& r : rondas_epoca)
@@ -53,7 +52,7 @@ ContextoSite::ContextoSite(const Campeonato& c, const OpcoesSite& o)
 }
 
 const ApuramentoEquipa* ContextoSite::apuramentoDe(const std::string& nome) const {
-  return apuramentoDaEquipa(apuramento, nome);
+  return apuramentoDaEquipa(opcoes.apuramento, nome);
 }
 
 Moldura ContextoSite::moldura(const std::string& titulo) const {

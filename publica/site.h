@@ -34,9 +34,9 @@ struct OpcoesSite {
   // ("jornada-3"): links to paths inside this site. Empty: none.
   std::map<std::string, std::vector<Ligacao>> cartazes;
   // What each team can still reach (calculaApuramento of the championship),
-  // when the caller computed it once for this run's other outputs too; null:
-  // the site computes it.
-  const std::vector<ApuramentoEquipa>* apuramento = nullptr;
+  // computed once by the caller for this run's other outputs too. Empty: the
+  // pages show no places still reachable.
+  std::vector<ApuramentoEquipa> apuramento;
   // The address the output is served at, ending in "/" (enderecoSite), or ""
   // for none: the pages' canonical links and link previews, and the feed's
   // links, are written only with it.

@@ -48,10 +48,9 @@ void juntaSiteArquivada(const std::string& pasta, const std::string& url, const 
   opcoes.carimbo = ultimaAlteracao(origem);
   opcoes.paginas_topo = ligacoesHistoria(true);
   opcoes.ordem_ficheiro = ordemDoFicheiro(origem);
-  const std::vector<ApuramentoEquipa> apuramento = calculaApuramento(e.campeonato);
-  opcoes.apuramento = &apuramento;
+  opcoes.apuramento = calculaApuramento(e.campeonato);
   opcoes.transferencias =
-      juntaExportacoes(e.campeonato, apuramento, opcoes.carimbo, opcoes.prefixo, ficheiros);
+      juntaExportacoes(e.campeonato, opcoes.apuramento, opcoes.carimbo, opcoes.prefixo, ficheiros);
   renderizaSite(e.campeonato, opcoes, ficheiros);
 }
 
@@ -123,13 +122,12 @@ int executaSite(const OpcoesComando& opcoes) {
     return kUsoErrado;
   opcoes_site.url = opcoes.url;
   // Once for the run: every output that shows it takes it from here.
-  const std::vector<ApuramentoEquipa> apuramento = calculaApuramento(campeonato);
-  opcoes_site.apuramento = &apuramento;
+  opcoes_site.apuramento = calculaApuramento(campeonato);
   if (!arquivadas.empty()) opcoes_site.paginas_topo = ligacoesHistoria(false);
   ConteudosSaida ficheiros;
   if (opcoes.cartazes && !juntaCartazesSite(campeonato, opcoes_site, ficheiros)) return kFalha;
-  opcoes_site.transferencias =
-      juntaExportacoes(campeonato, apuramento, opcoes_site.carimbo, opcoes_site.prefixo, ficheiros);
+  opcoes_site.transferencias = juntaExportacoes(
+      campeonato, opcoes_site.apuramento, opcoes_site.carimbo, opcoes_site.prefixo, ficheiros);
   renderizaSite(campeonato, opcoes_site, ficheiros);
   for (const EpocaArquivada& e : arquivadas)
     juntaSiteArquivada(opcoes.pasta, opcoes.url, e, ficheiros);

@@ -32,7 +32,6 @@ struct ContextoSite {
   std::vector<Playoff> playoff;
   std::vector<Playout> playout;
   std::map<std::string, std::string> paginas_equipas;  // team name -> its page
-  std::vector<ApuramentoEquipa> apuramento;            // in table order
   std::vector<RondaEpoca> rondas_epoca;
   // Every round: the matchdays, then the playoff and playout rounds that exist.
   std::vector<RondaSite> rondas;

@@ -13,8 +13,11 @@ namespace {
 
 using nlohmann::json;
 
+// The document of c with what each team can still reach, as the outputs give it.
+json documento(const Campeonato& c) { return json::parse(textoJson(c, calculaApuramento(c))); }
+
 TEST(EpocaJson, DocumentoDaEpoca) {
-  const json d = json::parse(textoJson(epocaPublica()));
+  const json d = documento(epocaPublica());
   EXPECT_EQ(d["formato"], 1);
   EXPECT_EQ(d["epoca"], "2009/2010");
   ASSERT_EQ(d["equipas"].size(), 4u);
@@ -72,7 +75,7 @@ TEST(EpocaJson, CampeaoEDespromovidoQuandoDecididos) {
   const std::vector<Equipa> equipas = c.getEquipas();
   c.setCampeao(equipas[0]);
   c.setDespromovido(equipas[3]);
-  const json d = epocaJson(c);
+  const json d = epocaJson(c, calculaApuramento(c));
   EXPECT_EQ(d["campeao"], "Clube Beta");
   EXPECT_EQ(d["despromovido"], "Caf\xc3\xa9 Uni\xc3\xa3o");
 }
@@ -98,7 +101,7 @@ TEST(LinhaTabelaJson, PosicaoContadoresZonaEApuramento) {
 
 TEST(EpocaJson, ClassificacaoComOApuramentoDeCadaEquipa) {
   const Campeonato c = epocaPublica();
-  const json d = json::parse(textoJson(c));
+  const json d = documento(c);
   const std::vector<ApuramentoEquipa> apuramento = calculaApuramento(c);
   ASSERT_EQ(d["classificacao"].size(), apuramento.size());
   for (std::size_t i = 0; i < apuramento.size(); ++i) {
@@ -112,7 +115,7 @@ TEST(EpocaJson, ClassificacaoComOApuramentoDeCadaEquipa) {
 TEST(EpocaJson, TextoInvalidoEmUtf8ChegaConvertido) {
   // A lone 0xFF byte (not UTF-8) is read as Latin-1: the dump never throws.
   Campeonato c("2009/2010", {equipaExemplo("Clube \xff")}, {});
-  const json d = json::parse(textoJson(c));
+  const json d = documento(c);
   EXPECT_EQ(d["equipas"][0]["nome"], "Clube \xc3\xbf");
 }
 
