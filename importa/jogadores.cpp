@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "importa/colunas.h"
+#include "model/aritmetica.h"
 #include "publica/colunas_csv.h"
 
 namespace {
@@ -50,12 +51,6 @@ std::optional<std::size_t> procuraJogador(const std::vector<Jogador>& plantel, i
   for (std::size_t i = 0; i < plantel.size(); ++i)
     if (plantel[i].getNumero() == numero) return i;
   return std::nullopt;
-}
-
-long long soma(const std::vector<int>& v) {
-  long long t = 0;
-  for (int x : v) t += x;
-  return t;
 }
 
 class VerificaJogadores {
@@ -176,10 +171,10 @@ class VerificaJogadores {
     if (!texto_total.empty()) {
       if (!leInteiro(texto_total, 0, INT_MAX, total))
         recusa(registo, colunas::kTotal, "total invalido '" + texto_total + "'");
-      else if (total != soma(finais))
+      else if (total != somaDe(finais))
         recusa(registo, colunas::kTotal,
                "total " + texto_total + " diferente da soma das jornadas (" +
-                   std::to_string(soma(finais)) + ")");
+                   std::to_string(somaDe(finais)) + ")");
     }
     if (r_.recusas.size() != antes) return;
     if (!pontos.empty()) descricao += "; pontos" + pontos;
@@ -210,7 +205,7 @@ class VerificaJogadores {
       for (const MudancaJogador& m : mudancas_)
         if (m.novo && m.equipa == equipa && m.pontos.count(j)) jogadores += m.pontos.at(j);
       const long long pontos_equipa =
-          soma(lugar.lado == 0 ? lugar.jogo->getPtsCasa() : lugar.jogo->getPtsFora());
+          somaDe(lugar.lado == 0 ? lugar.jogo->getPtsCasa() : lugar.jogo->getPtsFora());
       if (jogadores > pontos_equipa)
         r_.recusas.push_back({onde.linha, onde.coluna,
                               "os pontos dos jogadores de " + equipa + " na jornada " +

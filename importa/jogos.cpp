@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "importa/colunas.h"
+#include "model/aritmetica.h"
 #include "publica/colunas_csv.h"
 
 namespace {
@@ -74,12 +75,6 @@ long long pontosDosJogadores(const std::vector<Equipa>& equipas, const std::stri
     for (const Jogador& j : e.jogadoresRef()) total += j.pontosNaJornada(jornada);
   }
   return total;
-}
-
-long long soma(const std::vector<int>& v) {
-  long long t = 0;
-  for (int x : v) t += x;
-  return t;
 }
 
 class VerificaJogos {
@@ -336,7 +331,7 @@ class VerificaJogos {
       for (int lado = 0; lado < 2; ++lado) {
         const std::string nome = jogo.nomeLado(static_cast<std::size_t>(lado));
         const long long jogadores = pontosDosJogadores(equipas_, nome, jornada);
-        const long long equipa = soma(lado == 0 ? sets->casa : sets->fora);
+        const long long equipa = somaDe(lado == 0 ? sets->casa : sets->fora);
         if (jogadores > equipa)
           recusa(registo, colunas::kSetsCasa,
                  "os jogadores de " + nome + " ja tem " + std::to_string(jogadores) +
