@@ -231,6 +231,8 @@ bool eTemporario(const std::string& entrada) {
          entrada.compare(entrada.size() - kSufixo, 5, ".tmp.") == 0;
 }
 
+bool eRegisto(const std::string& entrada) { return entrada == kRegisto; }
+
 bool escreveTudo(int fd, const std::string& conteudo) {
   const char* p = conteudo.data();
   size_t falta = conteudo.size();

@@ -32,6 +32,9 @@ std::string baseDe(const std::string& nome);
 // Whether a folder entry is one of the writer's temporaries:
 // ".NAME.tmp.XXXXXX", file or folder.
 bool eTemporario(const std::string& entrada);
+// Whether a folder entry is a save's record: there while the save's renames
+// are carried out, and after a save killed then.
+bool eRegisto(const std::string& entrada);
 
 // Removes a file, or a folder with all it holds.
 void removeArvore(const std::string& caminho);

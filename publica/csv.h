@@ -12,6 +12,8 @@
 #include "model/volei.h"
 #include "publica/saida.h"
 
+// The files' folder inside the season's when --saida is not given.
+inline constexpr const char* kPastaCsv = "csv";
 // The four files' names.
 inline constexpr const char* kCsvClassificacao = "classificacao.csv";
 inline constexpr const char* kCsvJogos = "jogos.csv";

@@ -41,7 +41,7 @@ int executaCsv(const OpcoesComando& opcoes) {
   Campeonato campeonato;
   if (!carregaEpoca(opcoes, campeonato)) return kFalha;
   const ConteudosSaida ficheiros = ficheirosCsv(campeonato, opcoes.separador[0]);
-  const std::string saida = destinoSaida(opcoes, "csv");
+  const std::string saida = destinoSaida(opcoes, kPastaCsv);
   std::string erro;
   if (!gravaSaida(saida, opcoes.pasta, ficheiros, erro)) {
     mensagemErro(erro);

@@ -11,6 +11,7 @@
 
 #include "comandos/linha_comandos.h"
 #include "publica/subcomandos.h"
+#include "publica/vigia.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     sub->get_help_ptr()->group("Opcoes");
     sub->footer(kEstadosSaida);
     s.regista(*sub, opcoes);
+    if (s.saida_por_omissao != nullptr) registaVigia(*sub, opcoes);
     registados.emplace_back(sub, &s);
   }
 
@@ -48,6 +50,6 @@ int main(int argc, char** argv) {
     return respondeLinhaErrada(e, app);
   }
   for (const auto& [sub, s] : registados)
-    if (sub->parsed()) return s->executa(opcoes);
+    if (sub->parsed()) return opcoes.vigia ? executaVigiando(*s, opcoes) : s->executa(opcoes);
   return kUsoErrado;
 }

@@ -13,6 +13,9 @@
 #include "publica/pagina.h"
 #include "publica/saida.h"
 
+// The site's folder inside the season's when --saida is not given.
+inline constexpr const char* kPastaSite = "site";
+
 struct OpcoesSite {
   // The team highlighted in the table and the chart ("" for none); must be the
   // exact name of one of the season's teams.

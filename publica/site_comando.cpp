@@ -133,7 +133,7 @@ int executaSite(const OpcoesComando& opcoes) {
     juntaSiteArquivada(opcoes.pasta, opcoes.url, e, ficheiros);
   if (!arquivadas.empty()) renderizaHistoria(campeonato, opcoes_site, arquivadas, ficheiros);
   if (!opcoes.url.empty()) ficheiros[kMapaSite] = mapaSite(opcoes.url, ficheiros);
-  const std::string saida = destinoSaida(opcoes, "site");
+  const std::string saida = destinoSaida(opcoes, kPastaSite);
   std::string erro;
   if (!gravaSaida(saida, opcoes.pasta, ficheiros, erro)) {
     mensagemErro(erro);

@@ -5,19 +5,23 @@
 
 #include "persistence/epoca.h"
 #include "persistence/ficheiros.h"
+#include "publica/csv.h"
+#include "publica/ical.h"
+#include "publica/json.h"
 #include "publica/site.h"
 
 const std::vector<Subcomando>& subcomandos() {
   static const std::vector<Subcomando> tabela = {
-      {"site", "Gera o site estatico da epoca (HTML)", registaSite, executaSite},
+      {"site", "Gera o site estatico da epoca (HTML)", registaSite, executaSite, kPastaSite},
       {"csv", "Exporta a classificacao, os jogos, os jogadores e os tecnicos em CSV", registaCsv,
-       executaCsv},
-      {"json", "Exporta a epoca inteira num documento JSON", registaJson, executaJson},
-      {"ical", "Exporta o calendario dos jogos em iCalendar (.ics)", registaIcal, executaIcal},
+       executaCsv, kPastaCsv},
+      {"json", "Exporta a epoca inteira num documento JSON", registaJson, executaJson, kJsonEpoca},
+      {"ical", "Exporta o calendario dos jogos em iCalendar (.ics)", registaIcal, executaIcal,
+       kIcalJogos},
       {"apuramento", "Mostra o que cada equipa ainda pode alcancar (lugares, playoff, playout)",
-       registaApuramento, executaApuramento},
+       registaApuramento, executaApuramento, nullptr},
       {"cartazes", "Desenha os cartazes das jornadas e eliminatorias (SVG e PNG)", registaCartazes,
-       executaCartazes},
+       executaCartazes, nullptr},
   };
   return tabela;
 }

@@ -26,6 +26,7 @@ struct OpcoesComando {
   std::string formato = "ambos";  // the posters' shapes: quadrado, retrato or ambos
   int jornada = 0;                // only this matchday's posters; 0 for every one
   bool cartazes = false;          // the site carries the posters too
+  bool vigia = false;             // build again after every save (publica/vigia.h)
 };
 
 struct Subcomando {
@@ -33,6 +34,9 @@ struct Subcomando {
   const char* ajuda;
   void (*regista)(CLI::App& comando, OpcoesComando& opcoes);
   int (*executa)(const OpcoesComando& opcoes);
+  // The output's name inside the season's folder when --saida is not given;
+  // null for a subcommand that writes no output (it then takes no --vigia).
+  const char* saida_por_omissao = nullptr;
 };
 
 const std::vector<Subcomando>& subcomandos();
