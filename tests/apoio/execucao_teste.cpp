@@ -5,7 +5,9 @@
 #include <poll.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +20,32 @@
 #include <thread>
 
 namespace {
+
+// Whether a system call changes a folder's entries: a rename, a removal, a
+// new folder.
+bool mudaEntradas(long long nr) {
+  switch (nr) {
+#ifdef SYS_rename
+    case SYS_rename:
+#endif
+#ifdef SYS_unlink
+    case SYS_unlink:
+#endif
+#ifdef SYS_mkdir
+    case SYS_mkdir:
+#endif
+#ifdef SYS_rmdir
+    case SYS_rmdir:
+#endif
+    case SYS_renameat:
+    case SYS_renameat2:
+    case SYS_unlinkat:
+    case SYS_mkdirat:
+      return true;
+    default:
+      return false;
+  }
+}
 
 // Writing to a program that has already ended must fail with EPIPE rather
 // than end the test process.
@@ -235,4 +263,46 @@ std::optional<Identidade> utilizadorSemPrivilegios() {
   const passwd* nobody = getpwnam("nobody");
   if (nobody == nullptr) throw std::runtime_error("sem o utilizador nobody");
   return Identidade{nobody->pw_uid, nobody->pw_gid};
+}
+
+int correAtePasso(const std::string& binario, const PastaTrabalho& pasta,
+                  const std::string& entrada, int passo) {
+  const std::string ficheiro_entrada = pasta.em(".entrada-do-teste");
+  pasta.escreve(".entrada-do-teste", entrada);
+  const pid_t filho = fork();
+  if (filho < 0) return -1;
+  if (filho == 0) {
+    const int in = open(ficheiro_entrada.c_str(), O_RDONLY);
+    const int out = open("/dev/null", O_WRONLY);
+    if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(out, 2) < 0 ||
+        chdir(pasta.caminho().c_str()) != 0 || unlink(ficheiro_entrada.c_str()) != 0)
+      _exit(126);
+    // The leak checker cannot run under a tracer.
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(126);
+    execl(binario.c_str(), binario.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int estado = 0;
+  if (waitpid(filho, &estado, 0) != filho || !WIFSTOPPED(estado)) return -1;
+  ptrace(PTRACE_SETOPTIONS, filho, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+  int chamadas = 0;
+  int sinal = 0;
+  while (ptrace(PTRACE_SYSCALL, filho, nullptr, sinal) == 0) {
+    sinal = 0;
+    if (waitpid(filho, &estado, 0) != filho || WIFEXITED(estado) || WIFSIGNALED(estado)) break;
+    if (WSTOPSIG(estado) != (SIGTRAP | 0x80)) {
+      if (WSTOPSIG(estado) != SIGTRAP) sinal = WSTOPSIG(estado);
+      continue;
+    }
+    __ptrace_syscall_info info{};
+    if (ptrace(PTRACE_GET_SYSCALL_INFO, filho, sizeof info, &info) <= 0) continue;
+    if (info.op != PTRACE_SYSCALL_INFO_ENTRY || !mudaEntradas(info.entry.nr)) continue;
+    if (++chamadas == passo) {
+      kill(filho, SIGKILL);
+      break;
+    }
+  }
+  waitpid(filho, &estado, 0);
+  return chamadas;
 }

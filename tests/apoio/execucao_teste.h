@@ -78,6 +78,7 @@ class Processo {
 
   const std::string& saida() const { return resultado_.saida; }
   double segundosDesdeInicio() const;
+  pid_t pid() const { return pid_; }
 
  private:
   // One round of poll: writes pending input, reads output. Returns false once
@@ -99,5 +100,12 @@ class Processo {
 // Runs the program once with the whole input and returns how it went.
 ResultadoExecucao correPrograma(const std::string& binario, const std::string& pasta,
                                 const std::string& entrada, const OpcoesExecucao& opcoes = {});
+
+// Runs binario in pasta on entrada under ptrace and kills it with SIGKILL
+// as it is about to make its passo-th call that changes a folder's entries
+// (never, with passo 0). Returns how many such calls it began; -1 when the
+// run could not be traced.
+int correAtePasso(const std::string& binario, const PastaTrabalho& pasta,
+                  const std::string& entrada, int passo);
 
 #endif  // VOLEI_TESTS_APOIO_EXECUCAO_TESTE_H_

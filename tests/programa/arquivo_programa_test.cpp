@@ -8,12 +8,8 @@
 // disk and the stopped reader are in arquivo_resistencia_test.cpp.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/ptrace.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -34,77 +30,6 @@ namespace {
 
 const std::string kBinario = VOLEI_BINARIO;
 const std::string kFalhaArquivo = "Erro ao arquivar a epoca anterior!\nGravacao falhou!\n";
-
-// Whether a system call changes a folder's entries: a rename, a removal, a
-// new folder.
-bool mudaEntradas(long long nr) {
-  switch (nr) {
-#ifdef SYS_rename
-    case SYS_rename:
-#endif
-#ifdef SYS_unlink
-    case SYS_unlink:
-#endif
-#ifdef SYS_mkdir
-    case SYS_mkdir:
-#endif
-#ifdef SYS_rmdir
-    case SYS_rmdir:
-#endif
-    case SYS_renameat:
-    case SYS_renameat2:
-    case SYS_unlinkat:
-    case SYS_mkdirat:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// Runs the program in pasta on entrada under ptrace and kills it with SIGKILL
-// as it is about to make its passo-th call that changes a folder's entries
-// (never, with passo 0). Returns how many such calls it began; -1 when the
-// run could not be traced.
-int correAtePasso(const PastaTrabalho& pasta, const std::string& entrada, int passo) {
-  const std::string ficheiro_entrada = pasta.em(".entrada-do-teste");
-  pasta.escreve(".entrada-do-teste", entrada);
-  const pid_t filho = fork();
-  if (filho < 0) return -1;
-  if (filho == 0) {
-    const int in = open(ficheiro_entrada.c_str(), O_RDONLY);
-    const int out = open("/dev/null", O_WRONLY);
-    if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(out, 2) < 0 ||
-        chdir(pasta.caminho().c_str()) != 0 || unlink(ficheiro_entrada.c_str()) != 0)
-      _exit(126);
-    // The leak checker cannot run under a tracer.
-    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-    if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(126);
-    execl(kBinario.c_str(), kBinario.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int estado = 0;
-  if (waitpid(filho, &estado, 0) != filho || !WIFSTOPPED(estado)) return -1;
-  ptrace(PTRACE_SETOPTIONS, filho, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
-  int chamadas = 0;
-  int sinal = 0;
-  while (ptrace(PTRACE_SYSCALL, filho, nullptr, sinal) == 0) {
-    sinal = 0;
-    if (waitpid(filho, &estado, 0) != filho || WIFEXITED(estado) || WIFSIGNALED(estado)) break;
-    if (WSTOPSIG(estado) != (SIGTRAP | 0x80)) {
-      if (WSTOPSIG(estado) != SIGTRAP) sinal = WSTOPSIG(estado);
-      continue;
-    }
-    __ptrace_syscall_info info{};
-    if (ptrace(PTRACE_GET_SYSCALL_INFO, filho, sizeof info, &info) <= 0) continue;
-    if (info.op != PTRACE_SYSCALL_INFO_ENTRY || !mudaEntradas(info.entry.nr)) continue;
-    if (++chamadas == passo) {
-      kill(filho, SIGKILL);
-      break;
-    }
-  }
-  waitpid(filho, &estado, 0);
-  return chamadas;
-}
 
 class Arquivo : public ::testing::Test {
  protected:
@@ -264,7 +189,7 @@ TEST_F(Arquivo, MortaEmCadaPassoDaGravacao) {
   {
     PastaTrabalho p;
     p.copiaTudoDe(base_->caminho());
-    passos = correAtePasso(p, teclas, 0);
+    passos = correAtePasso(kBinario, p, teclas, 0);
     if (passos < 0) GTEST_SKIP() << "ptrace is not available here";
     nova = daEpoca(fotografa(p.caminho()));
     ASSERT_EQ(arquivadas(p).size(), 1u);
@@ -278,7 +203,7 @@ TEST_F(Arquivo, MortaEmCadaPassoDaGravacao) {
     SCOPED_TRACE("morta antes do passo " + std::to_string(passo) + " de " + std::to_string(passos));
     PastaTrabalho p;
     p.copiaTudoDe(base_->caminho());
-    ASSERT_EQ(correAtePasso(p, teclas, passo), passo);
+    ASSERT_EQ(correAtePasso(kBinario, p, teclas, passo), passo);
     const ResultadoExecucao r = correPrograma(kBinario, p.caminho(), "\n0\n", opcoesDeGravacao());
     ASSERT_TRUE(r.terminouBem()) << r.resumo();
     const Fotografia depois = fotografa(p.caminho());
