@@ -130,7 +130,10 @@ bool escreveFicheiro(const std::string& nome, const std::string& conteudo, mode_
   }
   const Trinco trinco(directorioDe(nome));
   const std::string temporario = temporarioPara(nome, conteudo, modo);
-  return !temporario.empty() && registo::aplica({temporario, nome});
+  if (temporario.empty()) return false;
+  if (registo::aplica({temporario, nome})) return true;
+  registo::removeTemporarios({{temporario, nome}});
+  return false;
 }
 
 bool removeFicheiro(const std::string& nome) {

@@ -119,18 +119,17 @@ bool renomeiaSemSubstituir(const std::string& de, const std::string& para) {
   return rename(de.c_str(), para.c_str()) == 0;
 }
 
-bool executaPasso(const Passo& p) {
-  if (p.temporario.empty()) return unlink(p.destino.c_str()) == 0 || errno == ENOENT;
-  if (!existe(p.temporario)) return true;
-  return p.nova ? !poePastaNova(p.temporario, p.destino).empty()
-                : rename(p.temporario.c_str(), p.destino.c_str()) == 0;
-}
+// A recorded step whose temporary is gone was carried out before a stop.
+bool feito(const Passo& p) { return !p.temporario.empty() && !existe(p.temporario); }
 
+// Carries out a record's steps in order; a failed one keeps its temporary for
+// the next try. Returns the destinations not done (after a failed new folder,
+// every later one).
 std::vector<std::string> executa(const std::vector<Passo>& passos) {
   std::vector<std::string> falhados;
   bool parado = false;
   for (const Passo& p : passos) {
-    if (!parado && executaPasso(p)) continue;
+    if (!parado && (feito(p) || aplica(p))) continue;
     parado = parado || p.nova;
     falhados.push_back(p.destino);
   }
@@ -309,9 +308,8 @@ TemporarioProtegido::~TemporarioProtegido() {
 
 bool aplica(const Passo& p) {
   if (p.temporario.empty()) return unlink(p.destino.c_str()) == 0 || errno == ENOENT;
-  if (rename(p.temporario.c_str(), p.destino.c_str()) == 0) return true;
-  unlink(p.temporario.c_str());
-  return false;
+  return p.nova ? !poePastaNova(p.temporario, p.destino).empty()
+                : rename(p.temporario.c_str(), p.destino.c_str()) == 0;
 }
 
 std::string poePastaNova(const std::string& temporaria, const std::string& destino, int nomes) {

@@ -71,8 +71,9 @@ std::string escreveTemporario(const std::string& nome, const std::string& conteu
 // Removes the temporaries of steps that will not be carried out.
 void removeTemporarios(const std::vector<Passo>& passos);
 
-// Carries out one step; a removal of a missing file counts as done. A rename
-// that fails removes its temporary.
+// Carries out one step: the removal (a missing file counts as done), the
+// rename, or the new folder put in place (poePastaNova). A failed step leaves
+// its temporary where it is.
 bool aplica(const Passo& p);
 
 // Renames folder temporaria to destino, or to destino-2, destino-3, ...
