@@ -10,7 +10,7 @@
 
 #include "importa/colunas.h"
 #include "model/aritmetica.h"
-#include "publica/colunas_csv.h"
+#include "publica/dados/colunas_csv.h"
 
 namespace {
 

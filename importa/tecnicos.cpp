@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "importa/colunas.h"
-#include "publica/colunas_csv.h"
+#include "publica/dados/colunas_csv.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "publica/cartazes.h"
+#include "publica/cartazes/cartazes.h"
 #include "publica/desenho.h"
 #include "publica/saida.h"
 #include "publica/subcomandos.h"

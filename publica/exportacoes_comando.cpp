@@ -3,11 +3,11 @@
 #include <iostream>
 #include <string>
 
-#include "publica/csv.h"
-#include "publica/exportacoes.h"
-#include "publica/ical.h"
-#include "publica/json.h"
+#include "publica/dados/csv.h"
+#include "publica/dados/ical.h"
+#include "publica/dados/json.h"
 #include "publica/saida.h"
+#include "publica/site/exportacoes.h"
 #include "publica/subcomandos.h"
 
 namespace {

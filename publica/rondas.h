@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/volei.h"
-#include "publica/nomes.h"
+#include "publica/site/nomes.h"
 
 // "jornada", "playoff" or "playout": the phase as the exported files name it.
 const char* nomeFase(Fase fase);

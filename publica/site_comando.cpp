@@ -9,13 +9,13 @@
 #include "persistence/epoca.h"
 #include "persistence/ficheiros.h"
 
-#include "publica/cartazes.h"
+#include "publica/cartazes/cartazes.h"
 #include "publica/desenho.h"
-#include "publica/endereco.h"
-#include "publica/exportacoes.h"
-#include "publica/historia.h"
 #include "publica/saida.h"
-#include "publica/site.h"
+#include "publica/site/endereco.h"
+#include "publica/site/exportacoes.h"
+#include "publica/site/historia.h"
+#include "publica/site/site.h"
 #include "publica/subcomandos.h"
 #include "publica/texto.h"
 

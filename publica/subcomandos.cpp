@@ -5,10 +5,10 @@
 
 #include "persistence/epoca.h"
 #include "persistence/ficheiros.h"
-#include "publica/csv.h"
-#include "publica/ical.h"
-#include "publica/json.h"
-#include "publica/site.h"
+#include "publica/dados/csv.h"
+#include "publica/dados/ical.h"
+#include "publica/dados/json.h"
+#include "publica/site/site.h"
 
 const std::vector<Subcomando>& subcomandos() {
   static const std::vector<Subcomando> tabela = {

@@ -3,6 +3,9 @@
 # publica/ and importa/ never include from ui/; model/ includes from ui/ only the console
 # and table-format helpers (ui/consola.h, ui/formato.h), and nothing from
 # persistence/ (the model's file members live there, not the other way round).
+# Inside publica/, the rooms that render (site/, dados/, cartazes/) include
+# from publica/ itself only the shared helpers, never the command line, and
+# the data files (dados/) nothing of the site or the posters.
 # Prints every include that breaks them, with its file and line; exit status 1
 # when there is one.
 set -euo pipefail
@@ -29,5 +32,13 @@ verifica persistence ui '^$'
 verifica publica ui '^$'
 verifica model ui 'consola\.h|formato\.h'
 verifica model persistence '^$'
+verifica importa ui '^$'
+
+comuns='apuramento\.h|colunas_classificacao\.h|datas\.h|desenho\.h|rondas\.h|saida\.h|texto\.h'
+for sala in site dados cartazes; do
+  verifica "publica/$sala" publica "(site|dados|cartazes)/.*|$comuns"
+done
+verifica publica/dados publica/site '^$'
+verifica publica/dados publica/cartazes '^$'
 
 exit "$falhou"

@@ -20,7 +20,7 @@
 #include "persistence/epoca.h"
 #include "publica/apuramento.h"
 #include "publica/epoca_publicada.h"
-#include "publica/nomes.h"
+#include "publica/site/nomes.h"
 #include "publica/texto.h"
 
 namespace {

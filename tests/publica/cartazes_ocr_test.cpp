@@ -14,8 +14,8 @@
 #include "apoio/programa_teste.h"
 #include "persistence/epoca.h"
 #include "publica/epoca_publicada.h"
-#include "publica/grafico.h"
 #include "publica/rondas.h"
+#include "publica/site/grafico.h"
 #include "publica/texto.h"
 
 namespace {

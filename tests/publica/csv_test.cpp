@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "apoio/epoca_publica_teste.h"
-#include "publica/csv.h"
+#include "publica/dados/csv.h"
 
 namespace {
 

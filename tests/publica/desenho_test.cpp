@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "publica/cartazes.h"
+#include "publica/cartazes/cartazes.h"
+#include "publica/cartazes/rasterizacao.h"
 #include "publica/desenho.h"
-#include "publica/rasterizacao.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "publica/grafico.h"
+#include "publica/site/grafico.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

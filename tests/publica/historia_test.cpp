@@ -18,7 +18,7 @@
 #include "persistence/epoca.h"
 #include "persistence/ficheiros.h"
 #include "publica/epoca_publicada.h"
-#include "publica/historia.h"
+#include "publica/site/historia.h"
 #include "publica/texto.h"
 
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "apoio/epoca_publica_teste.h"
-#include "publica/ical.h"
+#include "publica/dados/ical.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "apoio/epoca_publica_teste.h"
 #include "apoio/liga_teste.h"
-#include "publica/json.h"
+#include "publica/dados/json.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "publica/nomes.h"
+#include "publica/site/nomes.h"
 
 #include <gtest/gtest.h>
 

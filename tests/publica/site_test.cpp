@@ -19,8 +19,8 @@
 #include "model/volei.h"
 #include "persistence/epoca.h"
 #include "publica/epoca_publicada.h"
-#include "publica/nomes.h"
-#include "publica/site.h"
+#include "publica/site/nomes.h"
+#include "publica/site/site.h"
 
 namespace fs = std::filesystem;
 

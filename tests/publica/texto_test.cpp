@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "publica/site_paginas.h"
+#include "publica/site/paginas.h"
 
 namespace {
 

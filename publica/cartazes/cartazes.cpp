@@ -1,0 +1,139 @@
+#include "publica/cartazes/cartazes.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "publica/cartazes/desenhos.h"
+#include "publica/cartazes/rasterizacao.h"
+#include "publica/rondas.h"
+#include "publica/site/grafico.h"
+
+namespace {
+
+bool temResultado(const Jornada& ronda) {
+  const std::vector<Jogo>& jogos = ronda.jogosRef();
+  return std::any_of(jogos.begin(), jogos.end(), jogado);
+}
+
+// The posters of one subject in every shape asked for.
+class Colector {
+ public:
+  Colector(const PedidoCartazes& pedido, std::vector<Cartaz>& cartazes)
+      : pedido_(pedido), cartazes_(cartazes) {}
+
+  template <typename Desenha>
+  void junta(const std::string& seccao, const std::string& assunto, const std::string& nome,
+             Desenha desenha) {
+    for (const FormatoCartaz& f : pedido_.formatos)
+      cartazes_.push_back({seccao, assunto, f.nome, nome + "-" + f.nome, desenha(f)});
+  }
+
+ private:
+  const PedidoCartazes& pedido_;
+  std::vector<Cartaz>& cartazes_;
+};
+
+void juntaJornadas(const Campeonato& campeonato, const PedidoCartazes& pedido, Colector& colector) {
+  const std::vector<Jornada> jornadas = campeonato.getJornadas();
+  const std::vector<Equipa> ordem = equipasNaOrdem(campeonato.getEquipas(), pedido.ordem_ficheiro);
+  for (std::size_t j = 0; j < jornadas.size(); ++j) {
+    const int numero = static_cast<int>(j) + 1;
+    if (pedido.jornada != 0 && pedido.jornada != numero) continue;
+    if (!temResultado(jornadas[j])) continue;
+    const TopoCartaz topo{campeonato.getEpoca(), "Jornada " + std::to_string(numero),
+                          jornadas[j].getData()};
+    const std::string seccao = fmt::format("jornada-{}", numero);
+    const std::string nome = fmt::format("jornada-{:02}", numero);
+    colector.junta(seccao, "Resultados", nome + "-resultados", [&](const FormatoCartaz& f) {
+      return cartazResultados(f, topo, jornadas[j].jogosRef());
+    });
+    const std::vector<Equipa> tabela = classificacaoAte(ordem, jornadas, j + 1);
+    colector.junta(seccao, "Classificação", nome + "-classificacao",
+                   [&](const FormatoCartaz& f) { return cartazClassificacao(f, topo, tabela); });
+  }
+}
+
+// A bracket's rounds with a result, and its outcome once the final decided it.
+template <typename Ronda>
+void juntaEliminatoria(const Campeonato& campeonato, Fase fase, const std::vector<Ronda>& rondas,
+                       const Equipa& desfecho, Colector& colector) {
+  const std::string prefixo = fase == Fase::kPlayoff ? "Playoff" : "Playout";
+  const std::vector<RondaEpoca> todas = rondasDaEpoca(campeonato);
+  std::size_t i = 0;
+  for (const RondaEpoca& r : todas) {
+    if (r.fase != fase) continue;
+    ++i;
+    if (!temResultado(r.ronda)) continue;
+    const TopoCartaz topo{campeonato.getEpoca(), prefixo + " · " + r.nome, r.ronda.getData()};
+    const std::string seccao = fmt::format("{}-{}", nomeFase(fase), i);
+    colector.junta(seccao, "Resultados", seccao + "-resultados", [&](const FormatoCartaz& f) {
+      return cartazResultados(f, topo, r.ronda.jogosRef());
+    });
+    const bool ultima = i == rondas.size();
+    if (!ultima || !decidido(desfecho) || r.ronda.jogosRef().size() != 1) continue;
+    const bool campeao = fase == Fase::kPlayoff;
+    colector.junta(seccao, campeao ? "Campeão" : "Despromovido",
+                   campeao ? "campeao" : "despromovido", [&](const FormatoCartaz& f) {
+                     return cartazDesfecho(f, topo, campeao, r.ronda.jogosRef().front());
+                   });
+  }
+}
+
+}  // namespace
+
+std::vector<FormatoCartaz> formatosDeNome(const std::string& nome) {
+  if (nome == kQuadrado.nome) return {kQuadrado};
+  if (nome == kRetrato.nome) return {kRetrato};
+  if (nome == "ambos") return {kQuadrado, kRetrato};
+  return {};
+}
+
+std::vector<Cartaz> desenhaCartazes(const Campeonato& campeonato, const PedidoCartazes& pedido) {
+  std::vector<Cartaz> cartazes;
+  Colector colector(pedido, cartazes);
+  juntaJornadas(campeonato, pedido, colector);
+  if (pedido.jornada != 0) return cartazes;
+  juntaEliminatoria(campeonato, Fase::kPlayoff, campeonato.getPlayoff(), campeonato.getCampeao(),
+                    colector);
+  juntaEliminatoria(campeonato, Fase::kPlayout, campeonato.getPlayout(),
+                    campeonato.getDespromovido(), colector);
+  return cartazes;
+}
+
+bool juntaCartazes(const std::vector<Cartaz>& cartazes, const std::string& prefixo,
+                   ConteudosSaida& ficheiros, std::string& erro) {
+  // Each poster renders on its own (its own librsvg document and cairo
+  // surface), so several render at once; the files do not depend on which.
+  std::vector<std::string> pngs(cartazes.size()), erros(cartazes.size());
+  std::atomic<std::size_t> proximo{0};
+  const auto trabalha = [&] {
+    for (std::size_t i; (i = proximo++) < cartazes.size();)
+      if (!rasterizaPng(cartazes[i].svg, pngs[i], erros[i])) pngs[i].clear();
+  };
+  const std::size_t fios = std::min<std::size_t>(
+      {cartazes.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
+  std::vector<std::thread> ajudantes;
+  for (std::size_t f = 1; f < fios; ++f) ajudantes.emplace_back(trabalha);
+  trabalha();
+  for (std::thread& t : ajudantes) t.join();
+  for (std::size_t i = 0; i < cartazes.size(); ++i) {
+    if (pngs[i].empty()) {
+      erro = cartazes[i].nome + ": " + erros[i];
+      return false;
+    }
+    ficheiros[prefixo + cartazes[i].nome + ".svg"] = cartazes[i].svg;
+    ficheiros[prefixo + cartazes[i].nome + ".png"] = std::move(pngs[i]);
+  }
+  return true;
+}
+
+std::map<std::string, std::vector<Ligacao>> ligacoesCartazes(const std::vector<Cartaz>& cartazes,
+                                                             const std::string& prefixo) {
+  std::map<std::string, std::vector<Ligacao>> ligacoes;
+  for (const Cartaz& c : cartazes)
+    ligacoes[c.seccao].push_back({c.assunto + " (" + c.formato + ")", prefixo + c.nome + ".png"});
+  return ligacoes;
+}

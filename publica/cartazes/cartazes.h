@@ -1,0 +1,69 @@
+// The season's posters for social media: for each matchday with a result, its
+// results and the league table after it; for each knockout round with a
+// result, its results; once decided, the champion and the relegated team.
+// Each is drawn as SVG (publica/desenho.h) in the shapes asked for and
+// rendered to PNG; both files go into the output.
+#ifndef VOLEI_PUBLICA_CARTAZES_CARTAZES_H_
+#define VOLEI_PUBLICA_CARTAZES_CARTAZES_H_
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "model/volei.h"
+#include "publica/saida.h"
+#include "publica/site/pagina.h"
+
+// A poster's shape in pixels, and the word that names it in files and options.
+struct FormatoCartaz {
+  const char* nome;
+  int largura;
+  int altura;
+};
+inline constexpr FormatoCartaz kQuadrado{"quadrado", 1080, 1080};
+inline constexpr FormatoCartaz kRetrato{"retrato", 1080, 1350};
+
+// Where the site carries the posters.
+inline constexpr const char* kPastaCartazes = "cartazes/";
+
+// The shapes an option value names: "quadrado", "retrato" or "ambos" (both);
+// empty for any other value.
+std::vector<FormatoCartaz> formatosDeNome(const std::string& nome);
+
+struct PedidoCartazes {
+  std::vector<FormatoCartaz> formatos = {kQuadrado, kRetrato};
+  // Only this matchday's two posters (its place from 1); 0 for every poster.
+  int jornada = 0;
+  // The teams' names in the team file's order, where the tables break ties.
+  std::vector<std::string> ordem_ficheiro;
+};
+
+struct Cartaz {
+  std::string seccao;   // its round's section of the matchdays page: "jornada-3", "playoff-3"
+  std::string assunto;  // "Resultados", "Classificação", "Campeão", "Despromovido"
+  std::string formato;  // FormatoCartaz::nome
+  std::string nome;     // its files' name without extension: "jornada-03-resultados-quadrado"
+  std::string svg;
+};
+
+// Every poster asked for, drawn. campeonato is read as leEpoca leaves it.
+std::vector<Cartaz> desenhaCartazes(const Campeonato& campeonato, const PedidoCartazes& pedido);
+
+// Renders each poster and adds PREFIXO + nome + ".svg" and ".png" to
+// ficheiros; false, with the reason in erro, when one cannot be rendered.
+bool juntaCartazes(const std::vector<Cartaz>& cartazes, const std::string& prefixo,
+                   ConteudosSaida& ficheiros, std::string& erro);
+
+// The posters' PNG files as links by section (prefixo + nome + ".png",
+// texts "Resultados (quadrado)"), for the matchdays page.
+std::map<std::string, std::vector<Ligacao>> ligacoesCartazes(const std::vector<Cartaz>& cartazes,
+                                                             const std::string& prefixo);
+
+// Every pair of colours the posters draw text in: text, background.
+struct ParCores {
+  const char* texto;
+  const char* fundo;
+};
+const std::vector<ParCores>& paresDeCores();
+
+#endif  // VOLEI_PUBLICA_CARTAZES_CARTAZES_H_

@@ -1,0 +1,277 @@
+#include "publica/cartazes/desenhos.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "publica/desenho.h"
+#include "publica/rondas.h"
+
+namespace {
+
+// The palette: light text on a dark blue, the gold of what stands out.
+constexpr const char* kFundo = "#0b1f3a";
+constexpr const char* kCartao = "#15325e";
+constexpr const char* kFaixa = "#102a50";
+constexpr const char* kTexto = "#ffffff";
+constexpr const char* kSuave = "#c5d3e6";
+constexpr const char* kDestaque = "#ffc23d";
+constexpr const char* kZonaPlayoff = "#3ccf7f";
+constexpr const char* kZonaPlayout = "#ff7b7b";
+
+// The least size of a team's name: large enough to read on a phone.
+constexpr double kMinimoNome = 36;
+constexpr double kMargem = 48;
+constexpr double kTopoConteudo = 216;  // where the content starts, below the top
+constexpr double kFundoConteudo = 40;  // the margin below the content
+
+double limita(double v, double minimo, double maximo) { return std::clamp(v, minimo, maximo); }
+
+// The background, the season, the round and its date.
+Desenho comTopo(const FormatoCartaz& formato, const TopoCartaz& topo, const std::string& assunto) {
+  Desenho d(formato.largura, formato.altura, topo.titulo + " - " + assunto + " - " + topo.epoca);
+  const double largura = formato.largura - 2 * kMargem;
+  d.rectangulo(0, 0, formato.largura, formato.altura, kFundo);
+  d.rectangulo(0, 0, formato.largura, 12, kDestaque);
+  d.texto({kMargem, largura * 0.6, 84}, "Época " + topo.epoca, {34, 28, true}, kDestaque);
+  if (dataConhecida(topo.data))
+    d.texto({kMargem + largura * 0.6, largura * 0.4, 84, Alinhamento::kFim}, topo.data,
+            {34, 28, false}, kSuave);
+  d.texto({kMargem, largura, 160}, topo.titulo + " · " + assunto, {66, 44, true}, kTexto);
+  d.rectangulo(kMargem, 184, 96, 8, kDestaque, 4);
+  return d;
+}
+
+// The line of text whose middle is at y, for a size.
+double linhaBase(double meio, double tamanho) { return meio + tamanho * 0.36; }
+
+// Where a results poster draws its games: one card per game, two rows each.
+struct GrelhaJogos {
+  double topo = 0;           // the first card's top
+  double altura_cartao = 0;  // one card
+  double intervalo = 14;     // between cards
+  double linha = 0;          // one team's row
+  double nome = 0;           // the names' size
+  double sets = 0;           // the size of the sets won
+  double parcial = 0;        // the size of the set scores
+  double coluna = 0;         // the width of one set score
+  std::size_t colunas = 3;   // set scores shown (the round's most, at least 3)
+};
+
+GrelhaJogos grelhaJogos(const FormatoCartaz& formato, const std::vector<Jogo>& jogos) {
+  GrelhaJogos g;
+  const double n = static_cast<double>(std::max<std::size_t>(jogos.size(), 1));
+  const double espaco = formato.altura - kTopoConteudo - kFundoConteudo;
+  g.altura_cartao = std::min((espaco - g.intervalo * (n - 1)) / n, 2 * 84.0 + 16);
+  g.topo = kTopoConteudo + (espaco - (g.altura_cartao * n + g.intervalo * (n - 1))) / 2;
+  g.linha = (g.altura_cartao - 16) / 2;
+  g.nome = limita(g.linha * 0.64, kMinimoNome, 54);
+  g.sets = limita(g.linha * 0.76, 40, 64);
+  g.parcial = limita(g.linha * 0.5, 28, 34);
+  g.coluna = g.parcial * 2;
+  for (const Jogo& jogo : jogos) g.colunas = std::max(g.colunas, parciais(jogo).size());
+  return g;
+}
+
+void desenhaJogo(Desenho& d, const GrelhaJogos& g, double y, const Jogo& jogo) {
+  const double direita = d.largura() - kMargem;
+  d.rectangulo(kMargem, y, direita - kMargem, g.altura_cartao, kCartao, 14);
+  const bool feito = jogado(jogo);
+  const double x_parciais = direita - 20 - g.coluna * static_cast<double>(g.colunas);
+  const double largura_sets = g.sets * 1.1;
+  const double x_sets = x_parciais - 16 - largura_sets;
+  const double x_nome = kMargem + 32;
+  const double fim_nome = feito ? x_sets - 16 : direita - 20 - 230;
+  const std::vector<std::pair<int, int>> sets = parciais(jogo);
+  if (feito)
+    d.rectangulo(x_parciais - 8, y + 8, direita - 12 - (x_parciais - 8), g.altura_cartao - 16,
+                 kFaixa, 10);
+  for (std::size_t lado = 0; lado < 2; ++lado) {
+    const double topo_linha = y + 8 + g.linha * static_cast<double>(lado);
+    const double meio = topo_linha + g.linha / 2;
+    const int ganhos = lado == 0 ? jogo.getSetsCasa() : jogo.getSetsFora();
+    const int perdidos = lado == 0 ? jogo.getSetsFora() : jogo.getSetsCasa();
+    const bool venceu = feito && ganhos > perdidos;
+    if (venceu) d.rectangulo(kMargem, topo_linha + 8, 10, g.linha - 16, kDestaque, 3);
+    d.texto({x_nome, fim_nome - x_nome, linhaBase(meio, g.nome)}, jogo.nomeLado(lado, kEquipaNula),
+            {g.nome, kMinimoNome, venceu}, venceu || !feito ? kTexto : kSuave);
+    if (!feito) continue;
+    d.texto({x_sets, largura_sets, linhaBase(meio, g.sets), Alinhamento::kMeio},
+            std::to_string(ganhos), {g.sets, g.sets, true}, venceu ? kDestaque : kTexto);
+    for (std::size_t s = 0; s < sets.size(); ++s) {
+      const int meu = lado == 0 ? sets[s].first : sets[s].second;
+      const int outro = lado == 0 ? sets[s].second : sets[s].first;
+      d.texto({x_parciais + g.coluna * static_cast<double>(s), g.coluna, linhaBase(meio, g.parcial),
+               Alinhamento::kMeio},
+              std::to_string(meu), {g.parcial, g.parcial, meu > outro}, kTexto);
+    }
+  }
+  if (!feito)
+    d.texto({direita - 20 - 210, 210, linhaBase(y + g.altura_cartao / 2, 36), Alinhamento::kFim},
+            "por jogar", {36, 28, false}, kSuave);
+}
+
+// Where a table poster draws: a row of headings, then one row per team, then
+// the zones' legend.
+struct GrelhaTabela {
+  double topo = 0;     // the headings' row
+  double linha = 0;    // one team's row
+  double letra = 0;    // the size of its text
+  double legenda = 0;  // the legend's baseline
+};
+
+GrelhaTabela grelhaTabela(const FormatoCartaz& formato, std::size_t equipas) {
+  GrelhaTabela g;
+  const double n = static_cast<double>(std::max<std::size_t>(equipas, 1));
+  g.topo = kTopoConteudo;
+  g.legenda = formato.altura - kFundoConteudo - 8;
+  g.linha = std::min((g.legenda - 44 - 40 - g.topo) / n, 96.0);
+  g.letra = limita(g.linha * 0.62, kMinimoNome, 52);
+  return g;
+}
+
+// A table column of figures: its heading and its width in the rows' size of
+// letter (two digits and room between).
+struct ColunaTabela {
+  const char* titulo;
+  double largura;
+};
+constexpr ColunaTabela kColunas[] = {{"J", 1.8}, {"V", 1.8}, {"D", 1.8}, {"Pts", 2.2}};
+
+void legendaZonas(Desenho& d, double y, std::size_t equipas) {
+  const double playoff = std::min<double>(kLugaresPlayoff, static_cast<double>(equipas));
+  const std::string texto_playoff =
+      fmt::format("Playoff ({}.º a {}.º)", 1, static_cast<int>(playoff));
+  const std::string texto_playout =
+      fmt::format("Playout ({}.º a {}.º)", kLugaresPlayoff + 1, equipas);
+  const double meio = (d.largura()) / 2.0;
+  d.rectangulo(kMargem, y - 24, 28, 28, kZonaPlayoff, 4);
+  d.texto({kMargem + 40, meio - kMargem - 40, y}, texto_playoff, {30, 24, false}, kTexto);
+  if (equipas <= static_cast<std::size_t>(kLugaresPlayoff)) return;
+  d.rectangulo(meio, y - 24, 28, 28, kZonaPlayout, 4);
+  d.texto({meio + 40, meio - kMargem - 40, y}, texto_playout, {30, 24, false}, kTexto);
+}
+
+// A trophy (the champion's) or a downward arrow (the relegated team's), in a
+// box of side lado centred at (x, y).
+std::string emblema(bool campeao, double x, double y, double lado) {
+  const double s = lado / 300;
+  if (campeao)
+    return fmt::format(
+        "<g transform=\"translate({},{}) scale({})\" fill=\"{}\">"
+        "<path d=\"M-100,-140 H100 V-70 C100,0 55,40 0,40 C-55,40 -100,0 -100,-70 Z\"/>"
+        "<path d=\"M-100,-120 H-140 C-150,-50 -120,-20 -80,-10 L-84,-30 C-110,-40 -122,-70 "
+        "-118,-100 H-100 Z M100,-120 H140 C150,-50 120,-20 80,-10 L84,-30 C110,-40 122,-70 "
+        "118,-100 H100 Z\"/>"
+        "<rect x=\"-16\" y=\"38\" width=\"32\" height=\"52\"/>"
+        "<rect x=\"-70\" y=\"88\" width=\"140\" height=\"30\" rx=\"6\"/>"
+        "<rect x=\"-90\" y=\"116\" width=\"180\" height=\"26\" rx=\"6\"/></g>",
+        numeroSvg(x), numeroSvg(y), numeroSvg(s), kDestaque);
+  return fmt::format(
+      "<g transform=\"translate({},{}) scale({})\" fill=\"{}\">"
+      "<path d=\"M-55,-140 H55 V0 H115 L0,130 L-115,0 H-55 Z\"/></g>",
+      numeroSvg(x), numeroSvg(y), numeroSvg(s), kZonaPlayout);
+}
+
+// The set scores as side lado (0 home, 1 away) scored them, its points first.
+std::string textoParciais(const Jogo& jogo, std::size_t lado) {
+  std::string texto;
+  for (const auto& [casa, fora] : parciais(jogo))
+    texto += fmt::format("{}{}-{}", texto.empty() ? "" : " · ", lado == 0 ? casa : fora,
+                         lado == 0 ? fora : casa);
+  return texto;
+}
+
+}  // namespace
+
+std::string cartazResultados(const FormatoCartaz& formato, const TopoCartaz& topo,
+                             const std::vector<Jogo>& jogos) {
+  Desenho d = comTopo(formato, topo, "Resultados");
+  const GrelhaJogos g = grelhaJogos(formato, jogos);
+  for (std::size_t i = 0; i < jogos.size(); ++i)
+    desenhaJogo(d, g, g.topo + (g.altura_cartao + g.intervalo) * static_cast<double>(i), jogos[i]);
+  return d.svg();
+}
+
+std::string cartazClassificacao(const FormatoCartaz& formato, const TopoCartaz& topo,
+                                const std::vector<Equipa>& tabela) {
+  Desenho d = comTopo(formato, topo, "Classificação");
+  const GrelhaTabela g = grelhaTabela(formato, tabela.size());
+  const double direita = d.largura() - kMargem;
+  const double x_lugar = kMargem + 22, largura_lugar = g.letra * 1.4;
+  const double x_nome = x_lugar + largura_lugar + 20;
+  double x_colunas = direita - 16;
+  for (const ColunaTabela& c : kColunas) x_colunas -= c.largura * g.letra;
+  const auto linha = [&](double y, double tamanho, const std::string& lugar,
+                         const std::string& nome, const std::vector<std::string>& valores,
+                         bool negrito, const char* cor) {
+    const double base = linhaBase(y, tamanho);
+    d.texto({x_lugar, largura_lugar, base, Alinhamento::kFim}, lugar, {tamanho, tamanho, negrito},
+            cor);
+    d.texto({x_nome, x_colunas - 16 - x_nome, base}, nome, {tamanho, kMinimoNome, negrito}, cor);
+    double x = x_colunas;
+    for (std::size_t c = 0; c < valores.size(); ++c) {
+      const bool pontos = c + 1 == valores.size();
+      d.texto({x, kColunas[c].largura * g.letra, base, Alinhamento::kFim}, valores[c],
+              {tamanho, tamanho * 0.7, negrito || pontos}, pontos && !negrito ? kDestaque : cor);
+      x += kColunas[c].largura * g.letra;
+    }
+  };
+  std::vector<std::string> titulos;
+  for (const ColunaTabela& c : kColunas) titulos.push_back(c.titulo);
+  linha(g.topo + 22, 28, "#", "Equipa", titulos, true, kSuave);
+  for (std::size_t i = 0; i < tabela.size(); ++i) {
+    const Equipa& e = tabela[i];
+    const double y = g.topo + 44 + g.linha * static_cast<double>(i);
+    d.rectangulo(kMargem, y + 2, direita - kMargem, g.linha - 4, i % 2 == 0 ? kCartao : kFaixa, 8);
+    const bool playoff = static_cast<int>(i) < kLugaresPlayoff;
+    d.rectangulo(kMargem, y + 2, 10, g.linha - 4, playoff ? kZonaPlayoff : kZonaPlayout, 3);
+    linha(y + g.linha / 2, g.letra, std::to_string(i + 1), e.getNome(),
+          {std::to_string(e.getJogos()), std::to_string(e.getVitorias()),
+           std::to_string(e.getDerrotas()), std::to_string(e.getPontos())},
+          false, kTexto);
+  }
+  legendaZonas(d, g.legenda, tabela.size());
+  return d.svg();
+}
+
+std::string cartazDesfecho(const FormatoCartaz& formato, const TopoCartaz& topo, bool campeao,
+                           const Jogo& final) {
+  Desenho d = comTopo(formato, topo, campeao ? "Campeão" : "Despromovido");
+  const double largura = d.largura() - 2 * kMargem;
+  const double meio = d.largura() / 2.0;
+  const double espaco = d.altura() - kTopoConteudo - kFundoConteudo;
+  const double y0 = kTopoConteudo;
+  const auto em = [&](double fraccao) { return y0 + espaco * fraccao; };
+  d.elemento(emblema(campeao, meio, em(0.24), std::min(espaco * 0.42, 340.0)));
+  const bool casa_venceu = final.getSetsCasa() > final.getSetsFora();
+  const std::size_t vencedor = casa_venceu ? 0 : 1;
+  const std::size_t lado = campeao ? vencedor : 1 - vencedor;
+  const std::size_t outro = 1 - lado;
+  const int meus = lado == 0 ? final.getSetsCasa() : final.getSetsFora();
+  const int deles = lado == 0 ? final.getSetsFora() : final.getSetsCasa();
+  d.texto({kMargem, largura, em(0.56), Alinhamento::kMeio}, campeao ? "CAMPEÃO" : "DESPROMOVIDO",
+          {64, 48, true}, kDestaque);
+  d.texto({kMargem, largura, em(0.56) + 112, Alinhamento::kMeio}, final.nomeLado(lado, kEquipaNula),
+          {96, kMinimoNome + 4, true}, kTexto);
+  const std::string resultado =
+      fmt::format("{} por {} - {}, frente a",
+                  campeao ? "Venceu a final" : "Perdeu a final do playout", meus, deles);
+  const double y_final = std::max(em(0.56) + 200, em(0.80));
+  d.texto({kMargem, largura, y_final, Alinhamento::kMeio}, resultado, {40, 32, false}, kSuave);
+  d.texto({kMargem, largura, y_final + 56, Alinhamento::kMeio}, final.nomeLado(outro, kEquipaNula),
+          {44, kMinimoNome, true}, kTexto);
+  d.texto({kMargem, largura, y_final + 112, Alinhamento::kMeio}, textoParciais(final, lado),
+          {36, 28, false}, kSuave);
+  return d.svg();
+}
+
+const std::vector<ParCores>& paresDeCores() {
+  static const std::vector<ParCores> pares = [] {
+    std::vector<ParCores> p;
+    for (const char* texto : {kTexto, kSuave, kDestaque})
+      for (const char* fundo : {kFundo, kCartao, kFaixa}) p.push_back({texto, fundo});
+    return p;
+  }();
+  return pares;
+}

@@ -1,0 +1,35 @@
+// Inside the posters: the drawing of each kind of poster, from the round it
+// shows. Each returns the whole SVG document of one shape.
+#ifndef VOLEI_PUBLICA_CARTAZES_DESENHOS_H_
+#define VOLEI_PUBLICA_CARTAZES_DESENHOS_H_
+
+#include <string>
+#include <vector>
+
+#include "model/volei.h"
+#include "publica/cartazes/cartazes.h"
+
+// What every poster names at its top: the season, the round, its date
+// (file bytes; "" for none).
+struct TopoCartaz {
+  std::string epoca;
+  std::string titulo;
+  std::string data;
+};
+
+// The round's games: both teams, the sets each won, the set scores, the
+// winner marked; a game without a result as "por jogar".
+std::string cartazResultados(const FormatoCartaz& formato, const TopoCartaz& topo,
+                             const std::vector<Jogo>& jogos);
+
+// The league table (place, team, games, wins, defeats, points), the playoff
+// and playout zones marked.
+std::string cartazClassificacao(const FormatoCartaz& formato, const TopoCartaz& topo,
+                                const std::vector<Equipa>& tabela);
+
+// The champion (campeao true) or the relegated team (the loser of final), and
+// the final that decided it.
+std::string cartazDesfecho(const FormatoCartaz& formato, const TopoCartaz& topo, bool campeao,
+                           const Jogo& final);
+
+#endif  // VOLEI_PUBLICA_CARTAZES_DESENHOS_H_

@@ -1,0 +1,69 @@
+// The header names of the CSV files, written once: volei-publica writes its
+// exports with them and volei-importa finds its columns by them, so every
+// import reads its export.
+#ifndef VOLEI_PUBLICA_DADOS_COLUNAS_CSV_H_
+#define VOLEI_PUBLICA_DADOS_COLUNAS_CSV_H_
+
+#include <string>
+#include <vector>
+
+#include "model/volei.h"
+
+// Set columns per game in jogos.csv: a game has at most five sets.
+inline constexpr int kSetsPorJogo = 5;
+
+namespace colunas {
+
+inline constexpr const char* kFase = "fase";
+inline constexpr const char* kRonda = "ronda";
+inline constexpr const char* kData = "data";
+inline constexpr const char* kCasa = "casa";
+inline constexpr const char* kFora = "fora";
+inline constexpr const char* kSetsCasa = "sets_casa";
+inline constexpr const char* kSetsFora = "sets_fora";
+inline constexpr const char* kArbitro = "arbitro";
+inline constexpr const char* kLocal = "local";
+inline constexpr const char* kEspectadores = "espectadores";
+inline constexpr const char* kEquipa = "equipa";
+inline constexpr const char* kNumero = "numero";
+inline constexpr const char* kNome = "nome";
+inline constexpr const char* kPosicao = "posicao";
+inline constexpr const char* kTotal = "total";
+inline constexpr const char* kFuncao = "funcao";
+
+// "set3_casa", "set3_fora": set s (from 1) of one side.
+inline std::string set(int s, bool casa) {
+  return "set" + std::to_string(s) + (casa ? "_casa" : "_fora");
+}
+// "j7": a player's points in matchday j (from 1).
+inline std::string jornada(int j) { return "j" + std::to_string(j); }
+
+}  // namespace colunas
+
+// The header rows, in the exports' column order.
+inline std::vector<std::string> cabecalhoJogos() {
+  std::vector<std::string> c = {colunas::kFase,    colunas::kRonda, colunas::kData,
+                                colunas::kCasa,    colunas::kFora,  colunas::kSetsCasa,
+                                colunas::kSetsFora};
+  for (int s = 1; s <= kSetsPorJogo; ++s) {
+    c.push_back(colunas::set(s, true));
+    c.push_back(colunas::set(s, false));
+  }
+  for (const char* nome : {colunas::kArbitro, colunas::kLocal, colunas::kEspectadores})
+    c.push_back(nome);
+  return c;
+}
+
+inline std::vector<std::string> cabecalhoJogadores() {
+  std::vector<std::string> c = {colunas::kEquipa, colunas::kNumero, colunas::kNome,
+                                colunas::kPosicao};
+  for (int j = 1; j <= kJornadasPorJogador; ++j) c.push_back(colunas::jornada(j));
+  c.push_back(colunas::kTotal);
+  return c;
+}
+
+inline std::vector<std::string> cabecalhoTecnicos() {
+  return {colunas::kEquipa, colunas::kFuncao, colunas::kNome};
+}
+
+#endif  // VOLEI_PUBLICA_DADOS_COLUNAS_CSV_H_

@@ -1,0 +1,111 @@
+#include "publica/dados/csv.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "publica/colunas_classificacao.h"
+#include "publica/dados/colunas_csv.h"
+#include "publica/rondas.h"
+#include "publica/texto.h"
+
+namespace {
+
+std::vector<std::string> linhaJogo(const RondaEpoca& ronda, const Jogo& jogo) {
+  std::vector<std::string> c = {nomeFase(ronda.fase), std::to_string(ronda.numero),
+                                paraUtf8(ronda.ronda.getData()), paraUtf8(jogo.nomeLado(0)),
+                                paraUtf8(jogo.nomeLado(1))};
+  const bool tem_resultado = jogado(jogo);
+  c.push_back(tem_resultado ? std::to_string(jogo.getSetsCasa()) : "");
+  c.push_back(tem_resultado ? std::to_string(jogo.getSetsFora()) : "");
+  const std::vector<int> casa = jogo.getPtsCasa();
+  const std::vector<int> fora = jogo.getPtsFora();
+  for (std::size_t s = 0; s < kSetsPorJogo; ++s) {
+    const bool ha_set = tem_resultado && s < casa.size() && s < fora.size();
+    c.push_back(ha_set ? std::to_string(casa[s]) : "");
+    c.push_back(ha_set ? std::to_string(fora[s]) : "");
+  }
+  c.push_back(paraUtf8(jogo.getArbitro()));
+  c.push_back(paraUtf8(jogo.getInfo()));
+  c.push_back(std::to_string(jogo.getEspectadores()));
+  return c;
+}
+
+}  // namespace
+
+std::string campoCsv(std::string_view texto, char separador) {
+  if (texto.find_first_of(std::string{separador, '"', '\r', '\n'}) == std::string_view::npos)
+    return std::string(texto);
+  std::string campo = "\"";
+  for (char c : texto) {
+    if (c == '"') campo += '"';
+    campo += c;
+  }
+  return campo + '"';
+}
+
+std::string linhaCsv(const std::vector<std::string>& campos, char separador) {
+  std::string linha;
+  for (std::size_t i = 0; i < campos.size(); ++i) {
+    if (i > 0) linha += separador;
+    linha += campoCsv(campos[i], separador);
+  }
+  return linha + "\r\n";
+}
+
+std::string csvClassificacao(const Campeonato& campeonato, char separador) {
+  std::vector<std::string> cabecalho = {kColunaLugar.sigla, kColunaEquipa.sigla};
+  for (const ColunaClassificacao& c : kColunasContadores) cabecalho.push_back(c.sigla);
+  std::string texto = linhaCsv(cabecalho, separador);
+  int lugar = 0;
+  for (const Equipa& e : campeonato.getEquipas()) {
+    std::vector<std::string> campos = {std::to_string(++lugar), paraUtf8(e.getNome())};
+    for (const ColunaClassificacao& c : kColunasContadores)
+      campos.push_back(std::to_string((e.*c.contador)()));
+    texto += linhaCsv(campos, separador);
+  }
+  return texto;
+}
+
+std::string csvJogos(const Campeonato& campeonato, char separador) {
+  std::string texto = linhaCsv(cabecalhoJogos(), separador);
+  for (const RondaEpoca& ronda : rondasDaEpoca(campeonato))
+    for (const Jogo& jogo : ronda.ronda.jogosRef())
+      texto += linhaCsv(linhaJogo(ronda, jogo), separador);
+  return texto;
+}
+
+std::string csvJogadores(const Campeonato& campeonato, char separador) {
+  std::string texto = linhaCsv(cabecalhoJogadores(), separador);
+  for (const Equipa& e : campeonato.getEquipas()) {
+    const std::string equipa = paraUtf8(e.getNome());
+    for (const Jogador& j : e.jogadoresRef()) {
+      std::vector<std::string> c = {equipa, std::to_string(j.getNumero()), paraUtf8(j.getNome()),
+                                    paraUtf8(j.getPosicao())};
+      const std::vector<int> pontos = j.getPtsJogo();
+      for (std::size_t k = 0; k < kJornadasPorJogador; ++k)
+        c.push_back(k < pontos.size() ? std::to_string(pontos[k]) : "");
+      c.push_back(std::to_string(j.somaPontos()));
+      texto += linhaCsv(c, separador);
+    }
+  }
+  return texto;
+}
+
+std::string csvTecnicos(const Campeonato& campeonato, char separador) {
+  std::string texto = linhaCsv(cabecalhoTecnicos(), separador);
+  for (const Equipa& e : campeonato.getEquipas()) {
+    const std::string equipa = paraUtf8(e.getNome());
+    for (const Staff& s : e.staffRef())
+      texto += linhaCsv({equipa, paraUtf8(s.getFuncao()), paraUtf8(s.getNome())}, separador);
+  }
+  return texto;
+}
+
+ConteudosSaida ficheirosCsv(const Campeonato& campeonato, char separador) {
+  return {{kCsvClassificacao, csvClassificacao(campeonato, separador)},
+          {kCsvJogos, csvJogos(campeonato, separador)},
+          {kCsvJogadores, csvJogadores(campeonato, separador)},
+          {kCsvTecnicos, csvTecnicos(campeonato, separador)}};
+}

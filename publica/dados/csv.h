@@ -1,0 +1,48 @@
+// The season as CSV files: the league table, every game, every player and
+// every staff member, in UTF-8 with a header row, quoted as RFC 4180 says (CR
+// LF record ends); the header names are publica/colunas_csv.h. The renderers
+// only build text; the caller writes it.
+#ifndef VOLEI_PUBLICA_DADOS_CSV_H_
+#define VOLEI_PUBLICA_DADOS_CSV_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/volei.h"
+#include "publica/saida.h"
+
+// The files' folder inside the season's when --saida is not given.
+inline constexpr const char* kPastaCsv = "csv";
+// The four files' names.
+inline constexpr const char* kCsvClassificacao = "classificacao.csv";
+inline constexpr const char* kCsvJogos = "jogos.csv";
+inline constexpr const char* kCsvJogadores = "jogadores.csv";
+inline constexpr const char* kCsvTecnicos = "tecnicos.csv";
+
+// One field: quoted when it holds the separator, a quote, a CR or an LF, with
+// every quote doubled; as it stands otherwise.
+std::string campoCsv(std::string_view texto, char separador);
+// One record: the fields quoted and joined by separador, ended by CR LF.
+std::string linhaCsv(const std::vector<std::string>& campos, char separador);
+
+// The championship as read and ordered (its team list is the league table).
+// Text from the season's files is converted to UTF-8.
+//
+// Pos, Equipa, J, V, D, SG, SP, Dif, Pts, in table order.
+std::string csvClassificacao(const Campeonato& campeonato, char separador);
+// fase, ronda, data, casa, fora, sets_casa, sets_fora, set1_casa, set1_fora ...
+// set5_fora, arbitro, local, espectadores: regular matchdays, then the playoff,
+// then the playout. A game without a result has its result fields empty, and a
+// set not played has its two fields empty.
+std::string csvJogos(const Campeonato& campeonato, char separador);
+// equipa, numero, nome, posicao, j1 ... j26 (points per matchday), total.
+std::string csvJogadores(const Campeonato& campeonato, char separador);
+// equipa, funcao, nome: every staff member (a coach has funcao "Treinador"),
+// teams in table order, members in staff order.
+std::string csvTecnicos(const Campeonato& campeonato, char separador);
+
+// The four files, by name.
+ConteudosSaida ficheirosCsv(const Campeonato& campeonato, char separador);
+
+#endif  // VOLEI_PUBLICA_DADOS_CSV_H_

@@ -1,0 +1,45 @@
+// The season's games as an RFC 5545 calendar: one all-day event per game whose
+// round has a valid date, CR LF line ends, lines folded at 75 octets. The
+// renderer only builds text; the caller writes it.
+#ifndef VOLEI_PUBLICA_DADOS_ICAL_H_
+#define VOLEI_PUBLICA_DADOS_ICAL_H_
+
+#include <ctime>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/volei.h"
+#include "publica/rondas.h"
+
+// The calendar's name inside the published site.
+inline constexpr const char* kIcalJogos = "jogos.ics";
+
+// A TEXT value: "\", ";" and "," escaped with "\", every line end (CR LF, CR
+// or LF) as "\n", other control characters dropped.
+std::string textoIcal(std::string_view texto);
+
+// One content line folded so that no line exceeds 75 octets (continuations
+// start with one blank), never inside a UTF-8 character, each ended by CR LF.
+std::string linhaIcal(std::string_view linha);
+
+// A game's UID, from the season, the phase, the round's number and the two
+// teams (UTF-8): the same game keeps it wherever it stands in the files.
+std::string uidJogo(std::string_view epoca, Fase fase, int ronda, std::string_view casa,
+                    std::string_view fora);
+
+// "20100131T101500Z": a moment as DTSTAMP writes it (UTC).
+std::string carimboIcal(std::time_t instante);
+
+struct Calendario {
+  std::string texto;
+  // The games left out for lack of a valid date, one line each for the user.
+  std::vector<std::string> sem_data;
+};
+
+// The calendar of the championship's games (only team `equipa`'s, as stored,
+// when it is not empty), every DTSTAMP `carimbo`.
+Calendario calendarioIcal(const Campeonato& campeonato, const std::string& equipa,
+                          std::time_t carimbo);
+
+#endif  // VOLEI_PUBLICA_DADOS_ICAL_H_

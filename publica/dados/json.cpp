@@ -1,0 +1,126 @@
+#include "publica/dados/json.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "publica/apuramento.h"
+#include "publica/colunas_classificacao.h"
+#include "publica/datas.h"
+#include "publica/rondas.h"
+#include "publica/texto.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json textoOuNulo(bool ha, const std::string& texto) { return ha ? Json(paraUtf8(texto)) : Json(); }
+
+Json contadores(const Equipa& e) {
+  Json valores = Json::object();
+  for (const ColunaClassificacao& c : kColunasContadores) valores[c.campo] = (e.*c.contador)();
+  return valores;
+}
+
+Json jogadorJson(const Jogador& j) {
+  return {{"numero", j.getNumero()},
+          {"nome", paraUtf8(j.getNome())},
+          {"posicao", paraUtf8(j.getPosicao())},
+          {"pontos_jornada", j.getPtsJogo()},
+          {"total", j.somaPontos()}};
+}
+
+Json equipaJson(const Equipa& e) {
+  Json staff = Json::array();
+  for (const Staff& s : e.staffRef())
+    staff.push_back({{"nome", paraUtf8(s.getNome())}, {"funcao", paraUtf8(s.getFuncao())}});
+  Json jogadores = Json::array();
+  for (const Jogador& j : e.jogadoresRef()) jogadores.push_back(jogadorJson(j));
+  return {{"nome", paraUtf8(e.getNome())},
+          {"estadio", paraUtf8(e.getEstadio())},
+          {"staff", std::move(staff)},
+          {"jogadores", std::move(jogadores)},
+          {"contadores", contadores(e)}};
+}
+
+Json resultadoJson(const Jogo& jogo) {
+  if (!jogado(jogo)) return nullptr;
+  Json sets = Json::array();
+  const std::vector<int> casa = jogo.getPtsCasa();
+  const std::vector<int> fora = jogo.getPtsFora();
+  for (std::size_t s = 0; s < casa.size() && s < fora.size(); ++s)
+    sets.push_back({{"casa", casa[s]}, {"fora", fora[s]}});
+  return {{"sets_casa", jogo.getSetsCasa()},
+          {"sets_fora", jogo.getSetsFora()},
+          {"sets", std::move(sets)},
+          {"vencedor", paraUtf8(jogo.returnVencedor().getNome())}};
+}
+
+Json jogoJson(const Jogo& jogo) {
+  return {{"casa", paraUtf8(jogo.nomeLado(0))},     {"fora", paraUtf8(jogo.nomeLado(1))},
+          {"arbitro", paraUtf8(jogo.getArbitro())}, {"local", paraUtf8(jogo.getInfo())},
+          {"espectadores", jogo.getEspectadores()}, {"resultado", resultadoJson(jogo)}};
+}
+
+Json rondaJson(const RondaEpoca& r) {
+  Json jogos = Json::array();
+  for (const Jogo& jogo : r.ronda.jogosRef()) jogos.push_back(jogoJson(jogo));
+  const std::string data = r.ronda.getData();
+  const auto dia = leData(data);
+  Json ronda = {{"numero", r.numero}};
+  if (r.fase != Fase::kRegular) ronda["nome"] = r.nome;
+  ronda["data"] = paraUtf8(data);
+  ronda["dia"] = dia ? Json(dataIso(*dia)) : Json();
+  ronda["jogos"] = std::move(jogos);
+  return ronda;
+}
+
+}  // namespace
+
+Json linhaTabelaJson(const Equipa& equipa, int posicao, const ApuramentoEquipa* apuramento) {
+  Json linha = {{kColunaLugar.campo, posicao}, {kColunaEquipa.campo, paraUtf8(equipa.getNome())}};
+  linha.update(contadores(equipa));
+  linha["zona"] = posicao <= kLugaresPlayoff ? "playoff" : "playout";
+  linha["melhor_posicao"] = apuramento ? Json(apuramento->melhor_posicao) : Json();
+  linha["pior_posicao"] = apuramento ? Json(apuramento->pior_posicao) : Json();
+  linha["vitorias_para_playoff"] = apuramento && apuramento->vitorias_para_playoff
+                                       ? Json(*apuramento->vitorias_para_playoff)
+                                       : Json();
+  return linha;
+}
+
+Json epocaJson(const Campeonato& campeonato, const std::vector<ApuramentoEquipa>& apuramento) {
+  const std::vector<Equipa> equipas = campeonato.getEquipas();
+  Json lista = Json::array();
+  Json tabela = Json::array();
+  for (std::size_t i = 0; i < equipas.size(); ++i) {
+    lista.push_back(equipaJson(equipas[i]));
+    tabela.push_back(linhaTabelaJson(equipas[i], static_cast<int>(i) + 1,
+                                     apuramentoDaEquipa(apuramento, equipas[i].getNome())));
+  }
+  Json jornadas = Json::array();
+  Json playoff = Json::array();
+  Json playout = Json::array();
+  for (const RondaEpoca& r : rondasDaEpoca(campeonato)) {
+    Json& destino = r.fase == Fase::kRegular   ? jornadas
+                    : r.fase == Fase::kPlayoff ? playoff
+                                               : playout;
+    destino.push_back(rondaJson(r));
+  }
+  const Equipa campeao = campeonato.getCampeao();
+  const Equipa despromovido = campeonato.getDespromovido();
+  return {{"formato", kFormatoJson},
+          {"epoca", paraUtf8(campeonato.getEpoca())},
+          {"equipas", std::move(lista)},
+          {"jornadas", std::move(jornadas)},
+          {"playoff", std::move(playoff)},
+          {"playout", std::move(playout)},
+          {"classificacao", std::move(tabela)},
+          {"campeao", textoOuNulo(decidido(campeao), campeao.getNome())},
+          {"despromovido", textoOuNulo(decidido(despromovido), despromovido.getNome())}};
+}
+
+std::string textoJson(const Campeonato& campeonato,
+                      const std::vector<ApuramentoEquipa>& apuramento) {
+  return epocaJson(campeonato, apuramento).dump(2) + "\n";
+}

@@ -1,0 +1,34 @@
+// The whole season as one JSON document (format version 1, described in
+// docs/formato-json.md). Built with nlohmann-json; text from the season's files
+// is converted to UTF-8 first. The renderers only build text.
+#ifndef VOLEI_PUBLICA_DADOS_JSON_H_
+#define VOLEI_PUBLICA_DADOS_JSON_H_
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "model/volei.h"
+
+inline constexpr int kFormatoJson = 1;
+// The document's name inside the published site.
+inline constexpr const char* kJsonEpoca = "epoca.json";
+
+// One row of the league table: place (from 1), team and counters, the zone
+// the place falls in ("playoff" for 1 to 8, "playout" after), and what the team
+// can still reach (null fields without apuramento). Every field of a row is
+// added here.
+nlohmann::ordered_json linhaTabelaJson(const Equipa& equipa, int posicao,
+                                       const ApuramentoEquipa* apuramento = nullptr);
+
+// The document as a value and as text (two-space indent, a final line end).
+// The championship as read and ordered (its team list is the league table);
+// apuramento is calculaApuramento's result for it, computed once by the caller
+// that also shows it elsewhere.
+nlohmann::ordered_json epocaJson(const Campeonato& campeonato,
+                                 const std::vector<ApuramentoEquipa>& apuramento);
+std::string textoJson(const Campeonato& campeonato,
+                      const std::vector<ApuramentoEquipa>& apuramento);
+
+#endif  // VOLEI_PUBLICA_DADOS_JSON_H_

@@ -1,0 +1,122 @@
+// One page per team: stadium, staff, the squad with points per matchday, the
+// team's games, and its record against each opponent.
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "model/aritmetica.h"
+#include "publica/apuramento.h"
+#include "publica/site/paginas.h"
+#include "publica/texto.h"
+
+namespace {
+
+std::string staffHtml(const Equipa& equipa) {
+  std::string linhas;
+  for (const Staff& s : equipa.staffRef())
+    linhas += fmt::format("<tr><th scope=\"row\">{}</th><td>{}</td></tr>\n",
+                          escapaHtml(s.getFuncao()), escapaHtml(s.getNome()));
+  if (linhas.empty()) return "<p>Sem equipa técnica registada.</p>\n";
+  return "<table>\n<thead><tr><th scope=\"col\">Função</th><th scope=\"col\">Nome</th></tr>"
+         "</thead>\n<tbody>\n" +
+         linhas + "</tbody>\n</table>\n";
+}
+
+// The squad: number and name stay in view while the matchdays scroll; one
+// column per matchday up to the last with a result.
+std::string plantelHtml(const ContextoSite& ctx, const Equipa& equipa) {
+  const int jornadas = std::min(static_cast<int>(ultimaComResultado(ctx.jornadas)),
+                                static_cast<int>(kJornadasPorJogador));
+  std::string cabecalho =
+      "<th scope=\"col\" class=\"n fixa\">N.º</th><th scope=\"col\" class=\"fixa\">Nome</th>"
+      "<th scope=\"col\">Posição</th><th scope=\"col\" class=\"n\">Total</th>";
+  for (int j = 1; j <= jornadas; ++j)
+    cabecalho += fmt::format(
+        "<th scope=\"col\" class=\"n\"><abbr title=\"Jornada {0}\">J{0}</abbr></th>", j);
+  std::string linhas;
+  for (const Jogador& j : equipa.jogadoresRef()) {
+    std::string celulas = fmt::format(
+        "<td class=\"n fixa\">{}</td><th scope=\"row\" class=\"fixa\">{}</th><td>{}</td>"
+        "<td class=\"n\">{}</td>",
+        j.getNumero(), escapaHtml(j.getNome()), escapaHtml(j.getPosicao()), j.somaPontos());
+    for (int k = 1; k <= jornadas; ++k)
+      celulas += fmt::format("<td class=\"n\">{}</td>", j.pontosNaJornada(k));
+    linhas += "<tr>" + celulas + "</tr>\n";
+  }
+  if (linhas.empty()) return "<p>Sem jogadores registados.</p>\n";
+  return std::string(jornadas > 0 ? "<p>Pontos de cada jogador na época e em cada jornada.</p>\n"
+                                  : "<p>Pontos de cada jogador na época.</p>\n") +
+         "<div class=\"rolar\"><table class=\"plantel\">\n<thead><tr>" + cabecalho +
+         "</tr></thead>\n<tbody>\n" + linhas + "</tbody>\n</table></div>\n";
+}
+
+std::string jogosHtml(const ContextoSite& ctx, const Pagina& pagina, const std::string& nome) {
+  std::vector<JogoNaTabela> jogos;
+  for (const RondaSite& r : ctx.rondas)
+    for (std::size_t g = 0; g < r.jogos().size(); ++g)
+      if (r.jogos()[g].nomeLado(0) == nome || r.jogos()[g].nomeLado(1) == nome)
+        jogos.push_back({&r, g});
+  if (jogos.empty()) return "<p>Sem jogos marcados.</p>\n";
+  return tabelaJogos(ctx, pagina, jogos, true);
+}
+
+// The team's regular-season record against one opponent, counted as the
+// league table counts it (Jornada::jogoDaEquipa): games are the wins and
+// defeats, and the sets saturate at the ends of int.
+struct Confronto {
+  int jogos = 0, vitorias = 0, derrotas = 0, sets_ganhos = 0, sets_perdidos = 0;
+};
+
+std::string confrontosHtml(const ContextoSite& ctx, const Pagina& pagina, const std::string& nome) {
+  std::map<std::string, Confronto> por_adversario;
+  for (const Jornada& jornada : ctx.jornadas) {
+    const std::optional<JogoQueConta> j = jornada.jogoDaEquipa(nome);
+    if (!j || !jogado(jornada.jogosRef()[j->indice])) continue;
+    Confronto& c = por_adversario[j->adversario];
+    c.vitorias += j->vitoria;
+    c.derrotas += j->derrota;
+    c.jogos = c.vitorias + c.derrotas;
+    c.sets_ganhos = somaLimitada(c.sets_ganhos, j->sets_ganhos);
+    c.sets_perdidos = somaLimitada(c.sets_perdidos, j->sets_perdidos);
+  }
+  std::string linhas;
+  for (const Equipa& adversario : ctx.equipas) {  // in table order
+    const auto c = por_adversario.find(adversario.getNome());
+    if (c == por_adversario.end()) continue;
+    linhas += fmt::format(
+        "<tr><th scope=\"row\">{}</th><td class=\"n\">{}</td><td class=\"n\">{}</td>"
+        "<td class=\"n\">{}</td><td class=\"n\">{}</td><td class=\"n\">{}</td></tr>\n",
+        ctx.ligacaoEquipa(pagina, adversario.getNome()), c->second.jogos, c->second.vitorias,
+        c->second.derrotas, c->second.sets_ganhos, c->second.sets_perdidos);
+  }
+  if (linhas.empty()) return "<p>Ainda sem jogos disputados.</p>\n";
+  return "<p>Só para informação: a classificação ordena por pontos e depois pela diferença de "
+         "sets.</p>\n<div class=\"rolar\"><table>\n<thead><tr><th scope=\"col\">Adversário</th>"
+         "<th scope=\"col\" class=\"n\">J</th><th scope=\"col\" class=\"n\">V</th>"
+         "<th scope=\"col\" class=\"n\">D</th><th scope=\"col\" class=\"n\">SG</th>"
+         "<th scope=\"col\" class=\"n\">SP</th></tr></thead>\n<tbody>\n" +
+         linhas + "</tbody>\n</table></div>\n";
+}
+
+}  // namespace
+
+std::string paginaEquipa(const ContextoSite& ctx, const Pagina& pagina, const Equipa& equipa) {
+  const std::string nome = equipa.getNome();
+  int lugar = 0;
+  for (std::size_t i = 0; i < ctx.equipas.size(); ++i)
+    if (ctx.equipas[i].getNome() == nome) lugar = static_cast<int>(i) + 1;
+  const ApuramentoEquipa* apuramento = ctx.apuramentoDe(nome);
+  const std::string corpo = fmt::format(
+      "<p>{}.º lugar, {} em {}. Pavilhão: {}.</p>\n{}<h2>Equipa técnica</h2>\n{}"
+      "<h2>Plantel</h2>\n{}"
+      "<h2>Jogos</h2>\n{}<h2>Frente a cada adversário</h2>\n{}",
+      lugar, contagem(equipa.getPontos(), "ponto", "pontos"),
+      contagem(equipa.getJogos(), "jogo", "jogos"), escapaHtml(equipa.getEstadio()),
+      apuramento != nullptr ? "<p class=\"apuramento\">" + fraseApuramento(*apuramento) + "</p>\n"
+                            : std::string(),
+      staffHtml(equipa), plantelHtml(ctx, equipa), jogosHtml(ctx, pagina, nome),
+      confrontosHtml(ctx, pagina, nome));
+  return documentoHtml(pagina, ctx.moldura(escapaHtml(nome)), corpo);
+}

@@ -1,0 +1,105 @@
+// Inside the site renderer: what every page renderer is given, and the page
+// renderers themselves (one source file per page family).
+#ifndef VOLEI_PUBLICA_SITE_PAGINAS_H_
+#define VOLEI_PUBLICA_SITE_PAGINAS_H_
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "model/volei.h"
+#include "publica/rondas.h"
+#include "publica/site/nomes.h"
+#include "publica/site/pagina.h"
+#include "publica/site/site.h"
+
+// A round as the pages walk it: one of the season's rounds (publica/rondas.h)
+// and its place within its phase, from 0, which names its game sheets.
+struct RondaSite {
+  const RondaEpoca& epoca;
+  std::size_t indice;
+  const std::vector<Jogo>& jogos() const { return epoca.ronda.jogosRef(); }
+};
+
+// The season as the pages read it, gathered once per site.
+struct ContextoSite {
+  ContextoSite(const Campeonato& campeonato, const OpcoesSite& opcoes);
+
+  const Campeonato& campeonato;
+  const OpcoesSite& opcoes;
+  std::vector<Equipa> equipas;  // in table order
+  std::vector<Jornada> jornadas;
+  std::vector<Playoff> playoff;
+  std::vector<Playout> playout;
+  std::map<std::string, std::string> paginas_equipas;  // team name -> its page
+  std::vector<RondaEpoca> rondas_epoca;
+  // Every round: the matchdays, then the playoff and playout rounds that exist.
+  std::vector<RondaSite> rondas;
+
+  // The frame of a page titled titulo (HTML).
+  Moldura moldura(const std::string& titulo) const;
+  // The team's name, escaped, as a link to its page from pagina.
+  std::string ligacaoEquipa(const Pagina& pagina, const std::string& nome) const;
+  bool destacada(const std::string& nome) const { return nome == opcoes.destaque; }
+  // What the team can still reach, or nullptr (not computed).
+  const ApuramentoEquipa* apuramentoDe(const std::string& nome) const;
+};
+
+// ---- Shared pieces ----
+
+// "3 - 1", or "por jogar" (never 0-0) for a game without a result.
+std::string resultadoHtml(const Jogo& jogo);
+// The set scores played, "25-20, 23-25, ..." ("" when none), each set kept on
+// one line.
+std::string parciaisHtml(const Jogo& jogo);
+// A game as a table of games lists it: its round and its place there.
+struct JogoNaTabela {
+  const RondaSite* ronda;
+  std::size_t indice;
+  const Jogo& jogo() const { return ronda->jogos()[indice]; }
+};
+
+// A table of games, every one of the same columns and widths: home, away,
+// sets, set scores, then (da_equipa false: a round's table) attendance,
+// referee and venue, or first (da_equipa true: a team's games) the round and
+// its date; and a link to each game's sheet. A column with nothing in any row
+// is left out; an unplayed game shows one "por jogar" across its result.
+std::string tabelaJogos(const ContextoSite& ctx, const Pagina& pagina,
+                        const std::vector<JogoNaTabela>& jogos, bool da_equipa);
+// The table of a round's games.
+std::string tabelaJogos(const ContextoSite& ctx, const Pagina& pagina, const RondaSite& ronda);
+// A date from the files as shown: "sem data" for an empty one or the
+// placeholder of a generated matchday or a built knockout round, "data
+// inválida (31/02/2010)" for text that is not a day of the calendar.
+std::string dataHtml(const std::string& data);
+
+// The announcements of the champion and of the relegated team, each once
+// decided ("" while neither is).
+std::string desfechosHtml(const ContextoSite& ctx, const Pagina& pagina);
+
+// The league table (Pos, Equipa, J, V, D, SG, SP, Dif, Pts), zones marked;
+// with ligacoes the names link to the team pages; with apuramento, the places
+// each team can still reach and its marks, with their legend.
+std::string tabelaClassificacao(const ContextoSite& ctx, const Pagina& pagina, bool ligacoes,
+                                bool apuramento = false);
+
+// ---- Pages: each returns the page's whole document ----
+
+std::string paginaInicio(const ContextoSite& ctx, const Pagina& pagina);
+std::string paginaEmbebida(const ContextoSite& ctx, const Pagina& pagina);
+std::string paginaJornadas(const ContextoSite& ctx, const Pagina& pagina);
+std::string paginaResultados(const ContextoSite& ctx, const Pagina& pagina);
+std::string paginaEliminatorias(const ContextoSite& ctx, const Pagina& pagina);
+std::string paginaMarcadores(const ContextoSite& ctx, const Pagina& pagina);
+std::string paginaEstatisticas(const ContextoSite& ctx, const Pagina& pagina);
+std::string paginaEquipa(const ContextoSite& ctx, const Pagina& pagina, const Equipa& equipa);
+std::string paginaFichaJogo(const ContextoSite& ctx, const Pagina& pagina, const RondaSite& ronda,
+                            std::size_t jogo);
+
+// ---- The site's other files ----
+
+// The Atom feed (kFeed): an entry per round with a result, newest first, ids
+// and times from the season, so that the same files give the same bytes.
+std::string feedAtom(const ContextoSite& ctx);
+
+#endif  // VOLEI_PUBLICA_SITE_PAGINAS_H_
