@@ -6,8 +6,8 @@
 # committed HEAD in /root/volei; the commands run there as root, in a UTF-8
 # locale. corre.sh is driven on a terminal through a short session
 # (scripts/sessao_curta.py: account, login, one result, save, out) and the
-# season's files must then hold that result; testa.sh must pass every test but
-# the heavy ones (CTest label pesado), which CI runs once on the machine itself.
+# season's files must then hold that result; testa.sh must pass every test, the
+# heavy ones (CTest label pesado) too: it runs as the README gives it.
 # The two roots share one package cache. Prints each step's time.
 # Usage: scripts/maquina_nova.sh [--suite SUITE] [testa-corre|corre-testa]...
 #   (default: Debian 12, bookworm, and both orders)
@@ -48,8 +48,8 @@ passo() {  # passo NAME COMMAND...: runs it and shows its time; its status
   return "$rc"
 }
 
-testa() {  # $1 the root; the heavy tests (label pesado) run once, in CI's own pass
-  raiz_corre "$1" sh -c 'cd volei && VOLEI_CTEST_ARGS="-LE pesado" scripts/testa.sh'
+testa() {  # $1 the root
+  raiz_corre "$1" sh -c 'cd volei && scripts/testa.sh'
 }
 
 # The short session through corre.sh, then the result in the season's files:
