@@ -28,10 +28,6 @@ std::string motivoTextoInvalido(const std::string& texto, const std::string& pro
   return "";
 }
 
-std::string conta(int n, const std::string& singular, const std::string& plural) {
-  return std::to_string(n) + " " + (n == 1 ? singular : plural);
-}
-
 int Repetidos::anterior(const std::string& chave, int linha) {
   const auto [i, novo] = linhas_.emplace(chave, linha);
   return novo ? 0 : i->second;

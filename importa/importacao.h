@@ -29,9 +29,6 @@ bool leInteiro(const std::string& texto, int minimo, int maximo, int& valor);
 // record of the file).
 std::string motivoTextoInvalido(const std::string& texto, const std::string& proibidos);
 
-// "1 jogo alterado", "3 jogos alterados": a count with the singular or plural.
-std::string conta(int n, const std::string& singular, const std::string& plural);
-
 // The records of a file keyed by what they name, to refuse a record given twice.
 class Repetidos {
  public:

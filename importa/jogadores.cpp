@@ -11,6 +11,7 @@
 #include "importa/colunas.h"
 #include "model/aritmetica.h"
 #include "publica/dados/colunas_csv.h"
+#include "publica/texto.h"
 
 namespace {
 
@@ -69,9 +70,9 @@ class VerificaJogadores {
     verificaTotaisDosJogos();
     if (!r_.recusas.empty()) return r_;
     aplica();
-    r_.contagem = conta(adicionados_, "jogador adicionado", "jogadores adicionados") + ", " +
-                  conta(alterados_, "alterado", "alterados") + ", " +
-                  conta(inalterados_, "sem alteracoes", "sem alteracoes");
+    r_.contagem = contagem(adicionados_, "jogador adicionado", "jogadores adicionados") + ", " +
+                  contagem(alterados_, "alterado", "alterados") + ", " +
+                  contagem(inalterados_, "sem alteracoes", "sem alteracoes");
     r_.altera = adicionados_ + alterados_ > 0;
     return r_;
   }

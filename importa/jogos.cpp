@@ -10,6 +10,7 @@
 #include "importa/colunas.h"
 #include "model/aritmetica.h"
 #include "publica/dados/colunas_csv.h"
+#include "publica/texto.h"
 
 namespace {
 
@@ -94,8 +95,8 @@ class VerificaJogos {
     for (const RegistoCsv& registo : folha_.registos) verifica(registo);
     if (!r_.recusas.empty()) return r_;
     aplica();
-    r_.contagem = conta(alterados_, "jogo alterado", "jogos alterados") + ", " +
-                  conta(inalterados_, "sem alteracoes", "sem alteracoes");
+    r_.contagem = contagem(alterados_, "jogo alterado", "jogos alterados") + ", " +
+                  contagem(inalterados_, "sem alteracoes", "sem alteracoes");
     r_.altera = alterados_ > 0;
     return r_;
   }

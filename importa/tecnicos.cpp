@@ -6,6 +6,7 @@
 
 #include "importa/colunas.h"
 #include "publica/dados/colunas_csv.h"
+#include "publica/texto.h"
 
 namespace {
 
@@ -62,8 +63,9 @@ Importacao importaTecnicos(Campeonato& campeonato, const FolhaCsv& folha) {
   if (!r.recusas.empty()) return r;
   for (const Novo& n : novos) equipas[n.equipa].acrescentaStaff(n.nome, n.funcao);
   campeonato.setEquipas(std::move(equipas));
-  r.contagem = conta(static_cast<int>(novos.size()), "membro adicionado", "membros adicionados") +
-               ", " + conta(inalterados, "sem alteracoes", "sem alteracoes");
+  r.contagem =
+      contagem(static_cast<int>(novos.size()), "membro adicionado", "membros adicionados") + ", " +
+      contagem(inalterados, "sem alteracoes", "sem alteracoes");
   r.altera = !novos.empty();
   return r;
 }
