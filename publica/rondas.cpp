@@ -1,5 +1,6 @@
 #include "publica/rondas.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -65,4 +66,26 @@ std::vector<std::pair<int, int>> parciais(const Jogo& jogo) {
 
 bool dataConhecida(const std::string& data) {
   return !data.empty() && data != kSemDataJornada && data != kSemDataEliminatoria;
+}
+
+std::vector<Equipa> equipasNaOrdem(const std::vector<Equipa>& equipas,
+                                   const std::vector<std::string>& ordem) {
+  std::vector<Equipa> ordenadas;
+  for (const std::string& nome : ordem)
+    for (const Equipa& e : equipas)
+      if (e.getNome() == nome) {
+        ordenadas.push_back(e);
+        break;
+      }
+  return ordenadas.size() == equipas.size() ? ordenadas : equipas;
+}
+
+std::vector<Equipa> classificacaoAte(const std::vector<Equipa>& ordem,
+                                     const std::vector<Jornada>& jornadas, std::size_t k) {
+  Campeonato parcial(
+      "", ordem,
+      std::vector<Jornada>(jornadas.begin(), jornadas.begin() + std::min(k, jornadas.size())));
+  parcial.actualizaEquipas();
+  parcial.ordenaEquipas();
+  return parcial.getEquipas();
 }

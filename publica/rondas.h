@@ -1,6 +1,8 @@
 // The season's rounds as the exports list them: the regular matchdays, then the
 // playoff rounds, then the playout rounds, each with its phase, its number
 // within the phase and its title. CSV, JSON and iCal all walk this one list.
+// Also what every output asks of the rounds: which have results, the sets of a
+// game, the league table as it stood after a matchday.
 #ifndef VOLEI_PUBLICA_RONDAS_H_
 #define VOLEI_PUBLICA_RONDAS_H_
 
@@ -9,7 +11,15 @@
 #include <vector>
 
 #include "model/volei.h"
-#include "publica/site/nomes.h"
+
+// The phase a round belongs to: the regular season, or the bracket (the
+// model's Chave) of a knockout round.
+enum class Fase { kRegular, kPlayoff, kPlayout };
+
+// The phase of the rounds of bracket chave.
+constexpr Fase faseDe(Chave chave) {
+  return chave == Chave::kPlayoff ? Fase::kPlayoff : Fase::kPlayout;
+}
 
 // "jornada", "playoff" or "playout": the phase as the exported files name it.
 const char* nomeFase(Fase fase);
@@ -42,5 +52,16 @@ bool dataConhecida(const std::string& data);
 // Whether an outcome of the season (champion, relegated team) is decided: the
 // championship holds the placeholder team until it is.
 bool decidido(const Equipa& equipa);
+
+// The teams of equipas in the order of the names in ordem (the team file's);
+// equipas as they are when ordem does not name each of them once.
+std::vector<Equipa> equipasNaOrdem(const std::vector<Equipa>& equipas,
+                                   const std::vector<std::string>& ordem);
+
+// The league table after matchdays 1..k: the counters recounted from those
+// matchdays alone, the teams ordered as the table orders them, ties keeping
+// the order of ordem.
+std::vector<Equipa> classificacaoAte(const std::vector<Equipa>& ordem,
+                                     const std::vector<Jornada>& jornadas, std::size_t k);
 
 #endif  // VOLEI_PUBLICA_RONDAS_H_

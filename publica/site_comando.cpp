@@ -1,5 +1,6 @@
 // volei-publica site: the season's whole web site, written to --saida.
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "publica/site/endereco.h"
 #include "publica/site/exportacoes.h"
 #include "publica/site/historia.h"
+#include "publica/site/pagina.h"
 #include "publica/site/site.h"
 #include "publica/subcomandos.h"
 #include "publica/texto.h"
@@ -83,6 +85,16 @@ void registaSite(CLI::App& comando, OpcoesComando& opcoes) {
 }
 
 namespace {
+
+// The posters' PNG files as links by section (prefixo + nome + ".png",
+// texts "Resultados (quadrado)"), for the matchdays page.
+std::map<std::string, std::vector<Ligacao>> ligacoesCartazes(const std::vector<Cartaz>& cartazes,
+                                                             const std::string& prefixo) {
+  std::map<std::string, std::vector<Ligacao>> ligacoes;
+  for (const Cartaz& c : cartazes)
+    ligacoes[c.seccao].push_back({c.assunto + " (" + c.formato + ")", prefixo + c.nome + ".png"});
+  return ligacoes;
+}
 
 // The season's posters under the site's cartazes/, with their links; false
 // after printing the reason.

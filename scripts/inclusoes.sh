@@ -4,8 +4,11 @@
 # and table-format helpers (ui/consola.h, ui/formato.h), and nothing from
 # persistence/ (the model's file members live there, not the other way round).
 # Inside publica/, the rooms that render (site/, dados/, cartazes/) include
-# from publica/ itself only the shared helpers, never the command line, and
-# the data files (dados/) nothing of the site or the posters.
+# from publica/ itself only the shared helpers, never the command line; the
+# shared helpers include nothing of publica/ but each other; the data files
+# (dados/) include nothing of the site or the posters, and the posters nothing
+# of the site or the data files (the site gets the posters as links from its
+# subcommand, and nothing of the posters itself).
 # Prints every include that breaks them, with its file and line; exit status 1
 # when there is one.
 set -euo pipefail
@@ -13,12 +16,14 @@ cd "$(dirname "$0")/.."
 
 falhou=0
 
-# verifica PASTA ORIGEM PERMITIDOS: the includes of ORIGEM/ headers in PASTA's
-# tracked sources, other than the headers matched by the extended regex
-# PERMITIDOS.
+# verifica PASTA ORIGEM PERMITIDOS [FICHEIROS...]: the includes of ORIGEM/
+# headers in PASTA's tracked sources (or only in the pathspecs FICHEIROS),
+# other than the headers matched by the extended regex PERMITIDOS.
 verifica() {
   local pasta=$1 origem=$2 permitidos=$3 achados
-  achados=$(git ls-files -z "$pasta/*.cpp" "$pasta/*.h" |
+  shift 3
+  (($# > 0)) || set -- "$pasta/*.cpp" "$pasta/*.h"
+  achados=$(git ls-files -z "$@" |
     xargs -0 -r grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*\"$origem/" |
     grep -vE "\"$origem/($permitidos)\"" || true)
   if [[ -n $achados ]]; then
@@ -34,11 +39,19 @@ verifica model ui 'consola\.h|formato\.h'
 verifica model persistence '^$'
 verifica importa ui '^$'
 
-comuns='apuramento\.h|colunas_classificacao\.h|datas\.h|desenho\.h|rondas\.h|saida\.h|texto\.h'
+ajudas=(apuramento colunas_classificacao datas desenho rondas saida texto)
+comuns=$(printf '%s\\.h|' "${ajudas[@]}")
+comuns=${comuns%|}
 for sala in site dados cartazes; do
   verifica "publica/$sala" publica "(site|dados|cartazes)/.*|$comuns"
 done
+fontes_ajudas=()
+for a in "${ajudas[@]}"; do fontes_ajudas+=("publica/$a.cpp" "publica/$a.h"); done
+verifica publica publica "$comuns" "${fontes_ajudas[@]}"
 verifica publica/dados publica/site '^$'
 verifica publica/dados publica/cartazes '^$'
+verifica publica/cartazes publica/site '^$'
+verifica publica/cartazes publica/dados '^$'
+verifica publica/site publica/cartazes '^$'
 
 exit "$falhou"

@@ -9,7 +9,6 @@
 #include "publica/cartazes/desenhos.h"
 #include "publica/cartazes/rasterizacao.h"
 #include "publica/rondas.h"
-#include "publica/site/grafico.h"
 
 namespace {
 
@@ -128,12 +127,4 @@ bool juntaCartazes(const std::vector<Cartaz>& cartazes, const std::string& prefi
     ficheiros[prefixo + cartazes[i].nome + ".png"] = std::move(pngs[i]);
   }
   return true;
-}
-
-std::map<std::string, std::vector<Ligacao>> ligacoesCartazes(const std::vector<Cartaz>& cartazes,
-                                                             const std::string& prefixo) {
-  std::map<std::string, std::vector<Ligacao>> ligacoes;
-  for (const Cartaz& c : cartazes)
-    ligacoes[c.seccao].push_back({c.assunto + " (" + c.formato + ")", prefixo + c.nome + ".png"});
-  return ligacoes;
 }

@@ -6,13 +6,11 @@
 #ifndef VOLEI_PUBLICA_CARTAZES_CARTAZES_H_
 #define VOLEI_PUBLICA_CARTAZES_CARTAZES_H_
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "model/volei.h"
 #include "publica/saida.h"
-#include "publica/site/pagina.h"
 
 // A poster's shape in pixels, and the word that names it in files and options.
 struct FormatoCartaz {
@@ -53,11 +51,6 @@ std::vector<Cartaz> desenhaCartazes(const Campeonato& campeonato, const PedidoCa
 // ficheiros; false, with the reason in erro, when one cannot be rendered.
 bool juntaCartazes(const std::vector<Cartaz>& cartazes, const std::string& prefixo,
                    ConteudosSaida& ficheiros, std::string& erro);
-
-// The posters' PNG files as links by section (prefixo + nome + ".png",
-// texts "Resultados (quadrado)"), for the matchdays page.
-std::map<std::string, std::vector<Ligacao>> ligacoesCartazes(const std::vector<Cartaz>& cartazes,
-                                                             const std::string& prefixo);
 
 // Every pair of colours the posters draw text in: text, background.
 struct ParCores {

@@ -6,6 +6,7 @@
 
 #include "publica/apuramento.h"
 #include "publica/colunas_classificacao.h"
+#include "publica/rondas.h"
 #include "publica/site/grafico.h"
 #include "publica/site/paginas.h"
 #include "publica/texto.h"

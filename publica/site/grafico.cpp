@@ -25,28 +25,6 @@ std::size_t caracteres(const std::string& utf8) {
 
 }  // namespace
 
-std::vector<Equipa> equipasNaOrdem(const std::vector<Equipa>& equipas,
-                                   const std::vector<std::string>& ordem) {
-  std::vector<Equipa> ordenadas;
-  for (const std::string& nome : ordem)
-    for (const Equipa& e : equipas)
-      if (e.getNome() == nome) {
-        ordenadas.push_back(e);
-        break;
-      }
-  return ordenadas.size() == equipas.size() ? ordenadas : equipas;
-}
-
-std::vector<Equipa> classificacaoAte(const std::vector<Equipa>& ordem,
-                                     const std::vector<Jornada>& jornadas, std::size_t k) {
-  Campeonato parcial(
-      "", ordem,
-      std::vector<Jornada>(jornadas.begin(), jornadas.begin() + std::min(k, jornadas.size())));
-  parcial.actualizaEquipas();
-  parcial.ordenaEquipas();
-  return parcial.getEquipas();
-}
-
 std::vector<std::vector<int>> posicoesPorJornada(const std::vector<Equipa>& ordem,
                                                  const std::vector<Jornada>& jornadas) {
   const std::size_t colunas = ultimaComResultado(jornadas);

@@ -9,17 +9,6 @@
 
 #include "model/volei.h"
 
-// The teams of equipas in the order of the names in ordem (the team file's);
-// equipas as they are when ordem does not name each of them once.
-std::vector<Equipa> equipasNaOrdem(const std::vector<Equipa>& equipas,
-                                   const std::vector<std::string>& ordem);
-
-// The league table after matchdays 1..k: the counters recounted from those
-// matchdays alone, the teams ordered as the table orders them, ties keeping
-// the order of ordem.
-std::vector<Equipa> classificacaoAte(const std::vector<Equipa>& ordem,
-                                     const std::vector<Jornada>& jornadas, std::size_t k);
-
 // posicoes[e][k]: the place (from 1) of team ordem[e] after matchdays 1..k+1,
 // for k up to the last matchday with a result. Each column recounts the
 // counters from those matchdays alone and orders the teams as the league

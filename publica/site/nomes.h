@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/volei.h"
+#include "publica/rondas.h"
 
 // A name as a file-name part: accented Latin letters lose their accents, every
 // other run of characters that is not a letter or digit becomes one "-", no "-"
@@ -19,15 +20,6 @@ std::string parteDeNome(std::string_view nome);
 // Each team's page, "equipas/NOME.html", by team name; two names that give the
 // same part get "-2", "-3", ... in list order.
 std::map<std::string, std::string> paginasEquipas(const std::vector<Equipa>& equipas);
-
-// The phase a round belongs to: the regular season, or the bracket (the
-// model's Chave) of a knockout round.
-enum class Fase { kRegular, kPlayoff, kPlayout };
-
-// The phase of the rounds of bracket chave.
-constexpr Fase faseDe(Chave chave) {
-  return chave == Chave::kPlayoff ? Fase::kPlayoff : Fase::kPlayout;
-}
 
 // The game sheet of game g (from 0) of round r (from 0; for the regular season,
 // matchday r + 1): "fichas/jornada-01-jogo-1.html", "fichas/playoff-1-jogo-2.html",
