@@ -1,6 +1,7 @@
 #include "persistence/epoca.h"
 
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -11,10 +12,11 @@
 
 namespace {
 
-// One reading of the season's files into campeonato; false, with erro, when
-// the team file cannot be read. The files are opened here and their streams
-// handed to the readers, which then print nothing whatever the files hold.
-bool leFicheiros(const std::string& pasta, Campeonato& campeonato, std::string& erro) {
+// One reading of the season's files into lida (its season and the team file's
+// order); false, with erro, when the team file cannot be read. The files are
+// opened here and their streams handed to the readers, which then print
+// nothing whatever the files hold.
+bool leFicheiros(const std::string& pasta, EpocaLida& lida, std::string& erro) {
   const std::string equipas = pasta + "/" + ficheiros::kEquipas;
   std::ifstream em_equipas(equipas, std::ios::binary);
   struct stat info;
@@ -22,8 +24,11 @@ bool leFicheiros(const std::string& pasta, Campeonato& campeonato, std::string& 
     erro = "Nao foi possivel ler " + equipas;
     return false;
   }
+  Campeonato& campeonato = lida.campeonato;
   campeonato = Campeonato(kEpoca, {}, {});
   campeonato.carregarEquipas(em_equipas);
+  lida.ordem_ficheiro.clear();
+  for (const Equipa& e : campeonato.getEquipas()) lida.ordem_ficheiro.push_back(e.getNome());
   // A matchday file that cannot be read gives no matchdays.
   std::ifstream em_jornadas(pasta + "/" + ficheiros::kJornadas, std::ios::binary);
   campeonato.carregarJornadas(em_jornadas);
@@ -36,22 +41,26 @@ bool leFicheiros(const std::string& pasta, Campeonato& campeonato, std::string& 
 
 }  // namespace
 
-bool leEpoca(const std::string& pasta, Campeonato& campeonato, std::string& erro,
+bool leEpoca(const std::string& pasta, EpocaLida& lida, std::string& erro,
              const std::function<void()>& tambem) {
   struct stat info;
   if (stat(pasta.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
     erro = "Pasta da epoca nao encontrada: " + pasta;
     return false;
   }
-  bool lida = false;
-  Campeonato lido;
+  bool leu = false;
+  EpocaLida lido;
   std::vector<std::string> nomes(ficheiros::kEpoca.begin(), ficheiros::kEpoca.end());
   nomes.push_back(ficheiros::kArquivo);  // a new archive comes with a new season
-  switch (registo::leSemMistura(pasta, nomes, [&] {
-    erro.clear();
-    lida = leFicheiros(pasta, lido, erro);
-    if (lida && tambem) tambem();
-  })) {
+  std::vector<registo::Identidade> identidades;
+  switch (registo::leSemMistura(
+      pasta, nomes,
+      [&] {
+        erro.clear();
+        leu = leFicheiros(pasta, lido, erro);
+        if (leu && tambem) tambem();
+      },
+      &identidades)) {
     case registo::Leitura::kInteira:
       break;
     case registo::Leitura::kPorConcluir:
@@ -63,11 +72,25 @@ bool leEpoca(const std::string& pasta, Campeonato& campeonato, std::string& erro
       erro = "A epoca em " + pasta + " mudou a cada leitura: tente de novo";
       return false;
   }
-  if (!lida) return false;
-  campeonato = lido;
+  if (!leu) return false;
+  // The season's files as that reading found them (the archive's entry left
+  // out).
+  for (std::size_t i = 0; i < ficheiros::kEpoca.size(); ++i)
+    if (identidades[i].existe && identidades[i].modificado.tv_sec > lido.carimbo)
+      lido.carimbo = identidades[i].modificado.tv_sec;
+  Campeonato& campeonato = lido.campeonato;
   campeonato.actualizaEquipas();
   campeonato.ordenaEquipas();
   campeonato.actualizaJogadores();
+  lida = std::move(lido);
+  return true;
+}
+
+bool leEpoca(const std::string& pasta, Campeonato& campeonato, std::string& erro,
+             const std::function<void()>& tambem) {
+  EpocaLida lida;
+  if (!leEpoca(pasta, lida, erro, tambem)) return false;
+  campeonato = std::move(lida.campeonato);
   return true;
 }
 

@@ -4,12 +4,30 @@
 #ifndef VOLEI_PERSISTENCE_EPOCA_H_
 #define VOLEI_PERSISTENCE_EPOCA_H_
 
+#include <ctime>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/volei.h"
 
-// Reads the season in folder pasta into campeonato (replacing what it held):
+// A season as one reading of its folder gave it (leEpoca): everything the
+// companions' outputs take from the folder, all from the same save, so that
+// no output opens, stats or decodes a file. Filled whole by leEpoca.
+struct EpocaLida {
+  // The season, its table recounted and ordered as the console shows it.
+  Campeonato campeonato;
+  // The teams' names in the team file's order, as that reading read the file
+  // (before the table was ordered): the table's and the chart's ties break in
+  // it.
+  std::vector<std::string> ordem_ficheiro;
+  // The latest modification time of the season's files (ficheiros::kEpoca)
+  // as that reading found them; 0 when there is none. The calendars' DTSTAMP
+  // and the feed's time stamp: the same files give the same bytes.
+  std::time_t carimbo = 0;
+};
+
+// Reads the season in folder pasta into lida (replacing what it held):
 // its name (kEpoca, as the program names it), its teams and matchdays, the
 // knockout rounds that count (Campeonato::lerEliminatorias), then the recount
 // and order of the league table and the players' points as the championship
@@ -25,13 +43,17 @@
 // (registo::leSemMistura). What it returns is therefore the season as one
 // completed save (or start-up) left it. tambem, when given, reads more of
 // pasta in the same reading (after the season's files, and again with them),
-// so that it comes from the same save: the site's team file order, its
-// archived seasons; it must leave its results whole on every run.
+// so that it comes from the same save (the site's archived seasons); it must
+// leave its results whole on every run.
 //
 // False, with a message in erro, when pasta is not a folder that can be read,
 // its team file cannot be read, it holds a save killed half-way (which the
 // program's next start there finishes), or saves followed each other through
 // every one of registo::kTentativas readings.
+bool leEpoca(const std::string& pasta, EpocaLida& lida, std::string& erro,
+             const std::function<void()>& tambem = nullptr);
+// The same reading when only the season is wanted (volei-importa): campeonato
+// is lida.campeonato, and is left as it was on failure.
 bool leEpoca(const std::string& pasta, Campeonato& campeonato, std::string& erro,
              const std::function<void()>& tambem = nullptr);
 

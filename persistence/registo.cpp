@@ -393,22 +393,6 @@ void defineAvisoDeEspera(void (*aviso)()) { aviso_espera = aviso; }
 
 namespace {
 
-// What tells one file apart from the one a save renames over it.
-struct Identidade {
-  bool existe = false;
-  dev_t dispositivo = 0;
-  ino_t inode = 0;
-  off_t tamanho = 0;
-  timespec modificado{};
-  timespec mudado{};
-  bool operator==(const Identidade& o) const {
-    return existe == o.existe && dispositivo == o.dispositivo && inode == o.inode &&
-           tamanho == o.tamanho && modificado.tv_sec == o.modificado.tv_sec &&
-           modificado.tv_nsec == o.modificado.tv_nsec && mudado.tv_sec == o.mudado.tv_sec &&
-           mudado.tv_nsec == o.mudado.tv_nsec;
-  }
-};
-
 std::vector<Identidade> identidades(const std::string& pasta,
                                     const std::vector<std::string>& nomes) {
   std::vector<Identidade> r;
@@ -438,7 +422,7 @@ bool comRegisto(const std::string& pasta, bool& velho) {
 }  // namespace
 
 Leitura leSemMistura(const std::string& pasta, const std::vector<std::string>& nomes,
-                     const std::function<void()>& le) {
+                     const std::function<void()>& le, std::vector<Identidade>* lidas) {
   for (int tentativa = 0; tentativa < kTentativas;) {
     // The identities first, then the record: a save whose renames were still
     // going on when they were taken shows its record now or its renames in
@@ -451,7 +435,10 @@ Leitura leSemMistura(const std::string& pasta, const std::vector<std::string>& n
       continue;
     }
     le();
-    if (identidades(pasta, nomes) == antes) return Leitura::kInteira;
+    if (identidades(pasta, nomes) == antes) {
+      if (lidas != nullptr) *lidas = antes;
+      return Leitura::kInteira;
+    }
     ++tentativa;
   }
   return Leitura::kSempreAMudar;

@@ -137,6 +137,23 @@ inline constexpr int kTentativas = 100;
 // lives for its renames only.
 inline constexpr int kSegundosRegisto = 5;
 
+// What tells one file apart from the one a save renames over it, as stat
+// gives it; existe false (and the rest 0) for a missing file.
+struct Identidade {
+  bool existe = false;
+  dev_t dispositivo = 0;
+  ino_t inode = 0;
+  off_t tamanho = 0;
+  timespec modificado{};
+  timespec mudado{};
+  bool operator==(const Identidade& o) const {
+    return existe == o.existe && dispositivo == o.dispositivo && inode == o.inode &&
+           tamanho == o.tamanho && modificado.tv_sec == o.modificado.tv_sec &&
+           modificado.tv_nsec == o.modificado.tv_nsec && mudado.tv_sec == o.mudado.tv_sec &&
+           mudado.tv_nsec == o.mudado.tv_nsec;
+  }
+};
+
 // Reads files nomes of folder pasta through le, as one save left them, without
 // any lock, so a save never waits for a reader: takes the files' identities
 // (device, inode, size, times; or their absence), waits while a save's record
@@ -145,9 +162,11 @@ inline constexpr int kSegundosRegisto = 5;
 // again (up to kTentativas times). Since a save renames its files only while
 // its record stands, le never sees two saves' files together. le must read
 // only nomes and leave its results whole on every run. Nothing in pasta is
-// written, finished or removed.
+// written, finished or removed. When the reading is whole and lidas is given,
+// it receives the identities of nomes, in order, that le ran between (the
+// same before and after it): the files as the reading read them.
 Leitura leSemMistura(const std::string& pasta, const std::vector<std::string>& nomes,
-                     const std::function<void()>& le);
+                     const std::function<void()>& le, std::vector<Identidade>* lidas = nullptr);
 
 }  // namespace registo
 

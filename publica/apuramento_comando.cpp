@@ -8,8 +8,9 @@
 void registaApuramento(CLI::App& comando, OpcoesComando& opcoes) { registaPasta(comando, opcoes); }
 
 int executaApuramento(const OpcoesComando& opcoes) {
-  Campeonato campeonato;
-  if (!carregaEpoca(opcoes, campeonato)) return kFalha;
+  EpocaLida lida;
+  if (!carregaEpoca(opcoes, lida)) return kFalha;
+  const Campeonato& campeonato = lida.campeonato;
   const std::vector<ApuramentoEquipa> linhas = calculaApuramento(campeonato);
   if (linhas.empty()) {
     // carregaEpoca refused a season with no team.

@@ -36,12 +36,11 @@ void registaCartazes(CLI::App& comando, OpcoesComando& opcoes) {
 }
 
 int executaCartazes(const OpcoesComando& opcoes) {
-  Campeonato campeonato;
+  EpocaLida lida;
+  if (!carregaEpoca(opcoes, lida)) return kFalha;
+  const Campeonato& campeonato = lida.campeonato;
   PedidoCartazes pedido;
-  // The team file's order from the same save as the season.
-  if (!carregaEpoca(opcoes, campeonato,
-                    [&] { pedido.ordem_ficheiro = ordemDoFicheiro(opcoes.pasta); }))
-    return kFalha;
+  pedido.ordem_ficheiro = lida.ordem_ficheiro;
   const std::size_t jornadas = campeonato.getJornadas().size();
   if (opcoes.jornada != 0 && static_cast<std::size_t>(opcoes.jornada) > jornadas) {
     mensagemErro("--jornada: a epoca nao tem a jornada " + std::to_string(opcoes.jornada) +

@@ -7,7 +7,6 @@
 #include "publica/dados/ical.h"
 #include "publica/dados/json.h"
 #include "publica/saida.h"
-#include "publica/site/exportacoes.h"
 #include "publica/subcomandos.h"
 
 namespace {
@@ -38,8 +37,9 @@ void registaCsv(CLI::App& comando, OpcoesComando& opcoes) {
 }
 
 int executaCsv(const OpcoesComando& opcoes) {
-  Campeonato campeonato;
-  if (!carregaEpoca(opcoes, campeonato)) return kFalha;
+  EpocaLida lida;
+  if (!carregaEpoca(opcoes, lida)) return kFalha;
+  const Campeonato& campeonato = lida.campeonato;
   const ConteudosSaida ficheiros = ficheirosCsv(campeonato, opcoes.separador[0]);
   const std::string saida = destinoSaida(opcoes, kPastaCsv);
   std::string erro;
@@ -60,8 +60,9 @@ void registaJson(CLI::App& comando, OpcoesComando& opcoes) {
 }
 
 int executaJson(const OpcoesComando& opcoes) {
-  Campeonato campeonato;
-  if (!carregaEpoca(opcoes, campeonato)) return kFalha;
+  EpocaLida lida;
+  if (!carregaEpoca(opcoes, lida)) return kFalha;
+  const Campeonato& campeonato = lida.campeonato;
   return gravaExportacao(opcoes, kJsonEpoca, textoJson(campeonato, calculaApuramento(campeonato)),
                          "Ficheiro JSON")
              ? kSucesso
@@ -79,12 +80,13 @@ void registaIcal(CLI::App& comando, OpcoesComando& opcoes) {
 }
 
 int executaIcal(const OpcoesComando& opcoes) {
-  Campeonato campeonato;
-  if (!carregaEpoca(opcoes, campeonato)) return kFalha;
+  EpocaLida lida;
+  if (!carregaEpoca(opcoes, lida)) return kFalha;
+  const Campeonato& campeonato = lida.campeonato;
   std::string equipa;
   if (!opcoes.equipa.empty() && !equipaDaOpcao(campeonato, "--equipa", opcoes.equipa, equipa))
     return kUsoErrado;
-  const Calendario calendario = calendarioIcal(campeonato, equipa, ultimaAlteracao(opcoes.pasta));
+  const Calendario calendario = calendarioIcal(campeonato, equipa, lida.carimbo);
   if (!calendario.sem_data.empty()) {
     std::cerr << "Jogos sem data valida, fora do calendario:\n";
     for (const std::string& jogo : calendario.sem_data) std::cerr << "  " << jogo << "\n";

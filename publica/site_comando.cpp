@@ -30,9 +30,9 @@ std::vector<EpocaArquivada> leArquivadas(const std::string& pasta,
   std::vector<EpocaArquivada> epocas;
   avisos.clear();
   for (const std::string& nome : epocasArquivadas(pasta)) {
-    EpocaArquivada e{nome, Campeonato(kEpoca, {}, {})};
+    EpocaArquivada e{nome, {}};
     std::string erro;
-    if (leEpoca(pasta + "/" + ficheiros::kArquivo + "/" + nome, e.campeonato, erro))
+    if (leEpoca(pasta + "/" + ficheiros::kArquivo + "/" + nome, e.epoca, erro))
       epocas.push_back(std::move(e));
     else
       avisos.push_back("aviso: epoca arquivada ignorada: " + erro);
@@ -40,20 +40,21 @@ std::vector<EpocaArquivada> leArquivadas(const std::string& pasta,
   return epocas;
 }
 
-// An archived season's full site, with its data files, under its prefix.
-void juntaSiteArquivada(const std::string& pasta, const std::string& url, const EpocaArquivada& e,
+// An archived season's full site, with its data files, under its prefix: its
+// own tie order and time stamp, as its reading gave them.
+void juntaSiteArquivada(const std::string& url, const EpocaArquivada& e,
                         ConteudosSaida& ficheiros) {
-  const std::string origem = pasta + "/" + ficheiros::kArquivo + "/" + e.nome;
+  const Campeonato& campeonato = e.epoca.campeonato;
   OpcoesSite opcoes;
   opcoes.prefixo = prefixoArquivada(e.nome);
   opcoes.url = url;
-  opcoes.carimbo = ultimaAlteracao(origem);
+  opcoes.carimbo = e.epoca.carimbo;
   opcoes.paginas_topo = ligacoesHistoria(true);
-  opcoes.ordem_ficheiro = ordemDoFicheiro(origem);
-  opcoes.apuramento = calculaApuramento(e.campeonato);
+  opcoes.ordem_ficheiro = e.epoca.ordem_ficheiro;
+  opcoes.apuramento = calculaApuramento(campeonato);
   opcoes.transferencias =
-      juntaExportacoes(e.campeonato, opcoes.apuramento, opcoes.carimbo, opcoes.prefixo, ficheiros);
-  renderizaSite(e.campeonato, opcoes, ficheiros);
+      juntaExportacoes(campeonato, opcoes.apuramento, opcoes.carimbo, opcoes.prefixo, ficheiros);
+  renderizaSite(campeonato, opcoes, ficheiros);
 }
 
 }  // namespace
@@ -117,17 +118,16 @@ bool juntaCartazesSite(const Campeonato& campeonato, OpcoesSite& opcoes_site,
 }  // namespace
 
 int executaSite(const OpcoesComando& opcoes) {
-  Campeonato campeonato;
-  OpcoesSite opcoes_site;
+  EpocaLida lida;
   std::vector<EpocaArquivada> arquivadas;
   std::vector<std::string> avisos;
-  // The file order, the times and the archive from the same save as the season.
-  if (!carregaEpoca(opcoes, campeonato, [&] {
-        opcoes_site.ordem_ficheiro = ordemDoFicheiro(opcoes.pasta);
-        opcoes_site.carimbo = ultimaAlteracao(opcoes.pasta);
-        arquivadas = leArquivadas(opcoes.pasta, avisos);
-      }))
+  // The archive from the same save as the season.
+  if (!carregaEpoca(opcoes, lida, [&] { arquivadas = leArquivadas(opcoes.pasta, avisos); }))
     return kFalha;
+  const Campeonato& campeonato = lida.campeonato;
+  OpcoesSite opcoes_site;
+  opcoes_site.ordem_ficheiro = lida.ordem_ficheiro;
+  opcoes_site.carimbo = lida.carimbo;
   for (const std::string& aviso : avisos) mensagemErro(aviso);
   if (!opcoes.destaque.empty() &&
       !equipaDaOpcao(campeonato, "--destaque", opcoes.destaque, opcoes_site.destaque))
@@ -141,8 +141,7 @@ int executaSite(const OpcoesComando& opcoes) {
   opcoes_site.transferencias = juntaExportacoes(
       campeonato, opcoes_site.apuramento, opcoes_site.carimbo, opcoes_site.prefixo, ficheiros);
   renderizaSite(campeonato, opcoes_site, ficheiros);
-  for (const EpocaArquivada& e : arquivadas)
-    juntaSiteArquivada(opcoes.pasta, opcoes.url, e, ficheiros);
+  for (const EpocaArquivada& e : arquivadas) juntaSiteArquivada(opcoes.url, e, ficheiros);
   if (!arquivadas.empty()) renderizaHistoria(campeonato, opcoes_site, arquivadas, ficheiros);
   if (!opcoes.url.empty()) ficheiros[kMapaSite] = mapaSite(opcoes.url, ficheiros);
   const std::string saida = destinoSaida(opcoes, kPastaSite);

@@ -1,10 +1,7 @@
 #include "publica/subcomandos.h"
 
-#include <fstream>
 #include <iostream>
 
-#include "persistence/epoca.h"
-#include "persistence/ficheiros.h"
 #include "publica/dados/csv.h"
 #include "publica/dados/ical.h"
 #include "publica/dados/json.h"
@@ -40,17 +37,16 @@ void mensagemErro(const std::string& mensagem) {
   std::cerr << "volei-publica: " << mensagem << std::endl;
 }
 
-bool carregaEpoca(const OpcoesComando& opcoes, Campeonato& campeonato,
+bool carregaEpoca(const OpcoesComando& opcoes, EpocaLida& lida,
                   const std::function<void()>& tambem) {
   std::string erro;
-  campeonato = Campeonato(kEpoca, {}, {});
-  if (!leEpoca(opcoes.pasta, campeonato, erro, tambem)) {
+  if (!leEpoca(opcoes.pasta, lida, erro, tambem)) {
     mensagemErro(erro);
     return false;
   }
   // A team file that reads as no team (damaged, say): no output replaces a
   // good one with an empty league.
-  if (campeonato.getEquipas().empty()) {
+  if (lida.campeonato.getEquipas().empty()) {
     mensagemErro("a epoca nao tem equipas");
     return false;
   }
@@ -74,13 +70,4 @@ bool equipaDaOpcao(const Campeonato& campeonato, const std::string& opcao, const
   }
   equipa = e->getNome();
   return true;
-}
-
-std::vector<std::string> ordemDoFicheiro(const std::string& pasta) {
-  std::ifstream in(pasta + "/" + ficheiros::kEquipas, std::ios::binary);
-  Campeonato lido;
-  lido.carregarEquipas(in);
-  std::vector<std::string> ordem;
-  for (const Equipa& e : lido.getEquipas()) ordem.push_back(e.getNome());
-  return ordem;
 }

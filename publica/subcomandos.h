@@ -13,6 +13,7 @@
 
 #include "comandos/linha_comandos.h"
 #include "model/volei.h"
+#include "persistence/epoca.h"
 
 // The options of every subcommand, filled by CLI11; each subcommand registers
 // the ones it takes.
@@ -53,9 +54,11 @@ void registaSaida(CLI::App& comando, OpcoesComando& opcoes, const std::string& a
 void mensagemErro(const std::string& mensagem);
 
 // Reads the season in opcoes.pasta with leEpoca (read-only, the console's own
-// figures; tambem as there); false after printing the reason, also for a
-// season with no team, which no subcommand outputs.
-bool carregaEpoca(const OpcoesComando& opcoes, Campeonato& campeonato,
+// figures, the team file's order and the time stamp from the same reading;
+// tambem as there): what every output of the run is rendered from. False
+// after printing the reason, also for a season with no team, which no
+// subcommand outputs.
+bool carregaEpoca(const OpcoesComando& opcoes, EpocaLida& lida,
                   const std::function<void()>& tambem = nullptr);
 
 // Where the subcommand writes: --saida when given, else NOME inside the
@@ -67,11 +70,6 @@ std::string destinoSaida(const OpcoesComando& opcoes, const std::string& nome);
 // wrong command line).
 bool equipaDaOpcao(const Campeonato& campeonato, const std::string& opcao, const std::string& nome,
                    std::string& equipa);
-
-// The teams' names in the team file's order (ties of the table and the chart
-// break in it), read again with the program's own reader; leEpoca leaves the
-// teams in the table's order.
-std::vector<std::string> ordemDoFicheiro(const std::string& pasta);
 
 // ---- The subcommands' functions ----
 

@@ -1,27 +1,14 @@
 #include "publica/site/exportacoes.h"
 
-#include <sys/stat.h>
-
-#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "persistence/ficheiros.h"
 #include "publica/dados/csv.h"
 #include "publica/dados/ical.h"
 #include "publica/dados/json.h"
 #include "publica/site/nomes.h"
 #include "publica/texto.h"
-
-std::time_t ultimaAlteracao(const std::string& pasta) {
-  std::time_t ultima = 0;
-  for (const char* nome : ficheiros::kEpoca) {
-    struct stat info;
-    if (stat((pasta + "/" + nome).c_str(), &info) == 0) ultima = std::max(ultima, info.st_mtime);
-  }
-  return ultima;
-}
 
 std::vector<Ligacao> juntaExportacoes(const Campeonato& campeonato,
                                       const std::vector<ApuramentoEquipa>& apuramento,

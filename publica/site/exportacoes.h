@@ -14,17 +14,12 @@
 // The folder of the site that holds the data files.
 inline constexpr const char* kPastaDados = "dados/";
 
-// The latest modification time of the season's data files in pasta (teams,
-// matchdays, knockout rounds); 0 when none can be read. The calendars' DTSTAMP:
-// the same files give the same bytes.
-std::time_t ultimaAlteracao(const std::string& pasta);
-
 // Adds to saida, under prefixo + kPastaDados, the three CSV files (separated by
 // ","), the JSON document, the calendar of every game and one calendar per team
 // ("calendarios/NOME.ics"); returns the links to them, paths relative to the
 // site's root, for the site's list of files. apuramento is calculaApuramento
 // of the championship, computed once for the site and its JSON; carimbo is the
-// calendars' DTSTAMP.
+// calendars' DTSTAMP (EpocaLida::carimbo).
 std::vector<Ligacao> juntaExportacoes(const Campeonato& campeonato,
                                       const std::vector<ApuramentoEquipa>& apuramento,
                                       std::time_t carimbo, const std::string& prefixo,

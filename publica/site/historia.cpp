@@ -46,7 +46,7 @@ std::string seccao(const ContextoSite& ctx, const Pagina& pagina, const std::str
 // The context of an archived season's pages as seen from the history page:
 // its team pages are under its own prefix.
 ContextoSite contextoArquivada(const EpocaArquivada& e, const OpcoesSite& opcoes) {
-  ContextoSite ctx(e.campeonato, opcoes);
+  ContextoSite ctx(e.epoca.campeonato, opcoes);
   for (auto& [nome, caminho] : ctx.paginas_equipas) caminho = prefixoArquivada(e.nome) + caminho;
   return ctx;
 }
@@ -85,10 +85,10 @@ void renderizaHistoria(const Campeonato& atual, const OpcoesSite& opcoes,
   std::string seccoes;
   for (auto e = arquivadas.rbegin(); e != arquivadas.rend(); ++e) {
     const ContextoSite ctx = contextoArquivada(*e, opcoes_arquivada);
-    honra += linhaHonra(
-        ctx, pagina,
-        "Época " + escapaHtml(e->campeonato.getEpoca()) + ", arquivada a " + dataDeArquivo(e->nome),
-        prefixoArquivada(e->nome) + "index.html");
+    honra += linhaHonra(ctx, pagina,
+                        "Época " + escapaHtml(e->epoca.campeonato.getEpoca()) + ", arquivada a " +
+                            dataDeArquivo(e->nome),
+                        prefixoArquivada(e->nome) + "index.html");
     seccoes += seccao(ctx, pagina, e->nome);
   }
   const std::string corpo = fmt::format(

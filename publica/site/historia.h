@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/volei.h"
+#include "persistence/epoca.h"
 #include "publica/saida.h"
 #include "publica/site/pagina.h"
 #include "publica/site/site.h"
@@ -17,11 +18,12 @@
 // The history page, at the top of the output.
 inline constexpr const char* kPaginaHistoria = "historia.html";
 
-// An archived season as leEpoca read it, under the name of its folder
-// ("AAAA-MM-DD_HH-MM-SS", maybe with a suffix "-2").
+// An archived season as leEpoca read it (its own tie order and time stamp),
+// under the name of its folder ("AAAA-MM-DD_HH-MM-SS", maybe with a suffix
+// "-2").
 struct EpocaArquivada {
   std::string nome;
-  Campeonato campeonato;
+  EpocaLida epoca;
 };
 
 // Where an archived season's site sits under the top of the output.

@@ -44,8 +44,8 @@ struct OpcoesSite {
   // for none: the pages' canonical links and link previews, and the feed's
   // links, are written only with it.
   std::string url;
-  // The latest change of the season's files (ultimaAlteracao): the feed's time
-  // stamp, so that the same files give the same bytes.
+  // The latest change of the season's files (EpocaLida::carimbo): the feed's
+  // time stamp, so that the same files give the same bytes.
   std::time_t carimbo = 0;
 };
 

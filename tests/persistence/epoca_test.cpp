@@ -1,11 +1,14 @@
 #include "persistence/epoca.h"
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -182,4 +185,87 @@ TEST(LeEpoca, NaoEsperaPorQuemGravaENuncaMisturaDuasGravacoes) {
   EXPECT_EQ(mistas, 0) << "de " << lidas << " leituras";
   close(canal[0]);
   close(canal[1]);
+}
+
+namespace {
+
+// Sets a file's modification (and access) time to segundos after the epoch.
+void poeHora(const std::string& nome, std::time_t segundos) {
+  const timeval horas[2] = {{segundos, 0}, {segundos, 0}};
+  ASSERT_EQ(utimes(nome.c_str(), horas), 0) << nome;
+}
+
+std::vector<std::string> nomesDe(const std::vector<Equipa>& equipas) {
+  std::vector<std::string> nomes;
+  for (const Equipa& e : equipas) nomes.push_back(e.getNome());
+  return nomes;
+}
+
+}  // namespace
+
+// The team file's order (the ties' order) and the time stamp come from the
+// reading that gave the season: the order as the team file was read, before
+// the table was ordered, and the latest modification time of the season's
+// files alone (not of the banners, the account or the archive).
+TEST(LeEpoca, OrdemDoFicheiroECarimboDaLeitura) {
+  PastaTemporaria pasta;
+  escreveEpocaAcabada();
+  pasta.escreve("textos.txt", "x");
+  fs::create_directory("arquivo");
+  poeHora("equipas.txt", 1000000000);
+  poeHora("jornadas.txt", 1200000000);
+  poeHora("textos.txt", 1300000000);
+  poeHora("arquivo", 1300000000);
+  EpocaLida lida;
+  std::string erro;
+  ASSERT_TRUE(leEpoca(".", lida, erro)) << erro;
+  const std::vector<std::string> ficheiro = nomesDe(ligaExemplo());
+  EXPECT_EQ(lida.ordem_ficheiro, ficheiro);
+  // The table's order is another (the away teams won every game).
+  EXPECT_NE(nomesDe(lida.campeonato.getEquipas()), ficheiro);
+  EXPECT_EQ(lida.campeonato.getEquipas()[0].getNome(), "Clube 02");
+  EXPECT_EQ(lida.carimbo, 1200000000);
+
+  // A knockout file is one of the season's files.
+  pasta.escreve("playoff.txt", "");
+  poeHora("playoff.txt", 1250000000);
+  ASSERT_TRUE(leEpoca(".", lida, erro)) << erro;
+  EXPECT_EQ(lida.carimbo, 1250000000);
+}
+
+// A save that replaces the team file while the season is being read makes the
+// reading start again: the order and the time stamp returned are those of the
+// reading that gave the season, the new file's, never the first reading's.
+TEST(LeEpoca, OrdemECarimboDaMesmaGravacaoQueAEpoca) {
+  PastaTemporaria pasta;
+  escreveEpocaAcabada();
+  poeHora("equipas.txt", 1000000000);
+  poeHora("jornadas.txt", 1000000000);
+  std::vector<Equipa> invertida = ligaExemplo();
+  std::reverse(invertida.begin(), invertida.end());
+  int leituras = 0;
+  EpocaLida lida;
+  std::string erro;
+  ASSERT_TRUE(leEpoca(".", lida, erro, [&] {
+    if (leituras++ > 0) return;
+    Campeonato nova("2009/2010", invertida, {});
+    ASSERT_TRUE(nova.gravarEquipas("equipas.txt"));
+    poeHora("equipas.txt", 1100000000);
+  })) << erro;
+  EXPECT_EQ(leituras, 2);
+  EXPECT_EQ(lida.ordem_ficheiro, nomesDe(invertida));
+  EXPECT_EQ(lida.carimbo, 1100000000);
+}
+
+// The form that gives only the season (volei-importa's) reads the same.
+TEST(LeEpoca, SoAEpocaComoNaLeituraInteira) {
+  PastaTemporaria pasta;
+  escreveEpocaAcabada();
+  EpocaLida lida;
+  Campeonato c;
+  std::string erro;
+  ASSERT_TRUE(leEpoca(".", lida, erro)) << erro;
+  ASSERT_TRUE(leEpoca(".", c, erro)) << erro;
+  EXPECT_EQ(nomesDe(c.getEquipas()), nomesDe(lida.campeonato.getEquipas()));
+  EXPECT_EQ(c.getJornadas().size(), lida.campeonato.getJornadas().size());
 }

@@ -5,10 +5,15 @@
 // arquivo/NAME/, and a link to the history on every page. Without an archive
 // the site has none of it.
 #include <gtest/gtest.h>
+#include <sys/time.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <numeric>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +22,7 @@
 #include "model/volei.h"
 #include "persistence/epoca.h"
 #include "persistence/ficheiros.h"
+#include "publica/dados/ical.h"
 #include "publica/epoca_publicada.h"
 #include "publica/site/historia.h"
 #include "publica/texto.h"
@@ -130,6 +136,85 @@ TEST(Historia, EpocasArquivadasNoSite) {
   EXPECT_NE(leFicheiro((site / "arquivo" / kAntiga / "index.html").string())
                 .find("<a href=\"../../index.html\">Época atual</a>"),
             std::string::npos);
+}
+
+// The teams' names as the team file holds them, in its order.
+std::vector<std::string> ordemDoFicheiro(const std::string& equipas) {
+  Campeonato c;
+  c.carregarEquipas(equipas);
+  std::vector<std::string> nomes;
+  for (const Equipa& e : c.getEquipas()) nomes.push_back(e.getNome());
+  return nomes;
+}
+
+// The team file's blocks (one per team, from its "[NAME" line to its "[]")
+// in reverse order: the same season, another tie order.
+void inverteEquipas(const std::string& equipas) {
+  std::vector<std::string> blocos;
+  std::istringstream in(leFicheiro(equipas));
+  for (std::string linha; std::getline(in, linha);) {
+    if ((linha.rfind("[", 0) == 0 && linha != "[]") || blocos.empty()) blocos.emplace_back();
+    blocos.back() += linha + "\n";
+  }
+  std::ofstream(equipas, std::ios::binary | std::ios::trunc)
+      << std::accumulate(blocos.rbegin(), blocos.rend(), std::string());
+}
+
+// The chart's lines on a site's front page, in their order (each team's name
+// as the page shows it).
+std::vector<std::string> linhasDoGrafico(const std::string& index) {
+  std::vector<std::string> nomes;
+  const std::regex grupo(
+      R"x(<g class="equipa[^"]*" stroke="[^"]*" fill="[^"]*"><title>([^<]*)</title>)x");
+  for (std::sregex_iterator i(index.begin(), index.end(), grupo), f; i != f; ++i)
+    nomes.push_back((*i)[1]);
+  return nomes;
+}
+
+void poeHoras(const std::string& pasta, std::time_t segundos) {
+  const timeval horas[2] = {{segundos, 0}, {segundos, 0}};
+  for (const char* f : ficheiros::kEpoca) {
+    const std::string caminho = pasta + "/" + f;
+    if (!fs::exists(caminho)) continue;
+    EXPECT_EQ(utimes(caminho.c_str(), horas), 0) << f;
+  }
+}
+
+// Each site takes its tie order (the chart's lines, in the team file's order)
+// and its time stamp (the calendars' DTSTAMP: the latest change of its files)
+// from its own season's reading: an archived season's are its own, not the
+// current season's.
+TEST(Historia, ArquivadaComOrdemECarimboProprios) {
+  PastaTrabalho pasta;
+  escreveEpocaJogada(pasta, Etapa::kRegularAMeio);
+  arquiva(pasta, kAntiga, Etapa::kTerminada, 7);
+  const std::string arquivada = pasta.em(std::string("arquivo/") + kAntiga);
+  inverteEquipas(arquivada + "/equipas.txt");
+  poeHoras(pasta.caminho(), 1500000000);
+  poeHoras(arquivada, 1400000000);
+  const ResultadoExecucao r = correPublica(pasta, {"site"});
+  ASSERT_EQ(r.estado, 0) << r.resumo();
+
+  const struct {
+    std::string origem;  // the season's folder
+    std::string site;    // its site in the output
+    std::time_t carimbo;
+  } casos[] = {
+      {pasta.caminho(), "site/", 1500000000},
+      {arquivada, std::string("site/arquivo/") + kAntiga + "/", 1400000000},
+  };
+  std::vector<std::vector<std::string>> ordens;
+  for (const auto& caso : casos) {
+    std::vector<std::string> esperado;
+    for (const std::string& nome : ordemDoFicheiro(caso.origem + "/equipas.txt"))
+      esperado.push_back(escapaHtml(paraUtf8(nome)));
+    EXPECT_EQ(linhasDoGrafico(pasta.le(caso.site + "index.html")), esperado) << caso.site;
+    ordens.push_back(esperado);
+    EXPECT_NE(pasta.le(caso.site + "dados/jogos.ics").find("DTSTAMP:" + carimboIcal(caso.carimbo)),
+              std::string::npos)
+        << caso.site;
+  }
+  EXPECT_NE(ordens[0], ordens[1]);
 }
 
 TEST(Historia, SemArquivoNadaMuda) {
