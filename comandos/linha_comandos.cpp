@@ -54,6 +54,21 @@ void ajudaEmPortugues(CLI::App& app) {
   app.set_help_flag("-h,--help", "Mostra esta ajuda e termina");
 }
 
+void exigeSubcomando(CLI::App& app, const std::string& estados_saida) {
+  app.require_subcommand(1);
+  app.footer("Use '" + app.get_name() + " SUBCOMANDO --help' para as opcoes de cada subcomando.\n" +
+             estados_saida);
+}
+
+CLI::App& juntaSubcomando(CLI::App& app, const std::string& nome, const std::string& ajuda,
+                          const std::string& estados_saida) {
+  CLI::App& sub = *app.add_subcommand(nome, ajuda);
+  sub.group("Subcomandos");
+  sub.get_help_ptr()->group("Opcoes");
+  sub.footer(estados_saida);
+  return sub;
+}
+
 int respondeLinhaErrada(const CLI::ParseError& e, const CLI::App& app) {
   if (e.get_exit_code() == 0) return app.exit(e);  // --help
   std::cerr << app.get_name() << ": " << explica(e, app) << std::endl;

@@ -3,7 +3,6 @@
 // volei-publica's exports. The subcommands come from the table of
 // importa/comando.h.
 #include <csignal>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,25 +27,20 @@ int main(int argc, char** argv) {
       "gravado quando alguma linha e recusada.",
       "volei-importa");
   ajudaEmPortugues(app);
-  app.require_subcommand(1);
-  app.footer(std::string("Use 'volei-importa SUBCOMANDO --help' para as opcoes de cada ") +
-             "subcomando.\n" + kEstadosSaida);
+  exigeSubcomando(app, kEstadosSaida);
 
   OpcoesImportacao opcoes;
   std::vector<std::pair<CLI::App*, const SubcomandoImportacao*>> registados;
   for (const SubcomandoImportacao& s : subcomandosImportacao()) {
-    CLI::App* sub = app.add_subcommand(s.nome, s.ajuda);
-    sub->group("Subcomandos");
-    sub->get_help_ptr()->group("Opcoes");
-    sub->footer(kEstadosSaida);
-    sub->add_option("FICHEIRO", opcoes.ficheiro, "O ficheiro CSV")->required();
-    sub->add_option("--pasta", opcoes.pasta, "Pasta da epoca (por omissao, a pasta actual)")
+    CLI::App& sub = juntaSubcomando(app, s.nome, s.ajuda, kEstadosSaida);
+    sub.add_option("FICHEIRO", opcoes.ficheiro, "O ficheiro CSV")->required();
+    sub.add_option("--pasta", opcoes.pasta, "Pasta da epoca (por omissao, a pasta actual)")
         ->type_name("PASTA");
-    sub->add_flag("--simula", opcoes.simula, "Mostra o que mudaria, sem pedir login nem gravar");
+    sub.add_flag("--simula", opcoes.simula, "Mostra o que mudaria, sem pedir login nem gravar");
     if (s.aceita_substituir)
-      sub->add_flag("--substituir", opcoes.substituir,
-                    "Deixa uma linha mudar o que ja estava registado");
-    registados.emplace_back(sub, &s);
+      sub.add_flag("--substituir", opcoes.substituir,
+                   "Deixa uma linha mudar o que ja estava registado");
+    registados.emplace_back(&sub, &s);
   }
 
   try {

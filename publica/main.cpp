@@ -3,9 +3,8 @@
 // writing into its folder except the output asked for. The subcommands come
 // from the table of publica/subcomandos.h.
 #include <csignal>
-#include <iostream>
-#include <memory>
-#include <string>
+#include <utility>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -28,20 +27,15 @@ int main(int argc, char** argv) {
   CLI::App app("Publica a epoca do volei: site estatico e outros ficheiros, sem alterar a epoca.",
                "volei-publica");
   ajudaEmPortugues(app);
-  app.require_subcommand(1);
-  app.footer(std::string("Use 'volei-publica SUBCOMANDO --help' para as opcoes de cada ") +
-             "subcomando.\n" + kEstadosSaida);
+  exigeSubcomando(app, kEstadosSaida);
 
   OpcoesComando opcoes;
   std::vector<std::pair<CLI::App*, const Subcomando*>> registados;
   for (const Subcomando& s : subcomandos()) {
-    CLI::App* sub = app.add_subcommand(s.nome, s.ajuda);
-    sub->group("Subcomandos");
-    sub->get_help_ptr()->group("Opcoes");
-    sub->footer(kEstadosSaida);
-    s.regista(*sub, opcoes);
-    if (s.saida_por_omissao != nullptr) registaVigia(*sub, opcoes);
-    registados.emplace_back(sub, &s);
+    CLI::App& sub = juntaSubcomando(app, s.nome, s.ajuda, kEstadosSaida);
+    s.regista(sub, opcoes);
+    if (s.saida_por_omissao != nullptr) registaVigia(sub, opcoes);
+    registados.emplace_back(&sub, &s);
   }
 
   try {
