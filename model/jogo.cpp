@@ -27,6 +27,7 @@ std::string Jogo::getArbitro() const { return arbitro; }
 std::string Jogo::getInfo() const { return info; }
 std::vector<Jogador> Jogo::getJogadoresCasa() const { return jogadores_casa; }
 std::vector<Jogador> Jogo::getJogadoresFora() const { return jogadores_fora; }
+void Jogo::setEquipas(std::vector<Equipa> valor) { equipas = std::move(valor); }
 void Jogo::setEspectadores(int valor) { espectadores = valor; }
 void Jogo::setSetsCasa(int valor) { sets_eq_casa = valor; }
 void Jogo::setSetsFora(int valor) { sets_eq_fora = valor; }

@@ -294,6 +294,9 @@ class Jogo {
   std::string getInfo() const;
   std::vector<Jogador> getJogadoresCasa() const;
   std::vector<Jogador> getJogadoresFora() const;
+  // Replaces the two team copies as they are (no squad is taken from the
+  // championship's teams: actualizaVecEquipas does that).
+  void setEquipas(std::vector<Equipa> equipas);
   void setEspectadores(int espectadores);
   void setSetsCasa(int sets_casa);
   void setSetsFora(int sets_fora);

@@ -12,6 +12,7 @@
 
 #include "publica/cartazes/cartazes.h"
 #include "publica/desenho.h"
+#include "publica/leitura.h"
 #include "publica/saida.h"
 #include "publica/site/endereco.h"
 #include "publica/site/exportacoes.h"
@@ -23,19 +24,22 @@
 
 namespace {
 
-// The seasons archived in pasta, oldest first; one that cannot be read is
-// left out, with a warning in avisos.
+// The seasons archived in pasta, oldest first, each read as the current one
+// (its own tie order and time stamp, its text and its folder's name made
+// UTF-8); one that cannot be read is left out, with a warning in avisos.
 std::vector<EpocaArquivada> leArquivadas(const std::string& pasta,
                                          std::vector<std::string>& avisos) {
   std::vector<EpocaArquivada> epocas;
   avisos.clear();
   for (const std::string& nome : epocasArquivadas(pasta)) {
-    EpocaArquivada e{nome, {}};
+    EpocaArquivada e{paraUtf8(nome), {}};
     std::string erro;
-    if (leEpoca(pasta + "/" + ficheiros::kArquivo + "/" + nome, e.epoca, erro))
+    if (leEpoca(pasta + "/" + ficheiros::kArquivo + "/" + nome, e.epoca, erro)) {
+      epocaEmUtf8(e.epoca);
       epocas.push_back(std::move(e));
-    else
+    } else {
       avisos.push_back("aviso: epoca arquivada ignorada: " + erro);
+    }
   }
   return epocas;
 }

@@ -5,6 +5,7 @@
 #include "publica/dados/csv.h"
 #include "publica/dados/ical.h"
 #include "publica/dados/json.h"
+#include "publica/leitura.h"
 #include "publica/site/site.h"
 
 const std::vector<Subcomando>& subcomandos() {
@@ -50,6 +51,7 @@ bool carregaEpoca(const OpcoesComando& opcoes, EpocaLida& lida,
     mensagemErro("a epoca nao tem equipas");
     return false;
   }
+  epocaEmUtf8(lida);
   return true;
 }
 

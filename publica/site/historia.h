@@ -19,8 +19,8 @@
 inline constexpr const char* kPaginaHistoria = "historia.html";
 
 // An archived season as leEpoca read it (its own tie order and time stamp),
-// under the name of its folder ("AAAA-MM-DD_HH-MM-SS", maybe with a suffix
-// "-2").
+// its text UTF-8 (epocaEmUtf8), under the name of its folder
+// ("AAAA-MM-DD_HH-MM-SS", maybe with a suffix "-2"), UTF-8 too.
 struct EpocaArquivada {
   std::string nome;
   EpocaLida epoca;
