@@ -61,7 +61,7 @@ int executaCartazes(const OpcoesComando& opcoes) {
   }
   ConteudosSaida ficheiros;
   std::string erro;
-  const std::string saida = destinoSaida(opcoes, "cartazes");
+  const std::string saida = destinoSaida(opcoes, kPastaCartazes);
   if (!juntaCartazes(cartazes, "", ficheiros, erro) ||
       !gravaSaida(saida, opcoes.pasta, ficheiros, erro)) {
     mensagemErro(erro);

@@ -110,8 +110,9 @@ bool juntaCartazesSite(const Campeonato& campeonato, OpcoesSite& opcoes_site,
     PedidoCartazes pedido;
     pedido.ordem_ficheiro = opcoes_site.ordem_ficheiro;
     const std::vector<Cartaz> cartazes = desenhaCartazes(campeonato, pedido);
-    if (juntaCartazes(cartazes, kPastaCartazes, ficheiros, erro)) {
-      opcoes_site.cartazes = ligacoesCartazes(cartazes, kPastaCartazes);
+    const std::string prefixo = std::string(kPastaCartazes) + "/";
+    if (juntaCartazes(cartazes, prefixo, ficheiros, erro)) {
+      opcoes_site.cartazes = ligacoesCartazes(cartazes, prefixo);
       return true;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "publica/cartazes/cartazes.h"
 #include "publica/dados/csv.h"
 #include "publica/dados/ical.h"
 #include "publica/dados/json.h"
@@ -19,7 +20,7 @@ const std::vector<Subcomando>& subcomandos() {
       {"apuramento", "Mostra o que cada equipa ainda pode alcancar (lugares, playoff, playout)",
        registaApuramento, executaApuramento, nullptr},
       {"cartazes", "Desenha os cartazes das jornadas e eliminatorias (SVG e PNG)", registaCartazes,
-       executaCartazes, nullptr},
+       executaCartazes, kPastaCartazes},
   };
   return tabela;
 }

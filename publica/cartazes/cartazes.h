@@ -21,8 +21,9 @@ struct FormatoCartaz {
 inline constexpr FormatoCartaz kQuadrado{"quadrado", 1080, 1080};
 inline constexpr FormatoCartaz kRetrato{"retrato", 1080, 1350};
 
-// Where the site carries the posters.
-inline constexpr const char* kPastaCartazes = "cartazes/";
+// The posters' folder: their output's name inside the season's folder when
+// no other is given, and where the site carries them.
+inline constexpr const char* kPastaCartazes = "cartazes";
 
 // The shapes an option value names: "quadrado", "retrato" or "ambos" (both);
 // empty for any other value.

@@ -6,6 +6,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -93,7 +94,9 @@ TEST(Vigia, GravacaoNaConsolaChegaAoSiteEmPoucoTempo) {
 
 // For each subcommand: its own output never starts a rebuild, a save does, a
 // burst of saves makes one rebuild (or very few), and what stays is what a
-// single run on the last save writes.
+// single run on the last save writes. The season starts played, so that
+// every output has its file from the first build (the posters have none
+// before a result).
 TEST(Vigia, CadaSubcomandoSegueAsGravacoesENaoASiMesmo) {
   struct Caso {
     const char* subcomando;
@@ -105,26 +108,35 @@ TEST(Vigia, CadaSubcomandoSegueAsGravacoesENaoASiMesmo) {
       {"csv", "csv/jogos.csv", "ref", "ref/jogos.csv"},
       {"json", "epoca.json", "ref.json", "ref.json"},
       {"ical", "jogos.ics", "ref.ics", "ref.ics"},
+      {"cartazes", "cartazes/jornada-01-resultados-quadrado.png", "ref",
+       "ref/jornada-01-resultados-quadrado.png"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.subcomando);
     PastaTrabalho pasta;
     preparaEpocaFixa(pasta);
+    pasta.escreve(ficheiros::kJornadas, jornadasFixas(true));
     Vigia vigia(VOLEI_PUBLICA, pasta, {c.subcomando, "--vigia"});
-    ASSERT_TRUE(vigia.linhaDeGeracao()) << vigia.saida();
+    const std::string primeira = vigia.proximaLinha(kComSanitizadores ? 120 : 30);
+    ASSERT_GE(msDaLinha(primeira), 0) << vigia.saida();
+    // Long enough to see a rebuild that should not have started: the quiet
+    // period, then a build as long as the first (the posters' PNG take the
+    // longest).
+    const double calma = 0.3 + 2 * msDaLinha(primeira) / 1000;
     const std::string antes = pasta.le(c.ficheiro);
     ASSERT_NE(antes, "");
-    EXPECT_EQ(vigia.proximaLinha(0.3), "") << "its own output started a rebuild";
+    EXPECT_EQ(vigia.proximaLinha(calma), "") << "its own output started a rebuild";
 
-    gravaJornadas(pasta, jornadasFixas(true));
+    gravaJornadas(pasta, jornadasFixas(false));
     ASSERT_TRUE(vigia.linhaDeGeracao()) << vigia.saida();
     EXPECT_NE(pasta.le(c.ficheiro), antes);
-    EXPECT_EQ(vigia.proximaLinha(0.3), "") << "one save, one rebuild";
+    EXPECT_EQ(vigia.proximaLinha(calma), "") << "one save, one rebuild";
 
     constexpr int kRajada = 20;
-    for (int i = 0; i < kRajada; ++i) gravaJornadas(pasta, jornadasFixas(i % 2 == 0));
+    for (int i = 0; i < kRajada; ++i) gravaJornadas(pasta, jornadasFixas(i % 2 == 1));
     int reconstrucoes = 0;
-    while (!vigia.proximaLinha(kComSanitizadores ? 3 : 1).empty()) ++reconstrucoes;
+    while (!vigia.proximaLinha(std::max(kComSanitizadores ? 3.0 : 1.0, calma)).empty())
+      ++reconstrucoes;
     EXPECT_GE(reconstrucoes, 1);
     // One when the machine is idle; a loaded one may split the burst.
     EXPECT_LE(reconstrucoes, kRajada / 4) << "a burst of " << kRajada << " saves";
@@ -258,7 +270,9 @@ TEST(Vigia, LinhasDeComandosRecusadas) {
     EXPECT_EQ(r.estado, c.estado) << c.argumentos[0] << "\n" << r.resumo();
     EXPECT_NE(r.erros.find(c.mensagem), std::string::npos) << r.erros;
   }
-  EXPECT_NE(correPublica(pasta, {"site", "--help"}).saida.find("--vigia"), std::string::npos);
+  for (const char* subcomando : {"site", "csv", "json", "ical", "cartazes"})
+    EXPECT_NE(correPublica(pasta, {subcomando, "--help"}).saida.find("--vigia"), std::string::npos)
+        << subcomando;
 }
 
 }  // namespace
