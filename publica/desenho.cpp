@@ -138,29 +138,33 @@ double razaoContraste(std::string_view cor_a, std::string_view cor_b) {
 }
 
 Desenho::Desenho(int largura, int altura, std::string_view titulo)
-    : largura_(largura), altura_(altura), titulo_(escapaSvg(titulo)) {}
+    : largura_(largura), altura_(altura), titulo_(escapaXml(titulo)) {}
 
 void Desenho::rectangulo(double x, double y, double largura, double altura, std::string_view cor,
                          double raio) {
-  corpo_ += fmt::format("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\"{} fill=\"{}\"/>\n",
-                        numeroSvg(x), numeroSvg(y), numeroSvg(largura), numeroSvg(altura),
-                        raio > 0 ? fmt::format(" rx=\"{}\"", numeroSvg(raio)) : "", cor);
+  // Numbers and a colour of the code: nothing to escape.
+  corpo_ += Xml::confiavel(
+      fmt::format("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\"{} fill=\"{}\"/>\n",
+                  numeroSvg(x), numeroSvg(y), numeroSvg(largura), numeroSvg(altura),
+                  raio > 0 ? fmt::format(" rx=\"{}\"", numeroSvg(raio)) : "", cor));
 }
 
 void Desenho::texto(const CaixaTexto& caixa, std::string_view bytes, const Letra& letra,
                     std::string_view cor) {
   const TextoAjustado ajustado = ajustaTexto(bytes, caixa.largura, letra);
   if (ajustado.texto.empty()) return;
-  corpo_ += fmt::format("<text x=\"{}\" y=\"{}\" font-size=\"{}\"{}{} fill=\"{}\">{}</text>\n",
-                        numeroSvg(xDaAncora(caixa)), numeroSvg(caixa.linha_base),
-                        numeroSvg(ajustado.tamanho), letra.negrito ? " font-weight=\"bold\"" : "",
-                        caixa.alinhamento == Alinhamento::kInicio
-                            ? ""
-                            : fmt::format(" text-anchor=\"{}\"", ancora(caixa.alinhamento)),
-                        cor, escapaSvg(ajustado.texto));
+  const Xml atributos = Xml::confiavel(
+      fmt::format("x=\"{}\" y=\"{}\" font-size=\"{}\"{}{} fill=\"{}\"", numeroSvg(xDaAncora(caixa)),
+                  numeroSvg(caixa.linha_base), numeroSvg(ajustado.tamanho),
+                  letra.negrito ? " font-weight=\"bold\"" : "",
+                  caixa.alinhamento == Alinhamento::kInicio
+                      ? ""
+                      : fmt::format(" text-anchor=\"{}\"", ancora(caixa.alinhamento)),
+                  cor));
+  corpo_ += Xml::formata("<text {}>{}</text>\n", atributos, escapaXml(ajustado.texto));
 }
 
-void Desenho::elemento(std::string svg) { corpo_ += svg + "\n"; }
+void Desenho::elemento(const Xml& svg) { corpo_ += svg + "\n"; }
 
 std::string Desenho::svg() const {
   return fmt::format(

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "publica/marcacao.h"
+
 // The font family every text is drawn in (Debian's fonts-dejavu-core).
 inline constexpr const char* kFamiliaLetra = "DejaVu Sans";
 
@@ -72,7 +74,7 @@ class Desenho {
   void texto(const CaixaTexto& caixa, std::string_view bytes, const Letra& letra,
              std::string_view cor);
   // Any SVG element as it is (shapes drawn by the caller).
-  void elemento(std::string svg);
+  void elemento(const Xml& svg);
 
   // The whole SVG document.
   std::string svg() const;
@@ -80,8 +82,8 @@ class Desenho {
  private:
   int largura_;
   int altura_;
-  std::string titulo_;
-  std::string corpo_;
+  Xml titulo_;
+  Xml corpo_;
 };
 
 #endif  // VOLEI_PUBLICA_DESENHO_H_

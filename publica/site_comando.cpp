@@ -97,7 +97,8 @@ std::map<std::string, std::vector<Ligacao>> ligacoesCartazes(const std::vector<C
                                                              const std::string& prefixo) {
   std::map<std::string, std::vector<Ligacao>> ligacoes;
   for (const Cartaz& c : cartazes)
-    ligacoes[c.seccao].push_back({c.assunto + " (" + c.formato + ")", prefixo + c.nome + ".png"});
+    ligacoes[c.seccao].push_back(
+        {escapaHtml(c.assunto + " (" + c.formato + ")"), prefixo + c.nome + ".png"});
   return ligacoes;
 }
 

@@ -1,5 +1,7 @@
 #include "publica/texto.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 namespace {
@@ -54,7 +56,7 @@ std::string paraUtf8(std::string_view bytes) {
   return texto;
 }
 
-std::string escapaHtml(std::string_view bytes) {
+Html escapaHtml(std::string_view bytes) {
   const std::string texto = paraUtf8(bytes);
   std::string html;
   html.reserve(texto.size() + texto.size() / 8);
@@ -90,7 +92,7 @@ std::string escapaHtml(std::string_view bytes) {
       html += texto[i];
     }
   }
-  return html;
+  return Html::confiavel(std::move(html));
 }
 
 std::string contagem(long long n, std::string_view singular, std::string_view plural) {
@@ -107,10 +109,10 @@ std::string percentagem(std::string_view texto) {
   return r;
 }
 
-std::string escapaSvg(std::string_view bytes) {
-  std::string svg = escapaHtml(bytes);
+Xml escapaXml(std::string_view bytes) {
+  std::string xml = escapaHtml(bytes).texto();
   for (const char* proibido : {"\xEF\xBF\xBE", "\xEF\xBF\xBF"})
-    for (std::size_t i = svg.find(proibido); i != std::string::npos; i = svg.find(proibido, i))
-      svg.replace(i, 3, kSubstituto);
-  return svg;
+    for (std::size_t i = xml.find(proibido); i != std::string::npos; i = xml.find(proibido, i))
+      xml.replace(i, 3, kSubstituto);
+  return Xml::confiavel(std::move(xml));
 }

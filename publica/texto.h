@@ -3,12 +3,15 @@
 // hold UTF-8. Every output of volei-publica is UTF-8, and the decision is made
 // here once: paraUtf8 keeps every valid UTF-8 sequence and reads every other
 // byte as Latin-1. Each output format escapes through one function of its own;
-// the HTML one is escapaHtml, the SVG one escapaSvg.
+// the HTML one is escapaHtml, the XML one (posters, feed) escapaXml, each
+// giving that format's markup type (publica/marcacao.h).
 #ifndef VOLEI_PUBLICA_TEXTO_H_
 #define VOLEI_PUBLICA_TEXTO_H_
 
 #include <string>
 #include <string_view>
+
+#include "publica/marcacao.h"
 
 // The bytes as UTF-8: well-formed UTF-8 sequences (no overlong forms, no
 // surrogates, nothing past U+10FFFF) are copied; any other byte b becomes the
@@ -18,7 +21,7 @@ std::string paraUtf8(std::string_view bytes);
 // File text as HTML character data or a quoted attribute value: paraUtf8, then
 // & < > " ' as character references, and control characters other than tab,
 // line feed and carriage return (which HTML does not allow) as U+FFFD.
-std::string escapaHtml(std::string_view bytes);
+Html escapaHtml(std::string_view bytes);
 
 // A count with its noun, the singular for one: "1 jogo", "0 jogos", "3 jogos".
 std::string contagem(long long n, std::string_view singular, std::string_view plural);
@@ -27,9 +30,9 @@ std::string contagem(long long n, std::string_view singular, std::string_view pl
 // identifier (a calendar's UID, a feed's id) that cannot run into the next.
 std::string percentagem(std::string_view texto);
 
-// File text as SVG (XML) character data or attribute value: escapaHtml, and
-// also the two characters XML does not allow that HTML does, U+FFFE and
-// U+FFFF, as U+FFFD.
-std::string escapaSvg(std::string_view bytes);
+// File text as XML character data or attribute value (the posters' SVG, the
+// feed): escapaHtml, and also the two characters XML does not allow that HTML
+// does, U+FFFE and U+FFFF, as U+FFFD.
+Xml escapaXml(std::string_view bytes);
 
 #endif  // VOLEI_PUBLICA_TEXTO_H_

@@ -39,7 +39,7 @@ verifica model ui 'consola\.h|formato\.h'
 verifica model persistence '^$'
 verifica importa ui '^$'
 
-ajudas=(apuramento colunas_classificacao datas desenho rondas saida texto)
+ajudas=(apuramento colunas_classificacao datas desenho marcacao rondas saida texto)
 comuns=$(printf '%s\\.h|' "${ajudas[@]}")
 comuns=${comuns%|}
 for sala in site dados cartazes; do

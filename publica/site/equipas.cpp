@@ -13,11 +13,11 @@
 
 namespace {
 
-std::string staffHtml(const Equipa& equipa) {
-  std::string linhas;
+Html staffHtml(const Equipa& equipa) {
+  Html linhas;
   for (const Staff& s : equipa.staffRef())
-    linhas += fmt::format("<tr><th scope=\"row\">{}</th><td>{}</td></tr>\n",
-                          escapaHtml(s.getFuncao()), escapaHtml(s.getNome()));
+    linhas += Html::formata("<tr><th scope=\"row\">{}</th><td>{}</td></tr>\n",
+                            escapaHtml(s.getFuncao()), escapaHtml(s.getNome()));
   if (linhas.empty()) return "<p>Sem equipa técnica registada.</p>\n";
   return "<table>\n<thead><tr><th scope=\"col\">Função</th><th scope=\"col\">Nome</th></tr>"
          "</thead>\n<tbody>\n" +
@@ -26,33 +26,33 @@ std::string staffHtml(const Equipa& equipa) {
 
 // The squad: number and name stay in view while the matchdays scroll; one
 // column per matchday up to the last with a result.
-std::string plantelHtml(const ContextoSite& ctx, const Equipa& equipa) {
+Html plantelHtml(const ContextoSite& ctx, const Equipa& equipa) {
   const int jornadas = std::min(static_cast<int>(ultimaComResultado(ctx.jornadas)),
                                 static_cast<int>(kJornadasPorJogador));
-  std::string cabecalho =
+  Html cabecalho =
       "<th scope=\"col\" class=\"n fixa\">N.º</th><th scope=\"col\" class=\"fixa\">Nome</th>"
       "<th scope=\"col\">Posição</th><th scope=\"col\" class=\"n\">Total</th>";
   for (int j = 1; j <= jornadas; ++j)
-    cabecalho += fmt::format(
+    cabecalho += Html::formata(
         "<th scope=\"col\" class=\"n\"><abbr title=\"Jornada {0}\">J{0}</abbr></th>", j);
-  std::string linhas;
+  Html linhas;
   for (const Jogador& j : equipa.jogadoresRef()) {
-    std::string celulas = fmt::format(
+    Html celulas = Html::formata(
         "<td class=\"n fixa\">{}</td><th scope=\"row\" class=\"fixa\">{}</th><td>{}</td>"
         "<td class=\"n\">{}</td>",
         j.getNumero(), escapaHtml(j.getNome()), escapaHtml(j.getPosicao()), j.somaPontos());
     for (int k = 1; k <= jornadas; ++k)
-      celulas += fmt::format("<td class=\"n\">{}</td>", j.pontosNaJornada(k));
+      celulas += Html::formata("<td class=\"n\">{}</td>", j.pontosNaJornada(k));
     linhas += "<tr>" + celulas + "</tr>\n";
   }
   if (linhas.empty()) return "<p>Sem jogadores registados.</p>\n";
-  return std::string(jornadas > 0 ? "<p>Pontos de cada jogador na época e em cada jornada.</p>\n"
-                                  : "<p>Pontos de cada jogador na época.</p>\n") +
+  return (jornadas > 0 ? Html("<p>Pontos de cada jogador na época e em cada jornada.</p>\n")
+                       : Html("<p>Pontos de cada jogador na época.</p>\n")) +
          "<div class=\"rolar\"><table class=\"plantel\">\n<thead><tr>" + cabecalho +
          "</tr></thead>\n<tbody>\n" + linhas + "</tbody>\n</table></div>\n";
 }
 
-std::string jogosHtml(const ContextoSite& ctx, const Pagina& pagina, const std::string& nome) {
+Html jogosHtml(const ContextoSite& ctx, const Pagina& pagina, const std::string& nome) {
   std::vector<JogoNaTabela> jogos;
   for (const RondaSite& r : ctx.rondas)
     for (std::size_t g = 0; g < r.jogos().size(); ++g)
@@ -69,7 +69,7 @@ struct Confronto {
   int jogos = 0, vitorias = 0, derrotas = 0, sets_ganhos = 0, sets_perdidos = 0;
 };
 
-std::string confrontosHtml(const ContextoSite& ctx, const Pagina& pagina, const std::string& nome) {
+Html confrontosHtml(const ContextoSite& ctx, const Pagina& pagina, const std::string& nome) {
   std::map<std::string, Confronto> por_adversario;
   for (const Jornada& jornada : ctx.jornadas) {
     const std::optional<JogoQueConta> j = jornada.jogoDaEquipa(nome);
@@ -81,11 +81,11 @@ std::string confrontosHtml(const ContextoSite& ctx, const Pagina& pagina, const 
     c.sets_ganhos = somaLimitada(c.sets_ganhos, j->sets_ganhos);
     c.sets_perdidos = somaLimitada(c.sets_perdidos, j->sets_perdidos);
   }
-  std::string linhas;
+  Html linhas;
   for (const Equipa& adversario : ctx.equipas) {  // in table order
     const auto c = por_adversario.find(adversario.getNome());
     if (c == por_adversario.end()) continue;
-    linhas += fmt::format(
+    linhas += Html::formata(
         "<tr><th scope=\"row\">{}</th><td class=\"n\">{}</td><td class=\"n\">{}</td>"
         "<td class=\"n\">{}</td><td class=\"n\">{}</td><td class=\"n\">{}</td></tr>\n",
         ctx.ligacaoEquipa(pagina, adversario.getNome()), c->second.jogos, c->second.vitorias,
@@ -108,14 +108,15 @@ std::string paginaEquipa(const ContextoSite& ctx, const Pagina& pagina, const Eq
   for (std::size_t i = 0; i < ctx.equipas.size(); ++i)
     if (ctx.equipas[i].getNome() == nome) lugar = static_cast<int>(i) + 1;
   const ApuramentoEquipa* apuramento = ctx.apuramentoDe(nome);
-  const std::string corpo = fmt::format(
+  const Html corpo = Html::formata(
       "<p>{}.º lugar, {} em {}. Pavilhão: {}.</p>\n{}<h2>Equipa técnica</h2>\n{}"
       "<h2>Plantel</h2>\n{}"
       "<h2>Jogos</h2>\n{}<h2>Frente a cada adversário</h2>\n{}",
-      lugar, contagem(equipa.getPontos(), "ponto", "pontos"),
-      contagem(equipa.getJogos(), "jogo", "jogos"), escapaHtml(equipa.getEstadio()),
-      apuramento != nullptr ? "<p class=\"apuramento\">" + fraseApuramento(*apuramento) + "</p>\n"
-                            : std::string(),
+      lugar, escapaHtml(contagem(equipa.getPontos(), "ponto", "pontos")),
+      escapaHtml(contagem(equipa.getJogos(), "jogo", "jogos")), escapaHtml(equipa.getEstadio()),
+      apuramento != nullptr
+          ? "<p class=\"apuramento\">" + escapaHtml(fraseApuramento(*apuramento)) + "</p>\n"
+          : Html(),
       staffHtml(equipa), plantelHtml(ctx, equipa), jogosHtml(ctx, pagina, nome),
       confrontosHtml(ctx, pagina, nome));
   return documentoHtml(pagina, ctx.moldura(escapaHtml(nome)), corpo);

@@ -43,17 +43,17 @@ std::string media(int total, int jogos) {
 }  // namespace
 
 std::string paginaMarcadores(const ContextoSite& ctx, const Pagina& pagina) {
-  std::string linhas;
+  Html linhas;
   const std::vector<Marcador> lista = marcadores(ctx);
   for (std::size_t i = 0; i < lista.size(); ++i)
-    linhas += fmt::format(
+    linhas += Html::formata(
         "<tr><td class=\"n\">{}</td><th scope=\"row\">{}</th><td>{}</td><td class=\"n\">{}</td>"
         "<td class=\"n\">{}</td></tr>\n",
         i + 1, escapaHtml(lista[i].nome), ctx.ligacaoEquipa(pagina, lista[i].equipa),
         lista[i].pontos, lista[i].jogos);
-  const std::string corpo =
+  const Html corpo =
       linhas.empty()
-          ? "<p>Ainda nenhum jogador marcou pontos.</p>\n"
+          ? Html("<p>Ainda nenhum jogador marcou pontos.</p>\n")
           : "<div class=\"rolar\"><table>\n<thead><tr><th scope=\"col\" class=\"n\">Pos</th>"
             "<th scope=\"col\">Nome</th><th scope=\"col\">Equipa</th><th scope=\"col\" "
             "class=\"n\">Pontos</th><th scope=\"col\" class=\"n\">Jogos a marcar</th></tr>"
@@ -70,7 +70,7 @@ std::string paginaEstatisticas(const ContextoSite& ctx, const Pagina& pagina) {
       if (jogo.getSetsCasa() > jogo.getSetsFora()) ++casa;
       if (jogo.getSetsCasa() < jogo.getSetsFora()) ++fora;
     }
-  std::string corpo = fmt::format(
+  Html corpo = Html::formata(
       "<h2>Época</h2>\n<table>\n<tbody>\n"
       "<tr><th scope=\"row\">Média de espectadores por jogo</th><td class=\"n\">{}</td></tr>\n"
       "<tr><th scope=\"row\">Média de pontos por jogo</th><td class=\"n\">{}</td></tr>\n"
@@ -78,23 +78,23 @@ std::string paginaEstatisticas(const ContextoSite& ctx, const Pagina& pagina) {
       "<tr><th scope=\"row\">Vitórias em casa</th><td class=\"n\">{}</td></tr>\n"
       "<tr><th scope=\"row\">Vitórias fora</th><td class=\"n\">{}</td></tr>\n"
       "</tbody>\n</table>\n",
-      c.calculaMediaEspectadores(), significativos(c.calculaMediaPts(), 5),
-      significativos(c.calculaMediaSets(), 3), casa, fora);
+      c.calculaMediaEspectadores(), escapaHtml(significativos(c.calculaMediaPts(), 5)),
+      escapaHtml(significativos(c.calculaMediaSets(), 3)), casa, fora);
 
   struct PontosEquipa {
     std::string nome;
     int pontos;
   };
   std::vector<PontosEquipa> ranking;
-  std::string linhas;
+  Html linhas;
   for (const Equipa& e : ctx.equipas) {
     const int pontos = c.somaTodosPontosJornada(e.getNome());
     ranking.push_back({e.getNome(), pontos});
-    linhas += fmt::format(
+    linhas += Html::formata(
         "<tr><th scope=\"row\">{}</th><td class=\"n\">{}</td><td class=\"n\">{}</td>"
         "<td class=\"n\">{}</td></tr>\n",
-        ctx.ligacaoEquipa(pagina, e.getNome()), pontos, media(pontos, e.getJogos()),
-        media(e.getSGanh(), e.getJogos()));
+        ctx.ligacaoEquipa(pagina, e.getNome()), pontos, escapaHtml(media(pontos, e.getJogos())),
+        escapaHtml(media(e.getSGanh(), e.getJogos())));
   }
   corpo +=
       "<h2>Equipas</h2>\n<div class=\"rolar\"><table>\n<thead><tr><th scope=\"col\">Equipa</th>"
@@ -110,15 +110,15 @@ std::string paginaEstatisticas(const ContextoSite& ctx, const Pagina& pagina) {
   if (ranking.empty()) {
     corpo += "<p>Ainda não foram disputados jogos.</p>\n";
   } else {
-    std::string itens;
+    Html itens;
     for (std::size_t i = 0; i < ranking.size() && i < 3; ++i)
-      itens += fmt::format("<li>{} ({})</li>\n", ctx.ligacaoEquipa(pagina, ranking[i].nome),
-                           contagem(ranking[i].pontos, "ponto", "pontos"));
-    corpo += fmt::format(
+      itens += Html::formata("<li>{} ({})</li>\n", ctx.ligacaoEquipa(pagina, ranking[i].nome),
+                             escapaHtml(contagem(ranking[i].pontos, "ponto", "pontos")));
+    corpo += Html::formata(
         "<h3>Equipas com mais pontos a favor</h3>\n<ol>\n{}</ol>\n<p>Equipa com menos pontos a "
         "favor: {} ({})</p>\n",
         itens, ctx.ligacaoEquipa(pagina, ranking.back().nome),
-        contagem(ranking.back().pontos, "ponto", "pontos"));
+        escapaHtml(contagem(ranking.back().pontos, "ponto", "pontos")));
   }
   return documentoHtml(pagina, ctx.moldura("Estatísticas"), corpo);
 }

@@ -15,7 +15,7 @@ std::vector<Ligacao> juntaExportacoes(const Campeonato& campeonato,
                                       std::time_t carimbo, const std::string& prefixo,
                                       ConteudosSaida& saida) {
   std::vector<Ligacao> ligacoes;
-  const auto junta = [&](const std::string& texto, const std::string& nome, std::string conteudo) {
+  const auto junta = [&](const Html& texto, const std::string& nome, std::string conteudo) {
     const std::string caminho = kPastaDados + nome;
     saida[prefixo + caminho] = std::move(conteudo);
     ligacoes.push_back({texto, caminho});

@@ -29,12 +29,12 @@ std::string actualizada(const RondaSite& ronda, std::time_t carimbo) {
 }
 
 // The round's results as HTML: "Casa 3 - 1 Fora (25-20, ...)" per game played.
-std::string resultados(const RondaSite& ronda) {
-  std::string itens;
+Html resultados(const RondaSite& ronda) {
+  Html itens;
   for (const Jogo& jogo : ronda.jogos())
     if (jogado(jogo))
-      itens += fmt::format("<li>{} {} {} ({})</li>", escapaHtml(jogo.nomeLado(0)),
-                           resultadoHtml(jogo), escapaHtml(jogo.nomeLado(1)), parciaisHtml(jogo));
+      itens += Html::formata("<li>{} {} {} ({})</li>", escapaHtml(jogo.nomeLado(0)),
+                             resultadoHtml(jogo), escapaHtml(jogo.nomeLado(1)), parciaisHtml(jogo));
   return "<ul>" + itens + "</ul>";
 }
 
@@ -61,10 +61,10 @@ std::vector<const RondaSite*> ordemDeJogo(const std::vector<RondaSite>& rondas) 
 
 std::string feedAtom(const ContextoSite& ctx) {
   const OpcoesSite& o = ctx.opcoes;
-  const std::string epoca = escapaHtml(ctx.campeonato.getEpoca());
+  const std::string epoca = escapaHtml(ctx.campeonato.getEpoca()).texto();
   const std::string id = kTag + percentagem(o.prefixo) + percentagem(ctx.campeonato.getEpoca());
   // With an address every link is absolute; without, relative to the feed.
-  const std::string base = o.url.empty() ? "" : escapaHtml(o.url + o.prefixo);
+  const std::string base = o.url.empty() ? "" : escapaHtml(o.url + o.prefixo).texto();
   std::string texto = fmt::format(
       "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
       "<feed xmlns=\"http://www.w3.org/2005/Atom\" xml:lang=\"pt\">\n"
@@ -87,7 +87,7 @@ std::string feedAtom(const ContextoSite& ctx) {
         "<link rel=\"alternate\" type=\"text/html\" href=\"{4}jornadas.html#{2}\"/>\n"
         "<content type=\"html\">{5}</content>\n</entry>\n",
         ronda.epoca.titulo, id, seccao, actualizada(ronda, o.carimbo), base,
-        escapaHtml(resultados(ronda)));
+        escapaHtml(resultados(ronda).texto()).texto());
   }
   return texto + "</feed>\n";
 }

@@ -16,29 +16,27 @@ const Equipa* equipaDe(const ContextoSite& ctx, const std::string& nome) {
   return nullptr;
 }
 
-std::string caixa() {
-  return "<span class=\"caixa\" role=\"img\" aria-label=\"por preencher\"></span>";
-}
+Html caixa() { return "<span class=\"caixa\" role=\"img\" aria-label=\"por preencher\"></span>"; }
 
-std::string setsHtml(const Jogo& jogo, bool feito) {
+Html setsHtml(const Jogo& jogo, bool feito) {
   const std::vector<int> casa = jogo.getPtsCasa();
   const std::vector<int> fora = jogo.getPtsFora();
-  std::string cabecalho = "<th scope=\"col\">Equipa</th>";
+  Html cabecalho = "<th scope=\"col\">Equipa</th>";
   for (int s = 1; s <= kSetsMaximos; ++s)
-    cabecalho += fmt::format("<th scope=\"col\" class=\"n\">Set {}</th>", s);
+    cabecalho += Html::formata("<th scope=\"col\" class=\"n\">Set {}</th>", s);
   cabecalho += "<th scope=\"col\" class=\"n\">Sets</th>";
   const auto linha = [&](std::size_t lado) {
     const std::vector<int>& pts = lado == 0 ? casa : fora;
-    std::string celulas =
-        fmt::format("<th scope=\"row\">{}</th>", escapaHtml(jogo.nomeLado(lado, kEquipaNula)));
+    Html celulas =
+        Html::formata("<th scope=\"row\">{}</th>", escapaHtml(jogo.nomeLado(lado, kEquipaNula)));
     for (std::size_t s = 0; s < static_cast<std::size_t>(kSetsMaximos); ++s) {
       const bool ha = feito && s < casa.size() && s < fora.size() && (casa[s] != 0 || fora[s] != 0);
-      celulas += fmt::format("<td class=\"n\">{}</td>",
-                             ha ? std::to_string(pts[s]) : (feito ? "" : caixa()));
+      celulas += Html::formata("<td class=\"n\">{}</td>",
+                               ha ? Html::formata("{}", pts[s]) : (feito ? Html() : caixa()));
     }
-    celulas += fmt::format(
+    celulas += Html::formata(
         "<td class=\"n\">{}</td>",
-        feito ? std::to_string(lado == 0 ? jogo.getSetsCasa() : jogo.getSetsFora()) : caixa());
+        feito ? Html::formata("{}", lado == 0 ? jogo.getSetsCasa() : jogo.getSetsFora()) : caixa());
     return "<tr>" + celulas + "</tr>\n";
   };
   return "<table class=\"sets\">\n<thead><tr>" + cabecalho + "</tr></thead>\n<tbody>\n" + linha(0) +
@@ -47,28 +45,29 @@ std::string setsHtml(const Jogo& jogo, bool feito) {
 
 // One side's squad: with a matchday (jornada > 0) and a result, each player's
 // points of that matchday; before the game, boxes.
-std::string plantelHtml(const ContextoSite& ctx, const Jogo& jogo, std::size_t lado, bool feito,
-                        int jornada) {
+Html plantelHtml(const ContextoSite& ctx, const Jogo& jogo, std::size_t lado, bool feito,
+                 int jornada) {
   const std::string nome = jogo.nomeLado(lado, kEquipaNula);
   const Equipa* equipa = equipaDe(ctx, nome);
   const std::vector<Jogador>& jogadores =
       equipa != nullptr ? equipa->jogadoresRef()
                         : (lado == 0 ? jogo.jogadoresCasaRef() : jogo.jogadoresForaRef());
-  std::string linhas;
+  Html linhas;
   for (const Jogador& j : jogadores) {
-    std::string pontos = caixa();
-    if (feito) pontos = jornada > 0 ? std::to_string(j.pontosNaJornada(jornada)) : "&#8212;";
-    linhas += fmt::format(
+    Html pontos = caixa();
+    if (feito)
+      pontos = jornada > 0 ? Html::formata("{}", j.pontosNaJornada(jornada)) : Html("&#8212;");
+    linhas += Html::formata(
         "<tr><td class=\"n\">{}</td><th scope=\"row\">{}</th><td>{}</td><td class=\"n\">{}</td>"
         "</tr>\n",
         j.getNumero(), escapaHtml(j.getNome()), escapaHtml(j.getPosicao()), pontos);
   }
-  return fmt::format(
+  return Html::formata(
       "<section>\n<h2>{} <small>({})</small></h2>\n<table>\n<thead><tr><th scope=\"col\" "
       "class=\"n\">N.º</th><th scope=\"col\">Nome</th><th scope=\"col\">Posição</th>"
       "<th scope=\"col\" class=\"n\">Pontos</th></tr></thead>\n<tbody>\n{}</tbody>\n</table>\n"
       "</section>\n",
-      escapaHtml(nome), lado == 0 ? "casa" : "fora", linhas);
+      escapaHtml(nome), lado == 0 ? Html("casa") : Html("fora"), linhas);
 }
 
 }  // namespace
@@ -78,20 +77,21 @@ std::string paginaFichaJogo(const ContextoSite& ctx, const Pagina& pagina, const
   const Jogo& jogo = ronda.jogos()[g];
   const bool feito = jogado(jogo);
   const int jornada = ronda.epoca.fase == Fase::kRegular ? static_cast<int>(ronda.indice) + 1 : 0;
-  std::string corpo = fmt::format(
+  Html corpo = Html::formata(
       "<div class=\"ficha\">\n<p>{}, jogo {} &#183; {} &#183; Local: {} &#183; Árbitro: {} "
       "&#183; Espectadores: {}</p>\n<p class=\"anuncio\">{} {} {}</p>\n{}"
       "<div class=\"ficha-equipas\">\n{}{}</div>\n",
-      ronda.epoca.titulo, g + 1, dataHtml(ronda.epoca.ronda.getData()), escapaHtml(jogo.getInfo()),
-      escapaHtml(jogo.getArbitro()), feito ? std::to_string(jogo.getEspectadores()) : caixa(),
+      escapaHtml(ronda.epoca.titulo), g + 1, dataHtml(ronda.epoca.ronda.getData()),
+      escapaHtml(jogo.getInfo()), escapaHtml(jogo.getArbitro()),
+      feito ? Html::formata("{}", jogo.getEspectadores()) : caixa(),
       escapaHtml(jogo.nomeLado(0, kEquipaNula)), resultadoHtml(jogo),
       escapaHtml(jogo.nomeLado(1, kEquipaNula)), setsHtml(jogo, feito),
       plantelHtml(ctx, jogo, 0, feito, jornada), plantelHtml(ctx, jogo, 1, feito, jornada));
   if (feito && jornada == 0)
     corpo += "<p>Nas eliminatórias não se registam pontos por jogador.</p>\n";
   corpo += "</div>\n";
-  const std::string titulo =
-      fmt::format("Ficha de jogo: {} - {}", escapaHtml(jogo.nomeLado(0, kEquipaNula)),
-                  escapaHtml(jogo.nomeLado(1, kEquipaNula)));
+  const Html titulo =
+      Html::formata("Ficha de jogo: {} - {}", escapaHtml(jogo.nomeLado(0, kEquipaNula)),
+                    escapaHtml(jogo.nomeLado(1, kEquipaNula)));
   return documentoHtml(pagina, ctx.moldura(titulo), corpo);
 }

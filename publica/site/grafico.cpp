@@ -23,6 +23,9 @@ std::size_t caracteres(const std::string& utf8) {
   return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), inicioDeCaracter));
 }
 
+// A coordinate as numeroSvg writes it: digits, a sign, a point.
+Html numero(double v) { return Html::confiavel(numeroSvg(v)); }
+
 }  // namespace
 
 std::vector<std::vector<int>> posicoesPorJornada(const std::vector<Equipa>& ordem,
@@ -57,45 +60,47 @@ std::string nomeNoGrafico(const std::string& equipa) {
 namespace {
 
 // The grid: one line per place, with its number, and each matchday's number.
-std::string grelha(const GeometriaGrafico& g) {
-  std::string svg;
+Html grelha(const GeometriaGrafico& g) {
+  Html svg;
   for (int p = 1; p <= g.lugares; ++p)
-    svg += fmt::format(
+    svg += Html::formata(
         "<line class=\"grelha\" x1=\"{0}\" y1=\"{1}\" x2=\"{2}\" y2=\"{1}\"/>"
         "<text x=\"{3}\" y=\"{4}\" text-anchor=\"end\">{5}</text>\n",
-        numeroSvg(g.inicioGrelha()), numeroSvg(g.y(p)), numeroSvg(g.fimGrelha()),
-        numeroSvg(g.inicioGrelha() - 4), numeroSvg(g.y(p) + 4), p);
+        numero(g.inicioGrelha()), numero(g.y(p)), numero(g.fimGrelha()),
+        numero(g.inicioGrelha() - 4), numero(g.y(p) + 4), p);
   for (int k = 0; k < g.colunas; ++k)
-    svg += fmt::format("<text x=\"{}\" y=\"{}\" text-anchor=\"middle\">{}</text>\n",
-                       numeroSvg(g.x(k)), numeroSvg(g.y(g.lugares) + 20), k + 1);
+    svg += Html::formata("<text x=\"{}\" y=\"{}\" text-anchor=\"middle\">{}</text>\n",
+                         numero(g.x(k)), numero(g.y(g.lugares) + 20), k + 1);
   return svg;
 }
 
 // One team's group: its line (from two matchdays on), its markers and its name.
-std::string equipaSvg(const GeometriaGrafico& g, const LinhaGrafico& l, std::size_t i) {
-  std::string pontos, marcas;
+Html equipaSvg(const GeometriaGrafico& g, const LinhaGrafico& l, std::size_t i) {
+  Html pontos, marcas;
   for (std::size_t k = 0; k < l.posicoes.size(); ++k) {
-    const std::string x = numeroSvg(g.x(static_cast<int>(k)));
-    const std::string y = numeroSvg(g.y(l.posicoes[k]));
-    pontos += fmt::format("{}{},{}", k == 0 ? "" : " ", x, y);
-    marcas += fmt::format("<circle cx=\"{}\" cy=\"{}\" r=\"{}\"/>", x, y, l.destaque ? 5 : 3.5);
+    const Html x = numero(g.x(static_cast<int>(k)));
+    const Html y = numero(g.y(l.posicoes[k]));
+    pontos += Html::formata("{}{},{}", k == 0 ? Html() : Html(" "), x, y);
+    marcas += Html::formata("<circle cx=\"{}\" cy=\"{}\" r=\"{}\"/>", x, y, l.destaque ? 5 : 3.5);
   }
-  const std::string linha =
-      l.posicoes.size() < 2 ? ""
-                            : fmt::format("<polyline class=\"linha\"{} points=\"{}\"/>",
-                                          tracejada(i) ? " stroke-dasharray=\"6 3\"" : "", pontos);
-  return fmt::format(
+  const Html linha =
+      l.posicoes.size() < 2
+          ? Html()
+          : Html::formata("<polyline class=\"linha\"{} points=\"{}\"/>",
+                          tracejada(i) ? Html(" stroke-dasharray=\"6 3\"") : Html(), pontos);
+  const Html cor = escapaHtml(corLinha(i));
+  return Html::formata(
       "<g class=\"equipa{}\" stroke=\"{}\" fill=\"{}\"><title>{}</title>{}{}<text "
       "class=\"nome\" x=\"{}\" y=\"{}\">{}</text></g>\n",
-      l.destaque ? " destaque" : "", corLinha(i), corLinha(i), escapaHtml(l.equipa), linha, marcas,
-      numeroSvg(g.fimGrelha() + 4), numeroSvg(g.y(l.posicoes.back()) + 4),
+      l.destaque ? Html(" destaque") : Html(), cor, cor, escapaHtml(l.equipa), linha, marcas,
+      numero(g.fimGrelha() + 4), numero(g.y(l.posicoes.back()) + 4),
       escapaHtml(nomeNoGrafico(l.equipa)));
 }
 
 }  // namespace
 
-std::string graficoSvg(const std::vector<LinhaGrafico>& linhas) {
-  if (linhas.empty() || linhas.front().posicoes.empty()) return "";
+Html graficoSvg(const std::vector<LinhaGrafico>& linhas) {
+  if (linhas.empty() || linhas.front().posicoes.empty()) return Html();
   GeometriaGrafico g;
   g.colunas = static_cast<int>(linhas.front().posicoes.size());
   g.lugares = static_cast<int>(linhas.size());
@@ -109,16 +114,16 @@ std::string graficoSvg(const std::vector<LinhaGrafico>& linhas) {
   }
   g.nomes = kLarguraLetra * static_cast<double>(mais_longo);
   // The highlighted team last, so that it lies on top.
-  std::string equipas, destaque, legenda;
+  Html equipas, destaque, legenda;
   for (std::size_t i = 0; i < linhas.size(); ++i) {
     const LinhaGrafico& l = linhas[i];
     (l.destaque ? destaque : equipas) += equipaSvg(g, l, i);
-    legenda +=
-        fmt::format("<li{}><span class=\"amostra\" style=\"background:{}\"></span>{} ({}.º)</li>\n",
-                    l.destaque ? " class=\"destaque\"" : "", corLinha(i), escapaHtml(l.equipa),
-                    l.posicoes.back());
+    legenda += Html::formata(
+        "<li{}><span class=\"amostra\" style=\"background:{}\"></span>{} ({}.º)</li>\n",
+        l.destaque ? Html(" class=\"destaque\"") : Html(), escapaHtml(corLinha(i)),
+        escapaHtml(l.equipa), l.posicoes.back());
   }
-  return fmt::format(
+  return Html::formata(
       "<figure class=\"grafico\">\n<div class=\"rolar\"><svg viewBox=\"0 0 {0} {1}\" width=\"{0}\" "
       "height=\"{1}\" role=\"img\" "
       "aria-labelledby=\"titulo-grafico\">\n<title id=\"titulo-grafico\">Posição de cada equipa "
@@ -126,5 +131,5 @@ std::string graficoSvg(const std::vector<LinhaGrafico>& linhas) {
       "<figcaption>Posição após cada jornada (eixo horizontal: jornada; vertical: "
       "lugar).</figcaption>\n"
       "</figure>\n",
-      numeroSvg(g.largura()), numeroSvg(g.altura()), grelha(g), equipas, destaque, legenda);
+      numero(g.largura()), numero(g.altura()), grelha(g), equipas, destaque, legenda);
 }

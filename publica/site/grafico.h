@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/volei.h"
+#include "publica/marcacao.h"
 
 // posicoes[e][k]: the place (from 1) of team ordem[e] after matchdays 1..k+1,
 // for k up to the last matchday with a result. Each column recounts the
@@ -54,7 +55,7 @@ std::string nomeNoGrafico(const std::string& equipa);
 // The chart as an <svg> element with its legend (an HTML list), every name
 // escaped: each team a group (class "equipa") with a marker at each of its
 // places, the line joining them once there are two, and its name after the
-// last one. "" when there is no column.
-std::string graficoSvg(const std::vector<LinhaGrafico>& linhas);
+// last one. Empty when there is no column.
+Html graficoSvg(const std::vector<LinhaGrafico>& linhas);
 
 #endif  // VOLEI_PUBLICA_SITE_GRAFICO_H_

@@ -12,29 +12,29 @@
 namespace {
 
 // The roll of honour's cell for an outcome.
-std::string desfecho(const ContextoSite& ctx, const Pagina& pagina, const Equipa& equipa) {
+Html desfecho(const ContextoSite& ctx, const Pagina& pagina, const Equipa& equipa) {
   return decidido(equipa) ? ctx.ligacaoEquipa(pagina, equipa.getNome()) : "por decidir";
 }
 
-std::string linhaHonra(const ContextoSite& ctx, const Pagina& pagina, const std::string& epoca,
-                       const std::string& destino) {
-  return fmt::format(
+Html linhaHonra(const ContextoSite& ctx, const Pagina& pagina, const Html& epoca,
+                const std::string& destino) {
+  return Html::formata(
       "<tr><th scope=\"row\"><a href=\"{}\">{}</a></th><td>{}</td><td>{}</td></tr>\n",
       pagina.paraTopo(destino), epoca, desfecho(ctx, pagina, ctx.campeonato.getCampeao()),
       desfecho(ctx, pagina, ctx.campeonato.getDespromovido()));
 }
 
 // One archived season's section of the page.
-std::string seccao(const ContextoSite& ctx, const Pagina& pagina, const std::string& nome) {
+Html seccao(const ContextoSite& ctx, const Pagina& pagina, const std::string& nome) {
   const std::vector<Jornada>& jornadas = ctx.jornadas;
-  const std::string datas =
-      jornadas.empty()
-          ? "<p>Sem jornadas.</p>\n"
-          : fmt::format("<p>Primeira jornada: {}. Última jornada: {}.</p>\n",
-                        dataHtml(jornadas.front().getData()), dataHtml(jornadas.back().getData()));
-  std::string desfechos = desfechosHtml(ctx, pagina);
+  const Html datas = jornadas.empty()
+                         ? Html("<p>Sem jornadas.</p>\n")
+                         : Html::formata("<p>Primeira jornada: {}. Última jornada: {}.</p>\n",
+                                         dataHtml(jornadas.front().getData()),
+                                         dataHtml(jornadas.back().getData()));
+  Html desfechos = desfechosHtml(ctx, pagina);
   if (desfechos.empty()) desfechos = "<p>Campeão e equipa despromovida por decidir.</p>\n";
-  return fmt::format(
+  return Html::formata(
       "<section aria-labelledby=\"epoca-{0}\">\n<h2 id=\"epoca-{0}\">Época {1}, arquivada a "
       "{2}</h2>\n{3}{4}<h3>Classificação final</h3>\n{5}<p><a href=\"{6}\">Site completo da "
       "época</a></p>\n</section>\n",
@@ -64,12 +64,14 @@ std::vector<Ligacao> ligacoesHistoria(bool de_arquivada) {
   return ligacoes;
 }
 
-std::string dataDeArquivo(const std::string& nome) {
+Html dataDeArquivo(const std::string& nome) {
   static const std::regex forma(R"((\d{4})-(\d\d)-(\d\d)_(\d\d)-(\d\d)-(\d\d)(?:-(\d+))?)");
   std::smatch m;
   if (!std::regex_match(nome, m, forma)) return escapaHtml(nome);
-  return fmt::format("{}/{}/{}, {}:{}:{}{}", m[3].str(), m[2].str(), m[1].str(), m[4].str(),
-                     m[5].str(), m[6].str(), m[7].matched ? " (" + m[7].str() + ")" : "");
+  // The name matched: digits, "-" and "_" only.
+  return Html::confiavel(fmt::format("{}/{}/{}, {}:{}:{}{}", m[3].str(), m[2].str(), m[1].str(),
+                                     m[4].str(), m[5].str(), m[6].str(),
+                                     m[7].matched ? " (" + m[7].str() + ")" : ""));
 }
 
 void renderizaHistoria(const Campeonato& atual, const OpcoesSite& opcoes,
@@ -80,9 +82,9 @@ void renderizaHistoria(const Campeonato& atual, const OpcoesSite& opcoes,
   // apuramento given): their own sites show them.
   OpcoesSite opcoes_arquivada;
   opcoes_arquivada.paginas_topo = opcoes.paginas_topo;
-  std::string honra = linhaHonra(
-      ctx_atual, pagina, "Época " + escapaHtml(atual.getEpoca()) + " (atual)", "index.html");
-  std::string seccoes;
+  Html honra = linhaHonra(ctx_atual, pagina, "Época " + escapaHtml(atual.getEpoca()) + " (atual)",
+                          "index.html");
+  Html seccoes;
   for (auto e = arquivadas.rbegin(); e != arquivadas.rend(); ++e) {
     const ContextoSite ctx = contextoArquivada(*e, opcoes_arquivada);
     honra += linhaHonra(ctx, pagina,
@@ -91,7 +93,7 @@ void renderizaHistoria(const Campeonato& atual, const OpcoesSite& opcoes,
                         prefixoArquivada(e->nome) + "index.html");
     seccoes += seccao(ctx, pagina, e->nome);
   }
-  const std::string corpo = fmt::format(
+  const Html corpo = Html::formata(
       "<h2>Quadro de honra</h2>\n<table class=\"honra\">\n<thead><tr>"
       "<th scope=\"col\">Época</th><th scope=\"col\">Campeão</th><th scope=\"col\">Equipa "
       "despromovida</th></tr></thead>\n<tbody>\n{}</tbody>\n</table>\n{}",

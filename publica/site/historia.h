@@ -35,7 +35,7 @@ std::vector<Ligacao> ligacoesHistoria(bool de_arquivada);
 
 // "22/12/2026, 09:04:13" for an archive named "2026-12-22_09-04-13" (a suffix
 // "-2" shown as " (2)"); the name itself, escaped, when it is not such a name.
-std::string dataDeArquivo(const std::string& nome);
+Html dataDeArquivo(const std::string& nome);
 
 // Renders historia.html: the roll of honour (champion and relegated team of
 // the current season and of every archived one, newest first), then each

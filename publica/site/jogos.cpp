@@ -7,20 +7,20 @@
 #include "publica/site/paginas.h"
 #include "publica/texto.h"
 
-std::string resultadoHtml(const Jogo& jogo) {
+Html resultadoHtml(const Jogo& jogo) {
   if (!jogado(jogo)) return "<span class=\"por-jogar\">por jogar</span>";
-  return fmt::format("{} - {}", jogo.getSetsCasa(), jogo.getSetsFora());
+  return Html::formata("{} - {}", jogo.getSetsCasa(), jogo.getSetsFora());
 }
 
-std::string parciaisHtml(const Jogo& jogo) {
-  std::string texto;
+Html parciaisHtml(const Jogo& jogo) {
+  Html texto;
   for (const auto& [casa, fora] : parciais(jogo))
-    texto +=
-        fmt::format("{}<span class=\"set\">{}-{}</span>", texto.empty() ? "" : ", ", casa, fora);
+    texto += Html::formata("{}<span class=\"set\">{}-{}</span>",
+                           texto.empty() ? Html() : Html(", "), casa, fora);
   return texto;
 }
 
-std::string dataHtml(const std::string& data) {
+Html dataHtml(const std::string& data) {
   if (!dataConhecida(data)) return "sem data";
   if (!leData(data)) return "data inválida (" + escapaHtml(data) + ")";
   return escapaHtml(data);
@@ -34,20 +34,19 @@ namespace {
 // place of its result columns (sets and set scores, always shown), in one
 // cell.
 struct ColunaJogos {
-  const char* classe;
-  const char* titulo;
+  const char* classe;  // names of the code: written as they are
+  Html titulo;
   bool numerica;
   bool resultado;  // shows the result: spanned by "por jogar"
   bool so_rondas;  // only in the tables of a round (the officials, the crowd)
   bool so_equipa;  // only in a team's table (the round and its date)
-  std::string (*celula)(const ContextoSite&, const Pagina&, const JogoNaTabela&);
+  Html (*celula)(const ContextoSite&, const Pagina&, const JogoNaTabela&);
   bool (*vazia)(const Jogo&);  // nothing to show for this game; nullptr: never
 };
 
 // A side of the game, its name linking to its page, the winner marked.
-std::string ladoHtml(const ContextoSite& ctx, const Pagina& pagina, const Jogo& jogo,
-                     std::size_t l) {
-  const std::string ligacao = ctx.ligacaoEquipa(pagina, jogo.nomeLado(l, kEquipaNula));
+Html ladoHtml(const ContextoSite& ctx, const Pagina& pagina, const Jogo& jogo, std::size_t l) {
+  const Html ligacao = ctx.ligacaoEquipa(pagina, jogo.nomeLado(l, kEquipaNula));
   const bool venceu = jogado(jogo) && (l == 0) == (jogo.getSetsCasa() > jogo.getSetsFora());
   return venceu ? "<span class=\"vencedor\">" + ligacao + "</span>" : ligacao;
 }
@@ -55,7 +54,7 @@ std::string ladoHtml(const ContextoSite& ctx, const Pagina& pagina, const Jogo& 
 const ColunaJogos kColunasJogos[] = {
     {"c-ronda", "Ronda", false, false, false, true,
      [](const ContextoSite&, const Pagina&, const JogoNaTabela& j) {
-       return j.ronda->epoca.titulo;
+       return escapaHtml(j.ronda->epoca.titulo);
      },
      nullptr},
     {"c-data", "Data", false, false, false, true,
@@ -86,8 +85,9 @@ const ColunaJogos kColunasJogos[] = {
     {"c-publico", "<abbr title=\"Espectadores\">Público</abbr>", true, false, true, false,
      [](const ContextoSite&, const Pagina&, const JogoNaTabela& j) {
        const Jogo& jogo = j.jogo();
-       return jogado(jogo) || jogo.getEspectadores() > 0 ? std::to_string(jogo.getEspectadores())
-                                                         : std::string();
+       return jogado(jogo) || jogo.getEspectadores() > 0
+                  ? Html::formata("{}", jogo.getEspectadores())
+                  : Html();
      },
      [](const Jogo& jogo) { return jogo.getEspectadores() <= 0; }},
     {"c-arbitro", "Árbitro", false, false, true, false,
@@ -102,20 +102,20 @@ const ColunaJogos kColunasJogos[] = {
      [](const Jogo& jogo) { return jogo.getInfo().empty(); }},
     {"c-ficha", "Ficha", false, false, false, false,
      [](const ContextoSite&, const Pagina& p, const JogoNaTabela& j) {
-       return fmt::format("<a href=\"{}\">ficha</a>",
-                          p.para(paginaFicha(j.ronda->epoca.fase, j.ronda->indice, j.indice)));
+       return Html::formata("<a href=\"{}\">ficha</a>",
+                            p.para(paginaFicha(j.ronda->epoca.fase, j.ronda->indice, j.indice)));
      },
      nullptr},
 };
 
-std::string classeDe(const ColunaJogos& c) {
-  return std::string(c.classe) + (c.numerica ? " n" : "");
+Html classeDe(const ColunaJogos& c) {
+  return Html::confiavel(std::string(c.classe) + (c.numerica ? " n" : ""));
 }
 
 }  // namespace
 
-std::string tabelaJogos(const ContextoSite& ctx, const Pagina& pagina,
-                        const std::vector<JogoNaTabela>& jogos, bool da_equipa) {
+Html tabelaJogos(const ContextoSite& ctx, const Pagina& pagina,
+                 const std::vector<JogoNaTabela>& jogos, bool da_equipa) {
   std::vector<const ColunaJogos*> colunas;
   for (const ColunaJogos& c : kColunasJogos) {
     if ((da_equipa && c.so_rondas) || (!da_equipa && c.so_equipa)) continue;
@@ -126,32 +126,32 @@ std::string tabelaJogos(const ContextoSite& ctx, const Pagina& pagina,
   }
   const auto resultados = std::count_if(colunas.begin(), colunas.end(),
                                         [](const ColunaJogos* c) { return c->resultado; });
-  std::string cabecalho;
+  Html cabecalho;
   for (const ColunaJogos* c : colunas)
-    cabecalho += fmt::format("<th scope=\"col\" class=\"{}\">{}</th>", classeDe(*c), c->titulo);
-  std::string linhas;
+    cabecalho += Html::formata("<th scope=\"col\" class=\"{}\">{}</th>", classeDe(*c), c->titulo);
+  Html linhas;
   for (const JogoNaTabela& j : jogos) {
-    std::string celulas;
+    Html celulas;
     bool por_jogar_escrito = false;
     for (const ColunaJogos* c : colunas) {
       if (c->resultado && !jogado(j.jogo())) {
         if (!por_jogar_escrito)
-          celulas += fmt::format("<td class=\"c-sets por-jogar\" colspan=\"{}\">por jogar</td>",
-                                 resultados);
+          celulas += Html::formata("<td class=\"c-sets por-jogar\" colspan=\"{}\">por jogar</td>",
+                                   resultados);
         por_jogar_escrito = true;
         continue;
       }
-      celulas += fmt::format("<td class=\"{}\">{}</td>", classeDe(*c), c->celula(ctx, pagina, j));
+      celulas += Html::formata("<td class=\"{}\">{}</td>", classeDe(*c), c->celula(ctx, pagina, j));
     }
     linhas += "<tr>" + celulas + "</tr>\n";
   }
-  return fmt::format(
+  return Html::formata(
       "<div class=\"rolar\"><table class=\"jogos\">\n<thead><tr>{}</tr></thead>\n<tbody>\n{}"
       "</tbody>\n</table></div>\n",
       cabecalho, linhas);
 }
 
-std::string tabelaJogos(const ContextoSite& ctx, const Pagina& pagina, const RondaSite& ronda) {
+Html tabelaJogos(const ContextoSite& ctx, const Pagina& pagina, const RondaSite& ronda) {
   std::vector<JogoNaTabela> jogos;
   for (std::size_t g = 0; g < ronda.jogos().size(); ++g) jogos.push_back({&ronda, g});
   return tabelaJogos(ctx, pagina, jogos, false);
@@ -160,13 +160,13 @@ std::string tabelaJogos(const ContextoSite& ctx, const Pagina& pagina, const Ron
 namespace {
 
 // The links to a round's posters, when the site carries them.
-std::string ligacoesCartazes(const ContextoSite& ctx, const Pagina& pagina, const std::string& id) {
+Html ligacoesCartazes(const ContextoSite& ctx, const Pagina& pagina, const std::string& id) {
   const auto c = ctx.opcoes.cartazes.find(id);
   if (c == ctx.opcoes.cartazes.end()) return "";
-  std::string ligacoes;
+  Html ligacoes;
   for (const Ligacao& l : c->second)
-    ligacoes += fmt::format("{}<a href=\"{}\">{}</a>", ligacoes.empty() ? "" : " · ",
-                            pagina.para(l.caminho), l.texto);
+    ligacoes += Html::formata("{}<a href=\"{}\">{}</a>", ligacoes.empty() ? Html() : Html(" · "),
+                              pagina.para(l.caminho), l.texto);
   return "<p class=\"cartazes\">Cartazes: " + ligacoes + "</p>\n";
 }
 
@@ -175,12 +175,12 @@ std::string ligacoesCartazes(const ContextoSite& ctx, const Pagina& pagina, cons
 // Every round's games with their details: the matchdays, then the knockout
 // rounds that exist (section ids "jornada-3", "playoff-1", "playout-2").
 std::string paginaJornadas(const ContextoSite& ctx, const Pagina& pagina) {
-  std::string corpo;
+  Html corpo;
   for (const RondaSite& ronda : ctx.rondas) {
     const std::string id = fmt::format("{}-{}", nomeFase(ronda.epoca.fase), ronda.indice + 1);
-    corpo += fmt::format("<section id=\"{}\">\n<h2>{} <small>({})</small></h2>\n{}", id,
-                         ronda.epoca.titulo, dataHtml(ronda.epoca.ronda.getData()),
-                         tabelaJogos(ctx, pagina, ronda));
+    corpo += Html::formata("<section id=\"{}\">\n<h2>{} <small>({})</small></h2>\n{}",
+                           escapaHtml(id), escapaHtml(ronda.epoca.titulo),
+                           dataHtml(ronda.epoca.ronda.getData()), tabelaJogos(ctx, pagina, ronda));
     corpo += ligacoesCartazes(ctx, pagina, id);
     corpo += "</section>\n";
   }

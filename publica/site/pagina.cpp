@@ -19,26 +19,26 @@ std::string sobe(int n) {
   return texto;
 }
 
-std::string menu(const Pagina& pagina, const Moldura& moldura) {
-  std::string itens;
+Html menu(const Pagina& pagina, const Moldura& moldura) {
+  Html itens;
   for (const Ligacao& l : moldura.menu) {
     const bool actual = l.caminho == pagina.caminho();
-    itens += fmt::format("<li><a href=\"{}\"{}>{}</a></li>", pagina.para(l.caminho),
-                         actual ? " aria-current=\"page\"" : "", l.texto);
+    itens += Html::formata("<li><a href=\"{}\"{}>{}</a></li>", pagina.para(l.caminho),
+                           actual ? Html(" aria-current=\"page\"") : Html(), l.texto);
   }
   for (const Ligacao& l : moldura.menu_topo)
-    itens += fmt::format("<li><a href=\"{}\">{}</a></li>", pagina.paraTopo(l.caminho), l.texto);
-  return fmt::format("<nav aria-label=\"Site\"><ul>{}</ul></nav>\n", itens);
+    itens += Html::formata("<li><a href=\"{}\">{}</a></li>", pagina.paraTopo(l.caminho), l.texto);
+  return Html::formata("<nav aria-label=\"Site\"><ul>{}</ul></nav>\n", itens);
 }
 
 // The head's links to the site's files and, with an address, the page's
 // absolute address as its canonical link and in its link preview.
-std::string elementosHead(const Pagina& pagina, const Moldura& moldura) {
-  const std::string descricao =
+Html elementosHead(const Pagina& pagina, const Moldura& moldura) {
+  const Html descricao =
       moldura.descricao.empty()
-          ? fmt::format("{}: campeonato de voleibol, época {}.", moldura.titulo, moldura.epoca)
+          ? Html::formata("{}: campeonato de voleibol, época {}.", moldura.titulo, moldura.epoca)
           : moldura.descricao;
-  std::string head = fmt::format(
+  Html head = Html::formata(
       "<meta name=\"description\" content=\"{}\">\n<title>{} - Volei {}</title>\n"
       "<link rel=\"stylesheet\" href=\"{}\">\n"
       "<link rel=\"icon\" type=\"image/svg+xml\" href=\"{}\">\n"
@@ -47,8 +47,8 @@ std::string elementosHead(const Pagina& pagina, const Moldura& moldura) {
       descricao, moldura.titulo, moldura.epoca, pagina.para(kEstilo), pagina.para(kIcone),
       moldura.epoca, pagina.para(kFeed));
   if (moldura.url.empty()) return head;
-  const std::string endereco = escapaHtml(moldura.url + pagina.caminhoTopo());
-  return head + fmt::format(
+  const Html endereco = escapaHtml(moldura.url + pagina.caminhoTopo());
+  return head + Html::formata(
                     "<link rel=\"canonical\" href=\"{0}\">\n"
                     "<meta property=\"og:title\" content=\"{1} - Volei {2}\">\n"
                     "<meta property=\"og:description\" content=\"{3}\">\n"
@@ -64,26 +64,30 @@ Pagina::Pagina(std::string caminho, const std::string& prefixo)
       profundidade_(barras(caminho_)),
       profundidade_prefixo_(barras(prefixo)) {}
 
-std::string Pagina::para(const std::string& destino) const { return sobe(profundidade_) + destino; }
-
-std::string Pagina::paraTopo(const std::string& destino) const {
-  return sobe(profundidade_ + profundidade_prefixo_) + destino;
+Html Pagina::para(const std::string& destino) const {
+  return Html::confiavel(sobe(profundidade_) + destino);
 }
 
-std::string documentoHtml(const Pagina& pagina, const Moldura& moldura, const std::string& corpo) {
-  const std::string cabeca =
+Html Pagina::paraTopo(const std::string& destino) const {
+  return Html::confiavel(sobe(profundidade_ + profundidade_prefixo_) + destino);
+}
+
+std::string documentoHtml(const Pagina& pagina, const Moldura& moldura, const Html& corpo) {
+  const Html cabeca =
       moldura.com_menu
-          ? fmt::format(
+          ? Html::formata(
                 "<header>\n<p class=\"epoca\"><a href=\"{}\">Volei {}</a></p>\n{}</header>\n",
                 pagina.para("index.html"), moldura.epoca, menu(pagina, moldura))
-          : "";
-  return fmt::format(
-      "<!DOCTYPE html>\n<html lang=\"pt\">\n<head>\n<meta charset=\"utf-8\">\n"
-      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n{}</head>\n"
-      "<body{}>\n{}<main>\n<h1>{}</h1>\n{}</main>\n{}</body>\n</html>\n",
-      elementosHead(pagina, moldura), moldura.com_menu ? "" : " class=\"embutida\"", cabeca,
-      moldura.titulo, corpo,
-      moldura.com_menu ? "<footer><p>Gerado pelo volei-publica.</p></footer>\n" : "");
+          : Html();
+  return Html::formata(
+             "<!DOCTYPE html>\n<html lang=\"pt\">\n<head>\n<meta charset=\"utf-8\">\n"
+             "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n{}</head>\n"
+             "<body{}>\n{}<main>\n<h1>{}</h1>\n{}</main>\n{}</body>\n</html>\n",
+             elementosHead(pagina, moldura),
+             moldura.com_menu ? Html() : Html(" class=\"embutida\""), cabeca, moldura.titulo, corpo,
+             moldura.com_menu ? Html("<footer><p>Gerado pelo volei-publica.</p></footer>\n")
+                              : Html())
+      .texto();
 }
 
 const std::string& iconeSite() {

@@ -1,15 +1,17 @@
 // The frame every page of the site shares: where the page sits (for its
 // relative links), the document around its content, and the site's menu.
-// Nothing here reads a file: a page is a string.
+// Nothing here reads a file: a page is a string, built of Html pieces.
 #ifndef VOLEI_PUBLICA_SITE_PAGINA_H_
 #define VOLEI_PUBLICA_SITE_PAGINA_H_
 
 #include <string>
 #include <vector>
 
-// A link of the menu or of a list: its text (already HTML) and its target.
+#include "publica/marcacao.h"
+
+// A link of the menu or of a list: its text and its target.
 struct Ligacao {
-  std::string texto;
+  Html texto;
   std::string caminho;
 };
 
@@ -25,10 +27,12 @@ class Pagina {
   const std::string& caminho() const { return caminho_; }
   // The page's path from the top of the output (prefixo + caminho).
   const std::string& caminhoTopo() const { return caminho_topo_; }
-  // The relative link from this page to a path inside the same site.
-  std::string para(const std::string& destino) const;
+  // The relative link from this page to a path inside the same site, as an
+  // attribute value: the site's paths are its own names (publica/site/nomes.h)
+  // under the prefix the caller gave, written as they are.
+  Html para(const std::string& destino) const;
   // The relative link from this page to a path from the top of the output.
-  std::string paraTopo(const std::string& destino) const;
+  Html paraTopo(const std::string& destino) const;
 
  private:
   std::string caminho_;
@@ -37,14 +41,14 @@ class Pagina {
   int profundidade_prefixo_;  // folders between the top of the output and the site
 };
 
-// What frames a page: its title (HTML), the season's name, the menu.
+// What frames a page: its title, the season's name, the menu.
 struct Moldura {
-  std::string titulo;
-  std::string epoca;
+  Html titulo;
+  Html epoca;
   std::vector<Ligacao> menu;       // paths inside the site
   std::vector<Ligacao> menu_topo;  // paths from the top of the output
   bool com_menu = true;            // false for the bare embeddable table
-  std::string descricao;           // the page's description (HTML); "" for one from the title
+  Html descricao;                  // the page's description; empty for one from the title
   // The address the output is served at, ending in "/" (enderecoSite), or ""
   // for none: then no absolute link is written.
   std::string url;
@@ -52,9 +56,9 @@ struct Moldura {
 
 // The whole HTML5 document of a page: the head (description, stylesheet, icon,
 // the feed; with an address, the canonical link and the link preview's Open
-// Graph properties), the header with the menu, corpo (HTML) as the main
-// content, and the footer.
-std::string documentoHtml(const Pagina& pagina, const Moldura& moldura, const std::string& corpo);
+// Graph properties), the header with the menu, corpo as the main content, and
+// the footer.
+std::string documentoHtml(const Pagina& pagina, const Moldura& moldura, const Html& corpo);
 
 // The site's stylesheet, icon and Atom feed, files at the site's root.
 inline constexpr const char* kEstilo = "estilo.css";

@@ -36,10 +36,10 @@ struct ContextoSite {
   // Every round: the matchdays, then the playoff and playout rounds that exist.
   std::vector<RondaSite> rondas;
 
-  // The frame of a page titled titulo (HTML).
-  Moldura moldura(const std::string& titulo) const;
+  // The frame of a page titled titulo.
+  Moldura moldura(const Html& titulo) const;
   // The team's name, escaped, as a link to its page from pagina.
-  std::string ligacaoEquipa(const Pagina& pagina, const std::string& nome) const;
+  Html ligacaoEquipa(const Pagina& pagina, const std::string& nome) const;
   bool destacada(const std::string& nome) const { return nome == opcoes.destaque; }
   // What the team can still reach, or nullptr (not computed).
   const ApuramentoEquipa* apuramentoDe(const std::string& nome) const;
@@ -48,10 +48,10 @@ struct ContextoSite {
 // ---- Shared pieces ----
 
 // "3 - 1", or "por jogar" (never 0-0) for a game without a result.
-std::string resultadoHtml(const Jogo& jogo);
+Html resultadoHtml(const Jogo& jogo);
 // The set scores played, "25-20, 23-25, ..." ("" when none), each set kept on
 // one line.
-std::string parciaisHtml(const Jogo& jogo);
+Html parciaisHtml(const Jogo& jogo);
 // A game as a table of games lists it: its round and its place there.
 struct JogoNaTabela {
   const RondaSite* ronda;
@@ -64,24 +64,24 @@ struct JogoNaTabela {
 // referee and venue, or first (da_equipa true: a team's games) the round and
 // its date; and a link to each game's sheet. A column with nothing in any row
 // is left out; an unplayed game shows one "por jogar" across its result.
-std::string tabelaJogos(const ContextoSite& ctx, const Pagina& pagina,
-                        const std::vector<JogoNaTabela>& jogos, bool da_equipa);
+Html tabelaJogos(const ContextoSite& ctx, const Pagina& pagina,
+                 const std::vector<JogoNaTabela>& jogos, bool da_equipa);
 // The table of a round's games.
-std::string tabelaJogos(const ContextoSite& ctx, const Pagina& pagina, const RondaSite& ronda);
+Html tabelaJogos(const ContextoSite& ctx, const Pagina& pagina, const RondaSite& ronda);
 // A date from the files as shown: "sem data" for an empty one or the
 // placeholder of a generated matchday or a built knockout round, "data
 // inválida (31/02/2010)" for text that is not a day of the calendar.
-std::string dataHtml(const std::string& data);
+Html dataHtml(const std::string& data);
 
 // The announcements of the champion and of the relegated team, each once
 // decided ("" while neither is).
-std::string desfechosHtml(const ContextoSite& ctx, const Pagina& pagina);
+Html desfechosHtml(const ContextoSite& ctx, const Pagina& pagina);
 
 // The league table (Pos, Equipa, J, V, D, SG, SP, Dif, Pts), zones marked;
 // with ligacoes the names link to the team pages; with apuramento, the places
 // each team can still reach and its marks, with their legend.
-std::string tabelaClassificacao(const ContextoSite& ctx, const Pagina& pagina, bool ligacoes,
-                                bool apuramento = false);
+Html tabelaClassificacao(const ContextoSite& ctx, const Pagina& pagina, bool ligacoes,
+                         bool apuramento = false);
 
 // ---- Pages: each returns the page's whole document ----
 

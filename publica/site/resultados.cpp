@@ -30,17 +30,17 @@ std::map<std::pair<std::string, std::string>, Posicao> jogosPorPar(const Context
 
 std::string paginaResultados(const ContextoSite& ctx, const Pagina& pagina) {
   const auto pares = jogosPorPar(ctx);
-  std::string cabecalho = "<th scope=\"col\">Casa \\ Fora</th>";
+  Html cabecalho = "<th scope=\"col\">Casa \\ Fora</th>";
   for (std::size_t j = 0; j < ctx.equipas.size(); ++j)
-    cabecalho += fmt::format("<th scope=\"col\" class=\"n\"><abbr title=\"{}\">{}</abbr></th>",
-                             escapaHtml(ctx.equipas[j].getNome()), j + 1);
-  std::string linhas;
+    cabecalho += Html::formata("<th scope=\"col\" class=\"n\"><abbr title=\"{}\">{}</abbr></th>",
+                               escapaHtml(ctx.equipas[j].getNome()), j + 1);
+  Html linhas;
   for (std::size_t i = 0; i < ctx.equipas.size(); ++i) {
     const std::string casa = ctx.equipas[i].getNome();
-    std::string celulas =
-        fmt::format("<th scope=\"row\">{}. {}</th>", i + 1, ctx.ligacaoEquipa(pagina, casa));
+    Html celulas =
+        Html::formata("<th scope=\"row\">{}. {}</th>", i + 1, ctx.ligacaoEquipa(pagina, casa));
     for (std::size_t j = 0; j < ctx.equipas.size(); ++j) {
-      std::string celula;
+      Html celula;
       const auto p = pares.find({casa, ctx.equipas[j].getNome()});
       if (i == j) {
         celula = "<td class=\"n\">&#8212;</td>";
@@ -48,10 +48,10 @@ std::string paginaResultados(const ContextoSite& ctx, const Pagina& pagina) {
         celula = "<td class=\"n\"><span class=\"por-jogar\">sem jogo</span></td>";
       } else {
         const Jogo& jogo = ctx.jornadas[p->second.ronda].jogosRef()[p->second.jogo];
-        const std::string texto = jogado(jogo)
-                                      ? fmt::format("{}-{}", jogo.getSetsCasa(), jogo.getSetsFora())
-                                      : "<span class=\"por-jogar\">por jogar</span>";
-        celula = fmt::format(
+        const Html texto = jogado(jogo)
+                               ? Html::formata("{}-{}", jogo.getSetsCasa(), jogo.getSetsFora())
+                               : Html("<span class=\"por-jogar\">por jogar</span>");
+        celula = Html::formata(
             "<td class=\"n\"><a href=\"{}\">{}</a></td>",
             pagina.para(paginaFicha(Fase::kRegular, p->second.ronda, p->second.jogo)), texto);
       }
@@ -59,7 +59,7 @@ std::string paginaResultados(const ContextoSite& ctx, const Pagina& pagina) {
     }
     linhas += "<tr>" + celulas + "</tr>\n";
   }
-  const std::string corpo = fmt::format(
+  const Html corpo = Html::formata(
       "<p>Cada linha é a equipa da casa, cada coluna a visitante; cada célula é esse jogo "
       "(sets da casa primeiro).</p>\n<div class=\"rolar\"><table class=\"grelha\">\n"
       "<thead><tr>{}</tr></thead>\n<tbody>\n{}</tbody>\n</table></div>\n",

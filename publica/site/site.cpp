@@ -55,7 +55,7 @@ const ApuramentoEquipa* ContextoSite::apuramentoDe(const std::string& nome) cons
   return apuramentoDaEquipa(opcoes.apuramento, nome);
 }
 
-Moldura ContextoSite::moldura(const std::string& titulo) const {
+Moldura ContextoSite::moldura(const Html& titulo) const {
   Moldura m;
   m.titulo = titulo;
   m.epoca = escapaHtml(campeonato.getEpoca());
@@ -65,10 +65,10 @@ Moldura ContextoSite::moldura(const std::string& titulo) const {
   return m;
 }
 
-std::string ContextoSite::ligacaoEquipa(const Pagina& pagina, const std::string& nome) const {
+Html ContextoSite::ligacaoEquipa(const Pagina& pagina, const std::string& nome) const {
   const auto p = paginas_equipas.find(nome);
   if (p == paginas_equipas.end()) return escapaHtml(nome);
-  return fmt::format("<a href=\"{}\">{}</a>", pagina.para(p->second), escapaHtml(nome));
+  return Html::formata("<a href=\"{}\">{}</a>", pagina.para(p->second), escapaHtml(nome));
 }
 
 void renderizaSite(const Campeonato& campeonato, const OpcoesSite& opcoes, ConteudosSaida& saida) {

@@ -148,7 +148,7 @@ TEST(ApuramentoSaidas, TerminalSiteEJsonDizemOMesmo) {
     for (std::size_t i = 0; i < esperado.size(); ++i) {
       const ApuramentoEquipa& a = esperado[i];
       SCOPED_TRACE(a.equipa);
-      const auto celulas = coluna.find(escapaHtml(a.equipa));
+      const auto celulas = coluna.find(escapaHtml(a.equipa).texto());
       ASSERT_NE(celulas, coluna.end());
       EXPECT_EQ(celulas->second.first, textoLugares(a));
       EXPECT_EQ(celulas->second.second, textoMarcas(a));

@@ -87,7 +87,7 @@ std::string desescapa(std::string texto) {
 // The text of the poster's element that shows nome (UTF-8): nome, or its start
 // cut with an ellipsis (the ellipsis left out); "" when none does.
 std::string visivel(const std::string& svg, const std::string& nome) {
-  const std::string escapado = escapaSvg(nome);
+  const std::string escapado = escapaXml(nome).texto();
   for (std::size_t n = escapado.size(); n >= 8; --n) {
     const std::size_t i = svg.find(">" + escapado.substr(0, n));
     if (i == std::string::npos) continue;

@@ -139,7 +139,7 @@ TEST(GraficoSvg, DesenhoLidoDaVoltaDaOsLugares) {
     std::vector<LinhaGrafico> linhas;
     for (std::size_t e = 0; e < eq.size(); ++e)
       linhas.push_back({eq[e].getNome(), posicoes[e], e == 1});
-    const std::string svg = graficoSvg(linhas);
+    const std::string svg = graficoSvg(linhas).texto();
     const std::size_t colunas = c.lugares.front().size();
     if (colunas == 0) {
       EXPECT_EQ(svg, "") << c.nome;
@@ -191,7 +191,8 @@ TEST(GraficoSvg, DesenhoLidoDaVoltaDaOsLugares) {
 TEST(GraficoSvg, NomesEscapadosECortados) {
   const std::string longo = "Associacao Desportiva da Serra";  // 30 characters
   const std::string svg =
-      graficoSvg({{"A & B", {2, 1}, false}, {"<C>", {1, 2}, false}, {longo, {3, 3}, false}});
+      graficoSvg({{"A & B", {2, 1}, false}, {"<C>", {1, 2}, false}, {longo, {3, 3}, false}})
+          .texto();
   EXPECT_NE(svg.find("A &amp; B (1.º)"), std::string::npos);
   EXPECT_NE(svg.find("&lt;C&gt; (2.º)"), std::string::npos);
   EXPECT_EQ(svg.find("<C>"), std::string::npos);

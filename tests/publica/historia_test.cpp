@@ -90,9 +90,9 @@ TEST(Historia, EpocasArquivadasNoSite) {
                                              "arquivo/" + std::string(kRecente) + "/index.html",
                                              "arquivo/" + std::string(kAntiga) + "/index.html"}));
   EXPECT_EQ(campeoes,
-            (std::vector<std::string>{"por decidir", escapaHtml(recente.getCampeao().getNome()),
-                                      "por decidir"}));
-  EXPECT_EQ(despromovidos[1], escapaHtml(recente.getDespromovido().getNome()));
+            (std::vector<std::string>{
+                "por decidir", escapaHtml(recente.getCampeao().getNome()).texto(), "por decidir"}));
+  EXPECT_EQ(despromovidos[1], escapaHtml(recente.getDespromovido().getNome()).texto());
 
   // Each archived season, newest first, with its dates and its final table.
   const std::size_t r1 = historia.find("arquivada a 01/05/2026, 10:00:00</h2>");
@@ -101,14 +101,15 @@ TEST(Historia, EpocasArquivadasNoSite) {
   ASSERT_NE(r2, std::string::npos);
   EXPECT_LT(r1, r2);
   const std::vector<Jornada> jornadas = recente.getJornadas();
-  EXPECT_NE(historia.find("Primeira jornada: " + escapaHtml(jornadas.front().getData()) +
-                          ". Última jornada: " + escapaHtml(jornadas.back().getData())),
+  EXPECT_NE(historia.find("Primeira jornada: " + escapaHtml(jornadas.front().getData()).texto() +
+                          ". Última jornada: " + escapaHtml(jornadas.back().getData()).texto()),
             std::string::npos);
   EXPECT_NE(historia.find("Campeão: <a href=\"arquivo/" + std::string(kRecente) + "/equipas/"),
             std::string::npos);
   const std::string seccao_recente = historia.substr(r1, r2 - r1);
   EXPECT_NE(seccao_recente.find("<table class=\"classificacao\">"), std::string::npos);
-  EXPECT_NE(seccao_recente.find(escapaHtml(recente.getEquipas()[0].getNome())), std::string::npos);
+  EXPECT_NE(seccao_recente.find(escapaHtml(recente.getEquipas()[0].getNome()).texto()),
+            std::string::npos);
 
   // A full site of each archived season, with its data files; every page of
   // every site links to the history.
@@ -207,7 +208,7 @@ TEST(Historia, ArquivadaComOrdemECarimboProprios) {
   for (const auto& caso : casos) {
     std::vector<std::string> esperado;
     for (const std::string& nome : ordemDoFicheiro(caso.origem + "/equipas.txt"))
-      esperado.push_back(escapaHtml(paraUtf8(nome)));
+      esperado.push_back(escapaHtml(paraUtf8(nome)).texto());
     EXPECT_EQ(linhasDoGrafico(pasta.le(caso.site + "index.html")), esperado) << caso.site;
     ordens.push_back(esperado);
     EXPECT_NE(pasta.le(caso.site + "dados/jogos.ics").find("DTSTAMP:" + carimboIcal(caso.carimbo)),
@@ -237,7 +238,7 @@ TEST(Historia, DataDoArquivo) {
       {"copia <antiga>", "copia &lt;antiga&gt;"},
       {"2026-12-22", "2026-12-22"},
   };
-  for (const auto& c : casos) EXPECT_EQ(dataDeArquivo(c.nome), c.mostrado) << c.nome;
+  for (const auto& c : casos) EXPECT_EQ(dataDeArquivo(c.nome).texto(), c.mostrado) << c.nome;
 }
 
 }  // namespace

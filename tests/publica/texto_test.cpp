@@ -55,7 +55,20 @@ TEST(EscapaHtml, TextoDosFicheirosNuncaEMarcacao) {
       {"espacos permitidos", "a\tb\nc\r", "a\tb\nc\r"},
       {"acentos utf-8 intactos", "\xC3\xA9\xC2\xA0", "\xC3\xA9\xC2\xA0"},
   };
-  for (const Caso& c : casos) EXPECT_EQ(escapaHtml(c.entrada), c.esperado) << c.nome;
+  for (const Caso& c : casos) EXPECT_EQ(escapaHtml(c.entrada).texto(), c.esperado) << c.nome;
+}
+
+TEST(EscapaXml, OQueOHtmlPermiteEOXmlNao) {
+  const Caso casos[] = {
+      {"escapado como em html", "<a & 'b'>", "&lt;a &amp; &#39;b&#39;&gt;"},
+      {"U+FFFE e U+FFFF",
+       "a\xEF\xBF\xBE"
+       "b\xEF\xBF\xBF",
+       "a\xEF\xBF\xBD"
+       "b\xEF\xBF\xBD"},
+      {"U+FFFD e U+FFFC intactos", "\xEF\xBF\xBD\xEF\xBF\xBC", "\xEF\xBF\xBD\xEF\xBF\xBC"},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(escapaXml(c.entrada).texto(), c.esperado) << c.nome;
 }
 
 // A date from the files as a page shows it: the placeholders of a generated
@@ -71,7 +84,7 @@ TEST(DataHtml, MarcadoresSemDataEDatasInvalidas) {
       {"29 de fevereiro bissexto", "29/02/2012", "29/02/2012"},
       {"texto escrito", "<a definir>", "data inválida (&lt;a definir&gt;)"},
   };
-  for (const Caso& c : casos) EXPECT_EQ(dataHtml(c.entrada), c.esperado) << c.nome;
+  for (const Caso& c : casos) EXPECT_EQ(dataHtml(c.entrada).texto(), c.esperado) << c.nome;
 }
 
 TEST(Contagem, SingularSoParaUm) {
