@@ -1,4 +1,5 @@
-// The site's Atom feed: one entry per round with a result, newest first.
+// The site's Atom feed: one entry per round with a result, newest first. It
+// is XML: file text goes into it through escapaXml.
 #include <algorithm>
 #include <ctime>
 
@@ -61,11 +62,11 @@ std::vector<const RondaSite*> ordemDeJogo(const std::vector<RondaSite>& rondas) 
 
 std::string feedAtom(const ContextoSite& ctx) {
   const OpcoesSite& o = ctx.opcoes;
-  const std::string epoca = escapaHtml(ctx.campeonato.getEpoca()).texto();
-  const std::string id = kTag + percentagem(o.prefixo) + percentagem(ctx.campeonato.getEpoca());
+  const Xml epoca = escapaXml(ctx.campeonato.getEpoca());
+  const Xml id = escapaXml(kTag + percentagem(o.prefixo) + percentagem(ctx.campeonato.getEpoca()));
   // With an address every link is absolute; without, relative to the feed.
-  const std::string base = o.url.empty() ? "" : escapaHtml(o.url + o.prefixo).texto();
-  std::string texto = fmt::format(
+  const Xml base = o.url.empty() ? Xml() : escapaXml(o.url + o.prefixo);
+  Xml texto = Xml::formata(
       "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
       "<feed xmlns=\"http://www.w3.org/2005/Atom\" xml:lang=\"pt\">\n"
       "<title>Resultados - Volei {0}</title>\n"
@@ -73,21 +74,23 @@ std::string feedAtom(const ContextoSite& ctx) {
       "<id>{1}</id>\n<updated>{2}</updated>\n<author><name>volei-publica</name></author>\n"
       "<generator>volei-publica</generator>\n"
       "<link rel=\"alternate\" type=\"text/html\" href=\"{3}index.html\"/>\n",
-      epoca, id, instante(o.carimbo), base);
+      epoca, id, escapaXml(instante(o.carimbo)), base);
   if (!base.empty())
-    texto += fmt::format("<link rel=\"self\" type=\"application/atom+xml\" href=\"{}{}\"/>\n", base,
-                         kFeed);
+    texto += Xml::formata("<link rel=\"self\" type=\"application/atom+xml\" href=\"{}{}\"/>\n",
+                          base, escapaXml(kFeed));
   const std::vector<const RondaSite*> ordem = ordemDeJogo(ctx.rondas);
   for (auto r = ordem.rbegin(); r != ordem.rend(); ++r) {
     const RondaSite& ronda = **r;
     if (!comResultado(ronda)) continue;
-    const std::string seccao = fmt::format("{}-{}", nomeFase(ronda.epoca.fase), ronda.indice + 1);
-    texto += fmt::format(
+    const Xml seccao =
+        escapaXml(fmt::format("{}-{}", nomeFase(ronda.epoca.fase), ronda.indice + 1));
+    // The content is HTML carried as XML text: escaped once more, as XML.
+    texto += Xml::formata(
         "<entry>\n<title>{0}</title>\n<id>{1}/{2}</id>\n<updated>{3}</updated>\n"
         "<link rel=\"alternate\" type=\"text/html\" href=\"{4}jornadas.html#{2}\"/>\n"
         "<content type=\"html\">{5}</content>\n</entry>\n",
-        ronda.epoca.titulo, id, seccao, actualizada(ronda, o.carimbo), base,
-        escapaHtml(resultados(ronda).texto()).texto());
+        escapaXml(ronda.epoca.titulo), id, seccao, escapaXml(actualizada(ronda, o.carimbo)), base,
+        escapaXml(resultados(ronda).texto()));
   }
-  return texto + "</feed>\n";
+  return (texto + "</feed>\n").texto();
 }

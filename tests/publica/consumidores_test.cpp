@@ -204,10 +204,13 @@ std::vector<std::string> paginasHtml(const std::string& site) {
 // The feed of a finished season, published without an address: one entry per
 // round with a result, newest first (the finals first, the first matchday
 // last), each linking to its section of the matchdays page, with unique ids,
-// its results and its day; a rebuild writes the same bytes.
+// its results and its day; a rebuild writes the same bytes. A name holding
+// the two characters XML does not allow (HTML does) still gives a feed the
+// reader takes.
 TEST(Consumidores, FeedDaEpocaTerminada) {
   PastaTrabalho pasta;
   escreveEpocaJogada(pasta, Etapa::kTerminada);
+  renomeiaEquipa(pasta, "Clube Beta", "Clube Beta \xEF\xBF\xBE\xEF\xBF\xBF");
   dataFicheiros(pasta);
   ASSERT_EQ(correPublica(pasta, {"site"}).estado, 0);
   const std::string feed = pasta.le("site/feed.xml");
@@ -247,6 +250,7 @@ TEST(Consumidores, FeedDaEpocaTerminada) {
   std::size_t jogos = 0;
   for (std::size_t p = 0; (p = jornada1.find("<li>", p)) != std::string::npos; ++p) ++jogos;
   EXPECT_EQ(jogos, 6u) << jornada1;
+  EXPECT_NE(jornada1.find("Clube Beta \xEF\xBF\xBD\xEF\xBF\xBD"), std::string::npos) << jornada1;
   // The markup in a team's name reaches the reader as text.
   EXPECT_EQ(feed.find("<script"), std::string::npos);
 
