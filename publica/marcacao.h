@@ -1,4 +1,5 @@
-// Text that is already markup of one format (HTML, XML) as a type of its own,
+// Text that is already markup of one format (HTML, XML, iCalendar) as a type
+// of its own,
 // so that file text reaches an output only through that format's escaping
 // function. A std::string never converts to it: passing a raw name where
 // markup is expected does not compile. The makers are the escaping function
@@ -67,11 +68,14 @@ class Marcacao {
 
 struct FormatoHtml {};
 struct FormatoXml {};
+struct FormatoIcal {};
 
 // HTML: the site's pages (an inline chart's SVG included, as HTML reads it).
 using Html = Marcacao<FormatoHtml>;
 // XML: the posters' SVG documents and the Atom feed.
 using Xml = Marcacao<FormatoXml>;
+// An iCalendar content line before folding (publica/dados/ical.h).
+using Ical = Marcacao<FormatoIcal>;
 
 template <typename Formato>
 struct fmt::formatter<Marcacao<Formato>> : fmt::formatter<std::string_view> {

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -35,11 +36,14 @@ std::string descricao(const RondaEpoca& ronda, const Jogo& jogo) {
   return casa.empty() || fora.empty() ? r : r + ")";
 }
 
+// uid and carimbo as uidJogo and carimboIcal write them: letters, digits and
+// "-@%._~TZ", nothing a content line escapes; the days' digits likewise.
 std::string evento(const std::string& uid, const std::string& carimbo, Dia dia,
                    const RondaEpoca& ronda, const Jogo& jogo) {
-  return linhaIcal("BEGIN:VEVENT") + linhaIcal("UID:" + uid) + linhaIcal("DTSTAMP:" + carimbo) +
-         linhaIcal("DTSTART;VALUE=DATE:" + dataCompacta(dia)) +
-         linhaIcal("DTEND;VALUE=DATE:" + dataCompacta(diaSeguinte(dia))) +
+  return linhaIcal("BEGIN:VEVENT") + linhaIcal("UID:" + Ical::confiavel(uid)) +
+         linhaIcal("DTSTAMP:" + Ical::confiavel(carimbo)) +
+         linhaIcal("DTSTART;VALUE=DATE:" + Ical::confiavel(dataCompacta(dia))) +
+         linhaIcal("DTEND;VALUE=DATE:" + Ical::confiavel(dataCompacta(diaSeguinte(dia)))) +
          linhaIcal("SUMMARY:" + textoIcal(resumo(jogo))) +
          linhaIcal("LOCATION:" + textoIcal(paraUtf8(jogo.getInfo()))) +
          linhaIcal("DESCRIPTION:" + textoIcal(descricao(ronda, jogo))) +
@@ -48,7 +52,7 @@ std::string evento(const std::string& uid, const std::string& carimbo, Dia dia,
 
 }  // namespace
 
-std::string textoIcal(std::string_view texto) {
+Ical textoIcal(std::string_view texto) {
   std::string r;
   for (std::size_t i = 0; i < texto.size(); ++i) {
     const char c = texto[i];
@@ -62,10 +66,11 @@ std::string textoIcal(std::string_view texto) {
       r += c;
     }
   }
-  return r;
+  return Ical::confiavel(std::move(r));
 }
 
-std::string linhaIcal(std::string_view linha) {
+std::string linhaIcal(const Ical& marcada) {
+  std::string_view linha = marcada.texto();
   std::string r;
   std::size_t limite = kOctetosPorLinha;
   while (linha.size() > limite) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/volei.h"
+#include "publica/marcacao.h"
 #include "publica/rondas.h"
 
 // The calendar's name inside the published site.
@@ -17,11 +18,11 @@ inline constexpr const char* kIcalJogos = "jogos.ics";
 
 // A TEXT value: "\", ";" and "," escaped with "\", every line end (CR LF, CR
 // or LF) as "\n", other control characters dropped.
-std::string textoIcal(std::string_view texto);
+Ical textoIcal(std::string_view texto);
 
 // One content line folded so that no line exceeds 75 octets (continuations
 // start with one blank), never inside a UTF-8 character, each ended by CR LF.
-std::string linhaIcal(std::string_view linha);
+std::string linhaIcal(const Ical& linha);
 
 // A game's UID, from the season, the phase, the round's number and the two
 // teams (UTF-8): the same game keeps it wherever it stands in the files.

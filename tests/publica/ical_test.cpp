@@ -56,7 +56,7 @@ TEST(TextoIcal, EscapaSeparadoresEFinsDeLinha) {
       {"tab\tok\x01\x7f", "tab\tok"},
       {"Caf\xc3\xa9", "Caf\xc3\xa9"},
   };
-  for (const auto& c : casos) EXPECT_EQ(textoIcal(c.texto), c.esperado) << c.texto;
+  for (const auto& c : casos) EXPECT_EQ(textoIcal(c.texto).texto(), c.esperado) << c.texto;
 }
 
 TEST(LinhaIcal, DobraAos75OctetosSemPartirCaracteres) {
@@ -66,7 +66,7 @@ TEST(LinhaIcal, DobraAos75OctetosSemPartirCaracteres) {
     for (const std::string prefixo : {"", "x", "xy", "xyz"}) {
       std::string linha = prefixo;
       while (linha.size() < 300) {
-        const std::string dobrada = linhaIcal(linha);
+        const std::string dobrada = linhaIcal(textoIcal(linha));
         const auto fisicas = linhasFisicas(dobrada);
         std::string junta;
         for (std::size_t i = 0; i < fisicas.size(); ++i) {
@@ -93,12 +93,12 @@ TEST(LinhaIcal, DobraAos75OctetosSemPartirCaracteres) {
 
 TEST(LinhaIcal, CasosExactos) {
   EXPECT_EQ(linhaIcal(""), "\r\n");
-  EXPECT_EQ(linhaIcal(std::string(75, 'a')), std::string(75, 'a') + "\r\n");
-  EXPECT_EQ(linhaIcal(std::string(76, 'a')), std::string(75, 'a') + "\r\n a\r\n");
-  EXPECT_EQ(linhaIcal(std::string(75 + 74 + 1, 'a')),
+  EXPECT_EQ(linhaIcal(textoIcal(std::string(75, 'a'))), std::string(75, 'a') + "\r\n");
+  EXPECT_EQ(linhaIcal(textoIcal(std::string(76, 'a'))), std::string(75, 'a') + "\r\n a\r\n");
+  EXPECT_EQ(linhaIcal(textoIcal(std::string(75 + 74 + 1, 'a'))),
             std::string(75, 'a') + "\r\n " + std::string(74, 'a') + "\r\n a\r\n");
   // "é" across octets 75 and 76 moves whole to the next line.
-  EXPECT_EQ(linhaIcal(std::string(74, 'a') + "\xc3\xa9"),
+  EXPECT_EQ(linhaIcal(textoIcal(std::string(74, 'a') + "\xc3\xa9")),
             std::string(74, 'a') + "\r\n \xc3\xa9\r\n");
 }
 

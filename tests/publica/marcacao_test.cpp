@@ -6,6 +6,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "publica/dados/ical.h"
 #include "publica/desenho.h"
 #include "publica/site/pagina.h"
 #include "publica/texto.h"
@@ -31,6 +32,8 @@ static_assert(!std::is_assignable_v<decltype((std::declval<Moldura&>().titulo)),
 static_assert(!std::is_invocable_v<decltype(documentoHtml), const Pagina&, const Moldura&,
                                    const std::string&>);
 static_assert(!std::is_invocable_v<decltype(&Desenho::elemento), Desenho&, std::string>);
+static_assert(!std::is_invocable_v<decltype(linhaIcal), std::string>);
+static_assert(std::is_invocable_v<decltype(linhaIcal), Ical>);
 
 // formata takes markup and numbers, never text or single characters.
 template <typename T>
