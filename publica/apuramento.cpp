@@ -53,11 +53,11 @@ std::size_t largura(const std::string& s) {
       std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-// A file's text for the terminal: UTF-8, control characters (which could
+// A season's text (UTF-8) for the terminal: control characters (which could
 // drive the terminal) as U+FFFD.
-std::string paraTerminal(const std::string& bytes) {
+std::string paraTerminal(const std::string& utf8) {
   std::string r;
-  for (char c : paraUtf8(bytes)) {
+  for (char c : utf8) {
     const auto b = static_cast<unsigned char>(c);
     if (b < 0x20 || b == 0x7F)
       r += "\xEF\xBF\xBD";

@@ -42,8 +42,8 @@ std::string textoEstadoChaves(const ApuramentoEquipa& linha);
 std::string fraseApuramento(const ApuramentoEquipa& linha);
 
 // The terminal table of volei-publica apuramento: a title, one row per team in
-// the table's order, the legend. Team names go through paraUtf8, control
-// characters replaced.
+// the table's order, the legend. Team names (UTF-8, as the season was read
+// for output) with control characters replaced.
 std::string tabelaApuramento(const std::string& epoca, const std::vector<ApuramentoEquipa>& linhas);
 
 #endif  // VOLEI_PUBLICA_APURAMENTO_H_

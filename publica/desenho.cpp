@@ -116,8 +116,8 @@ double larguraTexto(std::string_view utf8, double tamanho, bool negrito) {
   return medida.x_advance;
 }
 
-TextoAjustado ajustaTexto(std::string_view bytes, double largura, const Letra& letra) {
-  const std::string texto = paraUtf8(bytes);
+TextoAjustado ajustaTexto(std::string_view utf8, double largura, const Letra& letra) {
+  const std::string texto(utf8);
   const double minimo = std::min(letra.minimo, letra.tamanho);
   for (double t = letra.tamanho; t >= minimo; t -= 1)
     if (larguraTexto(texto, t, letra.negrito) <= largura) return {texto, t};
@@ -149,9 +149,9 @@ void Desenho::rectangulo(double x, double y, double largura, double altura, std:
                   raio > 0 ? fmt::format(" rx=\"{}\"", numeroSvg(raio)) : "", cor));
 }
 
-void Desenho::texto(const CaixaTexto& caixa, std::string_view bytes, const Letra& letra,
+void Desenho::texto(const CaixaTexto& caixa, std::string_view utf8, const Letra& letra,
                     std::string_view cor) {
-  const TextoAjustado ajustado = ajustaTexto(bytes, caixa.largura, letra);
+  const TextoAjustado ajustado = ajustaTexto(utf8, caixa.largura, letra);
   if (ajustado.texto.empty()) return;
   const Xml atributos = Xml::confiavel(
       fmt::format("x=\"{}\" y=\"{}\" font-size=\"{}\"{}{} fill=\"{}\"", numeroSvg(xDaAncora(caixa)),

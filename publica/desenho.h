@@ -1,7 +1,7 @@
 // The drawing of the posters: an SVG canvas of fixed size in pixels, filled
 // with rectangles and lines of text, every text in one named font family so
-// that every machine with that font draws the same pixels. Texts come as file
-// bytes (paraUtf8 converts them) and are fitted to their box: their width is
+// that every machine with that font draws the same pixels. Texts come UTF-8
+// (the season's as it was read for output) and are fitted to their box: their width is
 // measured with that font through cairo, and a text too wide is drawn smaller,
 // down to its least size, and then cut with an ellipsis, so that it never
 // reaches past its box.
@@ -40,11 +40,11 @@ struct TextoAjustado {
   double tamanho = 0;
 };
 
-// The file bytes as UTF-8, fitted to largura as Letra says: the largest size
+// The UTF-8 text fitted to largura as Letra says: the largest size
 // from letra.tamanho down to letra.minimo (in steps of 1 px) at which it fits;
 // when none does, at letra.minimo (or letra.tamanho, if smaller), cut after the longest run of
 // whole characters that fits with "…" after it.
-TextoAjustado ajustaTexto(std::string_view bytes, double largura, const Letra& letra);
+TextoAjustado ajustaTexto(std::string_view utf8, double largura, const Letra& letra);
 
 enum class Alinhamento { kInicio, kMeio, kFim };
 
@@ -70,8 +70,8 @@ class Desenho {
 
   void rectangulo(double x, double y, double largura, double altura, std::string_view cor,
                   double raio = 0);
-  // The file bytes fitted to the box (ajustaTexto) in colour cor.
-  void texto(const CaixaTexto& caixa, std::string_view bytes, const Letra& letra,
+  // The UTF-8 text fitted to the box (ajustaTexto) in colour cor.
+  void texto(const CaixaTexto& caixa, std::string_view utf8, const Letra& letra,
              std::string_view cor);
   // Any SVG element as it is (shapes drawn by the caller).
   void elemento(const Xml& svg);

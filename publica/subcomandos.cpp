@@ -8,6 +8,7 @@
 #include "publica/dados/json.h"
 #include "publica/leitura.h"
 #include "publica/site/site.h"
+#include "publica/texto.h"
 
 const std::vector<Subcomando>& subcomandos() {
   static const std::vector<Subcomando> tabela = {
@@ -66,7 +67,8 @@ std::string destinoSaida(const OpcoesComando& opcoes, const std::string& nome) {
 bool equipaDaOpcao(const Campeonato& campeonato, const std::string& opcao, const std::string& nome,
                    std::string& equipa) {
   const std::vector<Equipa> equipas = campeonato.getEquipas();
-  const Equipa* e = equipaDeNome(equipas, nome);
+  // Typed in UTF-8 or Latin-1 alike: read as the season's text is.
+  const Equipa* e = equipaDeNome(equipas, paraUtf8(nome));
   if (e == nullptr) {
     mensagemErro(opcao + ": nenhuma equipa da epoca se chama '" + nome + "'");
     return false;

@@ -66,9 +66,10 @@ bool carregaEpoca(const OpcoesComando& opcoes, EpocaLida& lida,
 // season's folder.
 std::string destinoSaida(const OpcoesComando& opcoes, const std::string& nome);
 
-// The team a team option (opcao, "--equipa") names, as the team file holds its
-// name, matched as equipaDeNome matches; false after printing the reason (a
-// wrong command line).
+// The team a team option (opcao, "--equipa") names, typed in UTF-8 or Latin-1
+// (read through paraUtf8 as the season's text is), its name as the season
+// holds it after carregaEpoca; false after printing the reason (a wrong
+// command line).
 bool equipaDaOpcao(const Campeonato& campeonato, const std::string& opcao, const std::string& nome,
                    std::string& equipa);
 

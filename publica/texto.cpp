@@ -56,8 +56,7 @@ std::string paraUtf8(std::string_view bytes) {
   return texto;
 }
 
-Html escapaHtml(std::string_view bytes) {
-  const std::string texto = paraUtf8(bytes);
+Html escapaHtml(std::string_view texto) {
   std::string html;
   html.reserve(texto.size() + texto.size() / 8);
   for (std::size_t i = 0; i < texto.size(); ++i) {
@@ -109,8 +108,8 @@ std::string percentagem(std::string_view texto) {
   return r;
 }
 
-Xml escapaXml(std::string_view bytes) {
-  std::string xml = escapaHtml(bytes).texto();
+Xml escapaXml(std::string_view texto) {
+  std::string xml = escapaHtml(texto).texto();
   for (const char* proibido : {"\xEF\xBF\xBE", "\xEF\xBF\xBF"})
     for (std::size_t i = xml.find(proibido); i != std::string::npos; i = xml.find(proibido, i))
       xml.replace(i, 3, kSubstituto);

@@ -10,7 +10,7 @@
 #include "publica/cartazes/cartazes.h"
 
 // What every poster names at its top: the season, the round, its date
-// (file bytes; "" for none).
+// (UTF-8; "" for none).
 struct TopoCartaz {
   std::string epoca;
   std::string titulo;

@@ -8,14 +8,12 @@
 #include "publica/colunas_classificacao.h"
 #include "publica/dados/colunas_csv.h"
 #include "publica/rondas.h"
-#include "publica/texto.h"
 
 namespace {
 
 std::vector<std::string> linhaJogo(const RondaEpoca& ronda, const Jogo& jogo) {
   std::vector<std::string> c = {nomeFase(ronda.fase), std::to_string(ronda.numero),
-                                paraUtf8(ronda.ronda.getData()), paraUtf8(jogo.nomeLado(0)),
-                                paraUtf8(jogo.nomeLado(1))};
+                                ronda.ronda.getData(), jogo.nomeLado(0), jogo.nomeLado(1)};
   const bool tem_resultado = jogado(jogo);
   c.push_back(tem_resultado ? std::to_string(jogo.getSetsCasa()) : "");
   c.push_back(tem_resultado ? std::to_string(jogo.getSetsFora()) : "");
@@ -26,8 +24,8 @@ std::vector<std::string> linhaJogo(const RondaEpoca& ronda, const Jogo& jogo) {
     c.push_back(ha_set ? std::to_string(casa[s]) : "");
     c.push_back(ha_set ? std::to_string(fora[s]) : "");
   }
-  c.push_back(paraUtf8(jogo.getArbitro()));
-  c.push_back(paraUtf8(jogo.getInfo()));
+  c.push_back(jogo.getArbitro());
+  c.push_back(jogo.getInfo());
   c.push_back(std::to_string(jogo.getEspectadores()));
   return c;
 }
@@ -60,7 +58,7 @@ std::string csvClassificacao(const Campeonato& campeonato, char separador) {
   std::string texto = linhaCsv(cabecalho, separador);
   int lugar = 0;
   for (const Equipa& e : campeonato.getEquipas()) {
-    std::vector<std::string> campos = {std::to_string(++lugar), paraUtf8(e.getNome())};
+    std::vector<std::string> campos = {std::to_string(++lugar), e.getNome()};
     for (const ColunaClassificacao& c : kColunasContadores)
       campos.push_back(std::to_string((e.*c.contador)()));
     texto += linhaCsv(campos, separador);
@@ -79,10 +77,10 @@ std::string csvJogos(const Campeonato& campeonato, char separador) {
 std::string csvJogadores(const Campeonato& campeonato, char separador) {
   std::string texto = linhaCsv(cabecalhoJogadores(), separador);
   for (const Equipa& e : campeonato.getEquipas()) {
-    const std::string equipa = paraUtf8(e.getNome());
+    const std::string equipa = e.getNome();
     for (const Jogador& j : e.jogadoresRef()) {
-      std::vector<std::string> c = {equipa, std::to_string(j.getNumero()), paraUtf8(j.getNome()),
-                                    paraUtf8(j.getPosicao())};
+      std::vector<std::string> c = {equipa, std::to_string(j.getNumero()), j.getNome(),
+                                    j.getPosicao()};
       const std::vector<int> pontos = j.getPtsJogo();
       for (std::size_t k = 0; k < kJornadasPorJogador; ++k)
         c.push_back(k < pontos.size() ? std::to_string(pontos[k]) : "");
@@ -96,9 +94,9 @@ std::string csvJogadores(const Campeonato& campeonato, char separador) {
 std::string csvTecnicos(const Campeonato& campeonato, char separador) {
   std::string texto = linhaCsv(cabecalhoTecnicos(), separador);
   for (const Equipa& e : campeonato.getEquipas()) {
-    const std::string equipa = paraUtf8(e.getNome());
+    const std::string equipa = e.getNome();
     for (const Staff& s : e.staffRef())
-      texto += linhaCsv({equipa, paraUtf8(s.getFuncao()), paraUtf8(s.getNome())}, separador);
+      texto += linhaCsv({equipa, s.getFuncao(), s.getNome()}, separador);
   }
   return texto;
 }

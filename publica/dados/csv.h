@@ -27,7 +27,7 @@ std::string campoCsv(std::string_view texto, char separador);
 std::string linhaCsv(const std::vector<std::string>& campos, char separador);
 
 // The championship as read and ordered (its team list is the league table).
-// Text from the season's files is converted to UTF-8.
+// The season's text comes UTF-8, as it was read for output (publica/leitura.h).
 //
 // Pos, Equipa, J, V, D, SG, SP, Dif, Pts, in table order.
 std::string csvClassificacao(const Campeonato& campeonato, char separador);

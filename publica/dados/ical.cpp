@@ -20,13 +20,13 @@ constexpr std::size_t kOctetosPorLinha = 75;
 bool continuacaoUtf8(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 std::string resumo(const Jogo& jogo) {
-  std::string r = paraUtf8(jogo.nomeLado(0)) + " - " + paraUtf8(jogo.nomeLado(1));
+  std::string r = jogo.nomeLado(0) + " - " + jogo.nomeLado(1);
   if (jogado(jogo)) r += fmt::format(" ({}-{})", jogo.getSetsCasa(), jogo.getSetsFora());
   return r;
 }
 
 std::string descricao(const RondaEpoca& ronda, const Jogo& jogo) {
-  std::string r = ronda.titulo + "\nÁrbitro: " + paraUtf8(jogo.getArbitro());
+  std::string r = ronda.titulo + "\nÁrbitro: " + jogo.getArbitro();
   if (!jogado(jogo)) return r;
   r += fmt::format("\nResultado: {}-{}", jogo.getSetsCasa(), jogo.getSetsFora());
   const std::vector<int> casa = jogo.getPtsCasa();
@@ -45,7 +45,7 @@ std::string evento(const std::string& uid, const std::string& carimbo, Dia dia,
          linhaIcal("DTSTART;VALUE=DATE:" + Ical::confiavel(dataCompacta(dia))) +
          linhaIcal("DTEND;VALUE=DATE:" + Ical::confiavel(dataCompacta(diaSeguinte(dia)))) +
          linhaIcal("SUMMARY:" + textoIcal(resumo(jogo))) +
-         linhaIcal("LOCATION:" + textoIcal(paraUtf8(jogo.getInfo()))) +
+         linhaIcal("LOCATION:" + textoIcal(jogo.getInfo())) +
          linhaIcal("DESCRIPTION:" + textoIcal(descricao(ronda, jogo))) +
          linhaIcal("TRANSP:TRANSPARENT") + linhaIcal("END:VEVENT");
 }
@@ -100,9 +100,9 @@ std::string carimboIcal(std::time_t instante) {
 
 Calendario calendarioIcal(const Campeonato& campeonato, const std::string& equipa,
                           std::time_t carimbo) {
-  const std::string epoca = paraUtf8(campeonato.getEpoca());
+  const std::string epoca = campeonato.getEpoca();
   std::string nome = "Voleibol " + epoca;
-  if (!equipa.empty()) nome += " - " + paraUtf8(equipa);
+  if (!equipa.empty()) nome += " - " + equipa;
   Calendario c;
   c.texto = linhaIcal("BEGIN:VCALENDAR") + linhaIcal("VERSION:2.0") +
             linhaIcal("PRODID:-//volei//volei-publica//PT") + linhaIcal("CALSCALE:GREGORIAN") +
@@ -116,12 +116,11 @@ Calendario calendarioIcal(const Campeonato& campeonato, const std::string& equip
       if (!equipa.empty() && jogo.nomeLado(0) != equipa && jogo.nomeLado(1) != equipa) continue;
       if (!dia) {
         c.sem_data.push_back(fmt::format("{}: {} - {} (data \"{}\")", ronda.titulo,
-                                         paraUtf8(jogo.nomeLado(0)), paraUtf8(jogo.nomeLado(1)),
-                                         paraUtf8(data)));
+                                         jogo.nomeLado(0), jogo.nomeLado(1), data));
         continue;
       }
-      std::string uid = uidJogo(epoca, ronda.fase, ronda.numero, paraUtf8(jogo.nomeLado(0)),
-                                paraUtf8(jogo.nomeLado(1)));
+      std::string uid =
+          uidJogo(epoca, ronda.fase, ronda.numero, jogo.nomeLado(0), jogo.nomeLado(1));
       if (const int vez = ++usados[uid]; vez > 1)
         uid.insert(uid.find('@'), fmt::format("-{}", vez));
       c.texto += evento(uid, dtstamp, *dia, ronda, jogo);

@@ -8,13 +8,12 @@
 #include "publica/colunas_classificacao.h"
 #include "publica/datas.h"
 #include "publica/rondas.h"
-#include "publica/texto.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json textoOuNulo(bool ha, const std::string& texto) { return ha ? Json(paraUtf8(texto)) : Json(); }
+Json textoOuNulo(bool ha, const std::string& texto) { return ha ? Json(texto) : Json(); }
 
 Json contadores(const Equipa& e) {
   Json valores = Json::object();
@@ -24,8 +23,8 @@ Json contadores(const Equipa& e) {
 
 Json jogadorJson(const Jogador& j) {
   return {{"numero", j.getNumero()},
-          {"nome", paraUtf8(j.getNome())},
-          {"posicao", paraUtf8(j.getPosicao())},
+          {"nome", j.getNome()},
+          {"posicao", j.getPosicao()},
           {"pontos_jornada", j.getPtsJogo()},
           {"total", j.somaPontos()}};
 }
@@ -33,11 +32,11 @@ Json jogadorJson(const Jogador& j) {
 Json equipaJson(const Equipa& e) {
   Json staff = Json::array();
   for (const Staff& s : e.staffRef())
-    staff.push_back({{"nome", paraUtf8(s.getNome())}, {"funcao", paraUtf8(s.getFuncao())}});
+    staff.push_back({{"nome", s.getNome()}, {"funcao", s.getFuncao()}});
   Json jogadores = Json::array();
   for (const Jogador& j : e.jogadoresRef()) jogadores.push_back(jogadorJson(j));
-  return {{"nome", paraUtf8(e.getNome())},
-          {"estadio", paraUtf8(e.getEstadio())},
+  return {{"nome", e.getNome()},
+          {"estadio", e.getEstadio()},
           {"staff", std::move(staff)},
           {"jogadores", std::move(jogadores)},
           {"contadores", contadores(e)}};
@@ -53,13 +52,16 @@ Json resultadoJson(const Jogo& jogo) {
   return {{"sets_casa", jogo.getSetsCasa()},
           {"sets_fora", jogo.getSetsFora()},
           {"sets", std::move(sets)},
-          {"vencedor", paraUtf8(jogo.returnVencedor().getNome())}};
+          {"vencedor", jogo.returnVencedor().getNome()}};
 }
 
 Json jogoJson(const Jogo& jogo) {
-  return {{"casa", paraUtf8(jogo.nomeLado(0))},     {"fora", paraUtf8(jogo.nomeLado(1))},
-          {"arbitro", paraUtf8(jogo.getArbitro())}, {"local", paraUtf8(jogo.getInfo())},
-          {"espectadores", jogo.getEspectadores()}, {"resultado", resultadoJson(jogo)}};
+  return {{"casa", jogo.nomeLado(0)},
+          {"fora", jogo.nomeLado(1)},
+          {"arbitro", jogo.getArbitro()},
+          {"local", jogo.getInfo()},
+          {"espectadores", jogo.getEspectadores()},
+          {"resultado", resultadoJson(jogo)}};
 }
 
 Json rondaJson(const RondaEpoca& r) {
@@ -69,7 +71,7 @@ Json rondaJson(const RondaEpoca& r) {
   const auto dia = leData(data);
   Json ronda = {{"numero", r.numero}};
   if (r.fase != Fase::kRegular) ronda["nome"] = r.nome;
-  ronda["data"] = paraUtf8(data);
+  ronda["data"] = data;
   ronda["dia"] = dia ? Json(dataIso(*dia)) : Json();
   ronda["jogos"] = std::move(jogos);
   return ronda;
@@ -78,7 +80,7 @@ Json rondaJson(const RondaEpoca& r) {
 }  // namespace
 
 Json linhaTabelaJson(const Equipa& equipa, int posicao, const ApuramentoEquipa* apuramento) {
-  Json linha = {{kColunaLugar.campo, posicao}, {kColunaEquipa.campo, paraUtf8(equipa.getNome())}};
+  Json linha = {{kColunaLugar.campo, posicao}, {kColunaEquipa.campo, equipa.getNome()}};
   linha.update(contadores(equipa));
   linha["zona"] = posicao <= kLugaresPlayoff ? "playoff" : "playout";
   linha["melhor_posicao"] = apuramento ? Json(apuramento->melhor_posicao) : Json();
@@ -110,7 +112,7 @@ Json epocaJson(const Campeonato& campeonato, const std::vector<ApuramentoEquipa>
   const Equipa campeao = campeonato.getCampeao();
   const Equipa despromovido = campeonato.getDespromovido();
   return {{"formato", kFormatoJson},
-          {"epoca", paraUtf8(campeonato.getEpoca())},
+          {"epoca", campeonato.getEpoca()},
           {"equipas", std::move(lista)},
           {"jornadas", std::move(jornadas)},
           {"playoff", std::move(playoff)},

@@ -1,6 +1,6 @@
 // The whole season as one JSON document (format version 1, described in
-// docs/formato-json.md). Built with nlohmann-json; text from the season's files
-// is converted to UTF-8 first. The renderers only build text.
+// docs/formato-json.md). Built with nlohmann-json from the season's text as
+// read for output (UTF-8, publica/leitura.h). The renderers only build text.
 #ifndef VOLEI_PUBLICA_DADOS_JSON_H_
 #define VOLEI_PUBLICA_DADOS_JSON_H_
 

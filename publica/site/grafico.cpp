@@ -47,8 +47,7 @@ std::vector<std::vector<int>> posicoesPorJornada(const std::vector<Equipa>& orde
 std::string corLinha(std::size_t i) { return kPaleta[i % kCores]; }
 bool tracejada(std::size_t i) { return (i / kCores) % 2 == 1; }
 
-std::string nomeNoGrafico(const std::string& equipa) {
-  const std::string nome = paraUtf8(equipa);
+std::string nomeNoGrafico(const std::string& nome) {
   if (caracteres(nome) <= kNomeNoGrafico) return nome;
   std::size_t fim = 0;
   for (std::size_t vistos = 0; vistos < kNomeNoGrafico; ++fim)

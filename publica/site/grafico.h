@@ -35,7 +35,7 @@ struct GeometriaGrafico {
   double altura() const { return y(lugares) + fundo; }
 };
 
-// A line of the chart: the team's name (file bytes) and its places.
+// A line of the chart: the team's name (UTF-8) and its places.
 struct LinhaGrafico {
   std::string equipa;
   std::vector<int> posicoes;
@@ -46,7 +46,7 @@ struct LinhaGrafico {
 std::string corLinha(std::size_t i);
 bool tracejada(std::size_t i);
 
-// The name written at the end of a line: the team's name (as UTF-8), cut to
+// The name written at the end of a line: the team's name (UTF-8), cut to
 // kNomeNoGrafico characters with an ellipsis where longer (the legend has it
 // whole).
 inline constexpr std::size_t kNomeNoGrafico = 22;

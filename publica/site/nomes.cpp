@@ -4,8 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "publica/texto.h"
-
 namespace {
 
 // ASCII letters for U+00C0 to U+00FF ('-' where there is no letter: the
@@ -21,8 +19,7 @@ std::string_view semAcento(unsigned codigo) {
 
 }  // namespace
 
-std::string parteDeNome(std::string_view nome) {
-  const std::string texto = paraUtf8(nome);
+std::string parteDeNome(std::string_view texto) {
   std::string parte;
   bool separa = false;
   const auto junta = [&](std::string_view letras) {

@@ -12,10 +12,10 @@
 #include "model/volei.h"
 #include "publica/rondas.h"
 
-// A name as a file-name part: accented Latin letters lose their accents, every
+// A name (UTF-8) as a file-name part: accented Latin letters lose their accents, every
 // other run of characters that is not a letter or digit becomes one "-", no "-"
 // at either end; "equipa" when nothing is left.
-std::string parteDeNome(std::string_view nome);
+std::string parteDeNome(std::string_view texto);
 
 // Each team's page, "equipas/NOME.html", by team name; two names that give the
 // same part get "-2", "-3", ... in list order.

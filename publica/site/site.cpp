@@ -94,8 +94,7 @@ void renderizaSite(const Campeonato& campeonato, const OpcoesSite& opcoes, Conte
 }
 
 const Equipa* equipaDeNome(const std::vector<Equipa>& equipas, const std::string& nome) {
-  const std::string procurado = paraUtf8(nome);
   for (const Equipa& e : equipas)
-    if (paraUtf8(e.getNome()) == procurado) return &e;
+    if (e.getNome() == nome) return &e;
   return nullptr;
 }

@@ -13,6 +13,7 @@
 #include "apoio/pasta_teste.h"
 #include "apoio/programa_teste.h"
 #include "persistence/epoca.h"
+#include "publica/leitura.h"
 
 namespace {
 
@@ -115,8 +116,8 @@ const char* const kLegenda =
 TEST(ApuramentoTabela, ColunasAlinhadasNomesDosFicheirosSeguros) {
   std::vector<ApuramentoEquipa> linhas = {linha(1, 1, 0, 2), linha(2, 9, 3, 2),
                                           linha(9, 12, std::nullopt, 2)};
-  linhas[0].equipa = "Caf\xe9 Uni\xe3o";  // Latin-1, shown as UTF-8 and one column a letter
-  linhas[1].equipa = "Clube\x1b[2J";      // a control character never reaches the terminal
+  linhas[0].equipa = "Caf\xc3\xa9 Uni\xc3\xa3o";  // UTF-8, one column a letter
+  linhas[1].equipa = "Clube\x1b[2J";              // a control character never reaches the terminal
   linhas[1].lugar = 2;
   linhas[2].lugar = 3;
   EXPECT_EQ(tabelaApuramento("2009/2010", linhas),
@@ -142,6 +143,7 @@ std::string tabelaDaPasta(const std::string& pasta) {
   Campeonato c;
   std::string erro;
   if (!leEpoca(pasta, c, erro)) return erro;
+  epocaEmUtf8(c);
   return tabelaApuramento(c.getEpoca(), calculaApuramento(c));
 }
 

@@ -20,16 +20,19 @@
 #include "persistence/epoca.h"
 #include "publica/apuramento.h"
 #include "publica/epoca_publicada.h"
+#include "publica/leitura.h"
 #include "publica/site/nomes.h"
 #include "publica/texto.h"
 
 namespace {
 
+// The season as the subcommands read it: its text UTF-8.
 Campeonato le(const std::string& pasta) {
-  Campeonato c;
+  EpocaLida lida;
   std::string erro;
-  EXPECT_TRUE(leEpoca(pasta, c, erro)) << erro;
-  return c;
+  EXPECT_TRUE(leEpoca(pasta, lida, erro)) << erro;
+  epocaEmUtf8(lida);
+  return lida.campeonato;
 }
 
 // A finished season with its last two matchdays taken back to "not played",
@@ -38,7 +41,10 @@ Campeonato le(const std::string& pasta) {
 void escreveFimDeEpoca(const PastaTrabalho& pasta) {
   PastaTrabalho jogada;
   escreveEpocaJogada(jogada, Etapa::kTerminada);
-  Campeonato c = le(jogada.caminho());
+  // Read in its bytes, as the program would write it back.
+  Campeonato c;
+  std::string erro;
+  ASSERT_TRUE(leEpoca(jogada.caminho(), c, erro)) << erro;
   std::vector<Jornada> jornadas = c.getJornadas();
   for (std::size_t k = jornadas.size() - 2; k < jornadas.size(); ++k) {
     std::vector<Jogo> jogos = jornadas[k].getJogos();
@@ -155,7 +161,7 @@ TEST(ApuramentoSaidas, TerminalSiteEJsonDizemOMesmo) {
       EXPECT_EQ(fraseDaPagina(leFicheiro(site.em("site/" + paginas.at(a.equipa)))),
                 fraseApuramento(a));
       const nlohmann::json& linha = json["classificacao"][i];
-      EXPECT_EQ(linha["equipa"], paraUtf8(a.equipa));
+      EXPECT_EQ(linha["equipa"], a.equipa);
       EXPECT_EQ(linha["melhor_posicao"], a.melhor_posicao);
       EXPECT_EQ(linha["pior_posicao"], a.pior_posicao);
       if (a.vitorias_para_playoff)

@@ -14,6 +14,7 @@
 #include "apoio/programa_teste.h"
 #include "persistence/epoca.h"
 #include "publica/epoca_publicada.h"
+#include "publica/leitura.h"
 #include "publica/rondas.h"
 #include "publica/site/grafico.h"
 #include "publica/texto.h"
@@ -122,6 +123,7 @@ class CartazesLidos : public ::testing::Test {
     epoca_ = new Campeonato;
     std::string erro;
     ASSERT_TRUE(leEpoca(pasta_->caminho(), *epoca_, erro)) << erro;
+    epocaEmUtf8(*epoca_);  // as the subcommand reads it: its text UTF-8
   }
   static void TearDownTestSuite() {
     delete pasta_;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "apoio/epoca_publica_teste.h"
 #include "publica/dados/csv.h"
+#include "publica/epoca_lida.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ TEST(LinhaCsv, JuntaPeloSeparadorEFechaComCrLf) {
 }
 
 TEST(CsvClassificacao, OrdemDaTabelaENomesEmUtf8) {
-  const auto r = registos(csvClassificacao(epocaPublica(), ','));
+  const auto r = registos(csvClassificacao(epocaPublicaLida(), ','));
   const std::vector<std::string> esperado = {
       "Pos,Equipa,J,V,D,SG,SP,Dif,Pts",
       "1,Clube Beta,2,1,1,4,3,1,3",
@@ -56,7 +56,7 @@ TEST(CsvClassificacao, OrdemDaTabelaENomesEmUtf8) {
 }
 
 TEST(CsvJogos, ResultadosVaziosQuandoPorJogar) {
-  const auto r = registos(csvJogos(epocaPublica(), ';'));
+  const auto r = registos(csvJogos(epocaPublicaLida(), ';'));
   const std::vector<std::string> esperado = {
       "fase;ronda;data;casa;fora;sets_casa;sets_fora;set1_casa;set1_fora;set2_casa;set2_fora;"
       "set3_casa;set3_fora;set4_casa;set4_fora;set5_casa;set5_fora;arbitro;local;espectadores",
@@ -75,7 +75,7 @@ TEST(CsvJogos, ResultadosVaziosQuandoPorJogar) {
 }
 
 TEST(CsvJogadores, VinteESeisJornadasETotal) {
-  const auto r = registos(csvJogadores(epocaPublica(), ','));
+  const auto r = registos(csvJogadores(epocaPublicaLida(), ','));
   ASSERT_EQ(r.size(), 1u + 4 * 2);
   std::string cabecalho = "equipa,numero,nome,posicao";
   for (int j = 1; j <= 26; ++j) cabecalho += ",j" + std::to_string(j);
@@ -89,7 +89,7 @@ TEST(CsvJogadores, VinteESeisJornadasETotal) {
 }
 
 TEST(CsvTecnicos, UmMembroPorLinhaComAFuncao) {
-  const auto r = registos(csvTecnicos(epocaPublica(), ';'));
+  const auto r = registos(csvTecnicos(epocaPublicaLida(), ';'));
   const std::vector<std::string> esperado = {
       "equipa;funcao;nome",
       "Clube Beta;Treinador;Treinador Clube Beta",

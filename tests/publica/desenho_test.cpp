@@ -11,6 +11,7 @@
 #include "publica/cartazes/cartazes.h"
 #include "publica/cartazes/rasterizacao.h"
 #include "publica/desenho.h"
+#include "publica/texto.h"
 
 namespace {
 
@@ -36,8 +37,9 @@ TEST(Desenho, TextoEncolheAteAoMinimoDepoisCortaComReticencias) {
   EXPECT_EQ(a.texto.substr(a.texto.size() - 3), "\xE2\x80\xA6");
   EXPECT_LE(larguraTexto(a.texto, 36, true), 500);
   EXPECT_GT(a.texto.size(), 10u);
-  // A Latin-1 name is converted, and a cut never splits a character.
-  a = ajustaTexto("\xC1\xC9\xCD\xD3\xDA\xC3\xD5\xC7\xC1\xC9\xCD\xD3\xDA\xC3\xD5\xC7", 200, letra);
+  // A cut never splits a character.
+  a = ajustaTexto(paraUtf8("\xC1\xC9\xCD\xD3\xDA\xC3\xD5\xC7\xC1\xC9\xCD\xD3\xDA\xC3\xD5\xC7"), 200,
+                  letra);
   EXPECT_EQ(a.texto.substr(0, 4), "\xC3\x81\xC3\x89");
   EXPECT_EQ(a.texto.size() % 2, 1u) << a.texto;  // two bytes a letter, three the ellipsis
 }
@@ -61,7 +63,7 @@ TEST(Desenho, ONomeDesenhadoNuncaPassaDaCaixa) {
                                           "WWWWWWWWWWWWWWWWWWWW",
                                           "iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii",
                                           "AVAVAVAV Tatu Yoyo AVAVAVAV",
-                                          "Acad\xE9mica de Viseu"};
+                                          "Acad\xC3\xA9mica de Viseu"};
   for (const bool negrito : {false, true})
     for (const std::string& nome : nomes) {
       Desenho d(700, 100, "teste");
@@ -87,7 +89,7 @@ TEST(Desenho, ONomeDesenhadoNuncaPassaDaCaixa) {
 }
 
 TEST(Desenho, TextoEscapadoEAFamiliaDaLetraNomeada) {
-  Desenho d(100, 100, "T\xEDtulo <&>");
+  Desenho d(100, 100, "T\xC3\xADtulo <&>");
   d.texto({0, 100, 50}, "A<b>&\"c\"\x01", {10, 10, false}, "#ffffff");
   const std::string svg = d.svg();
   EXPECT_NE(svg.find("font-family=\"DejaVu Sans\""), std::string::npos);

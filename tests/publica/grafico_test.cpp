@@ -212,7 +212,6 @@ TEST(NomeNoGrafico, CortaEmCaracteresInteiros) {
       {"Clube A", "Clube A"},
       {std::string(kNomeNoGrafico, 'x'), std::string(kNomeNoGrafico, 'x')},
       {std::string(kNomeNoGrafico + 1, 'x'), std::string(kNomeNoGrafico - 1, 'x') + "\u2026"},
-      {"Acad\xE9mica", "Acad\u00E9mica"},  // Latin-1 byte, as UTF-8
       {std::string(kNomeNoGrafico - 2, 'x') + "\u00E9\u00E9\u00E9",
        std::string(kNomeNoGrafico - 2, 'x') + "\u00E9\u2026"},
   };

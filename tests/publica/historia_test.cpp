@@ -24,6 +24,7 @@
 #include "persistence/ficheiros.h"
 #include "publica/dados/ical.h"
 #include "publica/epoca_publicada.h"
+#include "publica/leitura.h"
 #include "publica/site/historia.h"
 #include "publica/texto.h"
 
@@ -42,10 +43,12 @@ void arquiva(const PastaTrabalho& pasta, const std::string& nome, Etapa etapa, u
     if (epoca.existe(f)) fs::copy_file(epoca.em(f), destino / f);
 }
 
+// A season as volei-publica reads it: its text UTF-8.
 Campeonato le(const std::string& pasta) {
   Campeonato c(kEpoca, {}, {});
   std::string erro;
   EXPECT_TRUE(leEpoca(pasta, c, erro)) << erro;
+  epocaEmUtf8(c);
   return c;
 }
 

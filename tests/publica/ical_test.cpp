@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "apoio/epoca_publica_teste.h"
 #include "publica/dados/ical.h"
+#include "publica/epoca_lida.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ TEST(UidJogo, EstavelEDistinto) {
 }
 
 TEST(CalendarioIcal, UmEventoPorJogoComData) {
-  const auto c = calendarioIcal(epocaPublica(), "", 1262304000);  // 2010-01-01 00:00 UTC
+  const auto c = calendarioIcal(epocaPublicaLida(), "", 1262304000);  // 2010-01-01 00:00 UTC
   const auto linhas = desdobra(c.texto);
   ASSERT_GE(linhas.size(), 2u);
   EXPECT_EQ(linhas.front(), "BEGIN:VCALENDAR");
@@ -150,11 +150,11 @@ TEST(CalendarioIcal, UmEventoPorJogoComData) {
                             "Jornada 2: Clube Beta - Sporting, \"B\" (data \"NoDate\")",
                             "Jornada 2: Caf\xc3\xa9 Uni\xc3\xa3o - Clube Alfa (data \"NoDate\")"}));
   // Same season, same stamp: the same bytes.
-  EXPECT_EQ(calendarioIcal(epocaPublica(), "", 1262304000).texto, c.texto);
+  EXPECT_EQ(calendarioIcal(epocaPublicaLida(), "", 1262304000).texto, c.texto);
 }
 
 TEST(CalendarioIcal, SoOsJogosDaEquipa) {
-  const auto c = calendarioIcal(epocaPublica(), "Caf\xe9 Uni\xe3o", 0);
+  const auto c = calendarioIcal(epocaPublicaLida(), "Caf\xc3\xa9 Uni\xc3\xa3o", 0);
   EXPECT_EQ(valores(c.texto, "SUMMARY"),
             (std::vector<std::string>{"Sporting\\, \"B\" - Caf\xc3\xa9 Uni\xc3\xa3o"}));
   EXPECT_EQ(c.sem_data.size(), 1u);
@@ -163,7 +163,7 @@ TEST(CalendarioIcal, SoOsJogosDaEquipa) {
 }
 
 TEST(CalendarioIcal, UidNaoDependeDaOrdem) {
-  Campeonato c = epocaPublica();
+  Campeonato c = epocaPublicaLida();
   const auto antes = valores(calendarioIcal(c, "", 0).texto, "UID");
   // The same games with the matchdays and each matchday's games in reverse.
   std::vector<Jornada> jornadas = c.getJornadas();
@@ -181,7 +181,7 @@ TEST(CalendarioIcal, UidNaoDependeDaOrdem) {
 }
 
 TEST(CalendarioIcal, JogoRepetidoNaRondaTemUidProprio) {
-  Campeonato c = epocaPublica();
+  Campeonato c = epocaPublicaLida();
   std::vector<Jornada> jornadas = c.getJornadas();
   std::vector<Jogo> jogos = jornadas[0].getJogos();
   jogos.push_back(jogos[0]);

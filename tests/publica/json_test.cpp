@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "apoio/epoca_publica_teste.h"
 #include "apoio/liga_teste.h"
 #include "publica/dados/json.h"
+#include "publica/epoca_lida.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ using nlohmann::json;
 json documento(const Campeonato& c) { return json::parse(textoJson(c, calculaApuramento(c))); }
 
 TEST(EpocaJson, DocumentoDaEpoca) {
-  const json d = documento(epocaPublica());
+  const json d = documento(epocaPublicaLida());
   EXPECT_EQ(d["formato"], 1);
   EXPECT_EQ(d["epoca"], "2009/2010");
   ASSERT_EQ(d["equipas"].size(), 4u);
@@ -71,7 +71,7 @@ TEST(EpocaJson, DocumentoDaEpoca) {
 }
 
 TEST(EpocaJson, CampeaoEDespromovidoQuandoDecididos) {
-  Campeonato c = epocaPublica();
+  Campeonato c = epocaPublicaLida();
   const std::vector<Equipa> equipas = c.getEquipas();
   c.setCampeao(equipas[0]);
   c.setDespromovido(equipas[3]);
@@ -100,7 +100,7 @@ TEST(LinhaTabelaJson, PosicaoContadoresZonaEApuramento) {
 }
 
 TEST(EpocaJson, ClassificacaoComOApuramentoDeCadaEquipa) {
-  const Campeonato c = epocaPublica();
+  const Campeonato c = epocaPublicaLida();
   const json d = documento(c);
   const std::vector<ApuramentoEquipa> apuramento = calculaApuramento(c);
   ASSERT_EQ(d["classificacao"].size(), apuramento.size());
@@ -113,8 +113,10 @@ TEST(EpocaJson, ClassificacaoComOApuramentoDeCadaEquipa) {
 }
 
 TEST(EpocaJson, TextoInvalidoEmUtf8ChegaConvertido) {
-  // A lone 0xFF byte (not UTF-8) is read as Latin-1: the dump never throws.
+  // A lone 0xFF byte (not UTF-8) is read as Latin-1 by the read for output:
+  // the dump never throws.
   Campeonato c("2009/2010", {equipaExemplo("Clube \xff")}, {});
+  epocaEmUtf8(c);
   const json d = documento(c);
   EXPECT_EQ(d["equipas"][0]["nome"], "Clube \xc3\xbf");
 }

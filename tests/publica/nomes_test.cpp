@@ -14,8 +14,7 @@ TEST(ParteDeNome, SoLetrasMinusculasDigitosEHifens) {
   } casos[] = {
       {"Clube Alfa", "clube-alfa"},
       {"<script>alert(1)</script> & Filhos", "script-alert-1-script-filhos"},
-      {"Acad\xE9mica", "academica"},      // Latin-1
-      {"Acad\xC3\xA9mica", "academica"},  // UTF-8
+      {"Acad\xC3\xA9mica", "academica"},
       {"S\xC3\xA3o Jo\xC3\xA3o", "sao-joao"},
       {"\xC3\x86gir \xC3\x9F", "aegir-ss"},
       {"  --Sporting  C.P.-- ", "sporting-c-p"},

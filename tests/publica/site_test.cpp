@@ -19,6 +19,7 @@
 #include "model/volei.h"
 #include "persistence/epoca.h"
 #include "publica/epoca_publicada.h"
+#include "publica/leitura.h"
 #include "publica/site/nomes.h"
 #include "publica/site/site.h"
 
@@ -111,20 +112,24 @@ TEST(Site, JogoPorJogarNuncaZeroZero) {
 TEST(Site, DestaqueNaTabelaENoGrafico) {
   PastaTrabalho pasta;
   escreveEpocaJogada(pasta, Etapa::kTerminada);
-  // Typed as UTF-8, the Latin-1 name in the file still matches.
-  ASSERT_EQ(correPublica(pasta, {"site", "--destaque", "Acad\xC3\xA9mica"}).estado, 0);
-  const std::string inicio = pasta.le("site/index.html");
-  EXPECT_EQ(std::regex_search(inicio, std::regex("<tr class=\"[^\"]*destaque\"><td class=\"n\">"
-                                                 "\\d+</td><th scope=\"row\"><a href=\"equipas/"
-                                                 "academica.html\">")),
-            true);
-  EXPECT_NE(inicio.find("class=\"equipa destaque\""), std::string::npos);
-  const auto n = [&](const std::string& s) {
-    std::size_t c = 0;
-    for (std::size_t p = 0; (p = inicio.find(s, p)) != std::string::npos; ++p) ++c;
-    return c;
-  };
-  EXPECT_EQ(n(" destaque\""), 2u);  // one row, one line
+  // The Latin-1 name in the file matches typed in UTF-8 (as the season's text
+  // is read for output) or in Latin-1.
+  for (const char* digitado : {"Acad\xC3\xA9mica", "Acad\xE9mica"}) {
+    SCOPED_TRACE(digitado);
+    ASSERT_EQ(correPublica(pasta, {"site", "--destaque", digitado}).estado, 0);
+    const std::string inicio = pasta.le("site/index.html");
+    EXPECT_EQ(std::regex_search(inicio, std::regex("<tr class=\"[^\"]*destaque\"><td class=\"n\">"
+                                                   "\\d+</td><th scope=\"row\"><a href=\"equipas/"
+                                                   "academica.html\">")),
+              true);
+    EXPECT_NE(inicio.find("class=\"equipa destaque\""), std::string::npos);
+    const auto n = [&](const std::string& s) {
+      std::size_t c = 0;
+      for (std::size_t p = 0; (p = inicio.find(s, p)) != std::string::npos; ++p) ++c;
+      return c;
+    };
+    EXPECT_EQ(n(" destaque\""), 2u);  // one row, one line
+  }
 }
 
 // An archived season's site under arquivo/NOME/: every path prefixed, every
@@ -135,6 +140,7 @@ TEST(Site, SiteSobUmPrefixo) {
   Campeonato campeonato;
   std::string erro;
   ASSERT_TRUE(leEpoca(pasta.caminho(), campeonato, erro)) << erro;
+  epocaEmUtf8(campeonato);
   OpcoesSite opcoes;
   opcoes.prefixo = "arquivo/2008-2009/";
   opcoes.paginas_topo = {{"Histórico", "historia.html"}};
@@ -374,6 +380,7 @@ TEST(Site, ConfrontosSomamComoAClassificacao) {
   Campeonato campeonato;
   std::string erro;
   ASSERT_TRUE(leEpoca(".", campeonato, erro)) << erro;
+  epocaEmUtf8(campeonato);
   ConteudosSaida site;
   renderizaSite(campeonato, OpcoesSite(), site);
   for (const Equipa& e : campeonato.getEquipas()) {

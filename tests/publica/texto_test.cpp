@@ -39,16 +39,11 @@ TEST(EscapaHtml, TextoDosFicheirosNuncaEMarcacao) {
        "&lt;script&gt;alert(1)&lt;/script&gt; &amp; Filhos"},
       {"aspas de atributo", "a\"b'c", "a&quot;b&#39;c"},
       {"referencia ja escrita", "&amp;", "&amp;amp;"},
-      {"latin-1 convertido",
-       "Est\xE1"
-       "dio",
-       "Est\xC3\xA1"
-       "dio"},
       {"controlos C0", std::string("a\0b\x01\x7F", 5),
        "a\xEF\xBF\xBD"
        "b\xEF\xBF\xBD\xEF\xBF\xBD"},
-      {"controlo C1 vindo de latin-1",
-       "a\x85"
+      {"controlo C1",
+       "a\xC2\x85"
        "b",
        "a\xEF\xBF\xBD"
        "b"},
