@@ -335,6 +335,28 @@ TEST(ImportaComando, FicheiroDeFolhaDeCalculo) {
   EXPECT_EQ(jogo.sets_casa, 3);
 }
 
+// volei-importa writes the season back in the bytes it was read in: the
+// companions' UTF-8 read for output is not its reading, so Latin-1 text it
+// does not change stays Latin-1 in the files.
+TEST(ImportaComando, TextoLatin1QueNaoMudaFicaEmLatin1) {
+  PastaTrabalho pasta;
+  const Epoca e = preparaEpoca(pasta);
+  std::vector<EquipaLida> equipas = lerEquipas(pasta.le("equipas.txt"));
+  std::vector<RondaLida> rondas = lerRondas(pasta.le("jornadas.txt"));
+  for (EquipaLida& equipa : equipas) equipa.estadio = "Pavilh\xE3o " + equipa.nome;
+  rondas[0].jogos[0].arbitro = "Jo\xE3o Ara\xFAjo";
+  pasta.escreve("equipas.txt", textoEquipas(equipas));
+  pasta.escreve("jornadas.txt", textoRondas(rondas));
+  pasta.escreve("r.csv", kCabecalhoJogos + linhaJogo(e.casa2, e.fora2, sets("25,20,25,20,25,20")));
+  const ResultadoExecucao r = correImporta(pasta, {"jogos", "r.csv"});
+  ASSERT_EQ(r.estado, 0) << r.resumo();
+  const std::vector<RondaLida> depois = lerRondas(pasta.le("jornadas.txt"));
+  EXPECT_EQ(depois[0].jogos[1].sets_casa, 3);  // the import went through
+  EXPECT_EQ(depois[0].jogos[0].arbitro, "Jo\xE3o Ara\xFAjo");
+  for (const EquipaLida& equipa : lerEquipas(pasta.le("equipas.txt")))
+    EXPECT_EQ(equipa.estadio, "Pavilh\xE3o " + equipa.nome);
+}
+
 TEST(ImportaComando, JogadoresETecnicos) {
   PastaTrabalho pasta;
   const Epoca e = preparaEpoca(pasta);
