@@ -65,11 +65,11 @@ Pagina::Pagina(std::string caminho, const std::string& prefixo)
       profundidade_prefixo_(barras(prefixo)) {}
 
 Html Pagina::para(const std::string& destino) const {
-  return Html::confiavel(sobe(profundidade_) + destino);
+  return escapaHtml(sobe(profundidade_) + destino);
 }
 
 Html Pagina::paraTopo(const std::string& destino) const {
-  return Html::confiavel(sobe(profundidade_ + profundidade_prefixo_) + destino);
+  return escapaHtml(sobe(profundidade_ + profundidade_prefixo_) + destino);
 }
 
 std::string documentoHtml(const Pagina& pagina, const Moldura& moldura, const Html& corpo) {

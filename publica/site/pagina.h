@@ -28,8 +28,9 @@ class Pagina {
   // The page's path from the top of the output (prefixo + caminho).
   const std::string& caminhoTopo() const { return caminho_topo_; }
   // The relative link from this page to a path inside the same site, as an
-  // attribute value: the site's paths are its own names (publica/site/nomes.h)
-  // under the prefix the caller gave, written as they are.
+  // attribute value (escapaHtml: an archived season's folder, named by hand,
+  // may hold any character; the site's own names, publica/site/nomes.h, need
+  // no escaping and come out as they are).
   Html para(const std::string& destino) const;
   // The relative link from this page to a path from the top of the output.
   Html paraTopo(const std::string& destino) const;

@@ -221,6 +221,25 @@ TEST(Historia, ArquivadaComOrdemECarimboProprios) {
   EXPECT_NE(ordens[0], ordens[1]);
 }
 
+// An archive folder named by hand may hold the characters that end an
+// attribute: every link to its pages takes the name escaped, on the history
+// page and on the archived season's own pages.
+TEST(Historia, PastaArquivadaComAspasNasLigacoes) {
+  PastaTrabalho pasta;
+  escreveEpocaJogada(pasta, Etapa::kTerminada);
+  const std::string nome = "copia \"b\" & <c>";
+  arquiva(pasta, nome, Etapa::kTerminada, 3);
+  const ResultadoExecucao r = correPublica(pasta, {"site"});
+  ASSERT_EQ(r.estado, 0) << r.resumo();
+  const std::string escapado = "copia &quot;b&quot; &amp; &lt;c&gt;";
+  const std::string historia = pasta.le("site/historia.html");
+  EXPECT_NE(historia.find("href=\"arquivo/" + escapado + "/index.html\""), std::string::npos);
+  const std::string arquivada = pasta.le("site/arquivo/" + nome + "/index.html");
+  EXPECT_NE(arquivada.find("href=\"../../historia.html\""), std::string::npos);
+  for (const std::string& pagina : {historia, arquivada})
+    EXPECT_EQ(pagina.find(nome), std::string::npos) << "o nome da pasta sem escape";
+}
+
 TEST(Historia, SemArquivoNadaMuda) {
   PastaTrabalho pasta;
   escreveEpocaJogada(pasta, Etapa::kTerminada);
