@@ -56,9 +56,8 @@ void mensagemErro(const std::string& mensagem);
 // Reads the season in opcoes.pasta with leEpoca (read-only, the console's own
 // figures, the team file's order and the time stamp from the same reading;
 // tambem as there) and makes its text UTF-8 (epocaEmUtf8): what every output
-// of the run is rendered from. False
-// after printing the reason, also for a season with no team, which no
-// subcommand outputs.
+// of the run is rendered from. False after printing the reason, also for a
+// season with no team, which no subcommand outputs.
 bool carregaEpoca(const OpcoesComando& opcoes, EpocaLida& lida,
                   const std::function<void()>& tambem = nullptr);
 
