@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "model/eco.h"
+#include "model/terminal.h"
 #include "model/volei.h"
 
 bool entraAdministrador(std::istream& in, std::ostream& perguntas, std::string& erro) {
@@ -28,6 +29,11 @@ bool entraAdministrador(std::istream& in, std::ostream& perguntas, std::string& 
       lida = static_cast<bool>(std::getline(in, password));
     }
     if (!lida) break;
+    // The account holds Latin-1, as the console stores what is typed.
+    if (terminalEmUtf8()) {
+      nome = utf8ParaLatin1(nome);
+      password = utf8ParaLatin1(password);
+    }
     if (conta.login(nome, password)) return true;
     perguntas << "Nome de utilizador/password invalido! " << std::endl;
     if (tentativa == kTentativasLogin) {

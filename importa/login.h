@@ -1,6 +1,8 @@
 // The administrator's login of volei-importa, as the program's login asks for
 // it: the name, then the password, without echo on a terminal; from a pipe,
-// the lines of standard input. Checked against users.txt of the current folder.
+// the lines of standard input. Checked against users.txt of the current folder;
+// on a UTF-8 terminal what is typed is taken as Latin-1 first, as the console
+// takes it (model/terminal.h).
 #ifndef VOLEI_IMPORTA_LOGIN_H_
 #define VOLEI_IMPORTA_LOGIN_H_
 

@@ -7,14 +7,14 @@
 
 namespace {
 
-// Asks for a new name; nothing when it is refused (empty, or holding the
-// file's separator "|").
+// Asks for a new name; nothing when it is refused (empty, or not textoAceite
+// with the file's separator "|").
 std::optional<std::string> pedeNovoNome() {
   std::cout << "Novo nome: ";
   descartaCaracter();
   const std::string novo = leLinha();
   try {
-    if (novo.empty() || novo.find('|') != std::string::npos) throw DadosInvalidos();
+    if (novo.empty() || !textoAceite(novo, "|")) throw DadosInvalidos();
   } catch (const DadosInvalidos&) {
     std::cout << "Nome invalido" << std::endl;
     return std::nullopt;
@@ -32,7 +32,8 @@ std::optional<std::string> pedeNovaPassword(const std::string& guardada) {
   std::cout << "Nova password: ";
   const std::string nova = leLinhaOculta();
   try {
-    if (nova.empty() || !confirmaPassword(actual, guardada)) throw DadosInvalidos();
+    if (nova.empty() || !textoAceite(nova, "") || !confirmaPassword(actual, guardada))
+      throw DadosInvalidos();
     const std::string hash = hashPassword(nova);
     if (hash.empty()) throw DadosInvalidos();
     std::cout << "Password alterada!";

@@ -3,10 +3,9 @@
 # seeded on the first run from the shipped season in data/. When epoca/ has no
 # administrator's account yet, volei-conta asks for one first.
 #
-# The programs and the season's files speak Latin-1. On a terminal whose locale
-# is UTF-8 they run through luit, which shows their output as UTF-8 and hands
-# them what is typed as Latin-1; otherwise (a Latin-1 locale, or input from a
-# pipe or a file) they run directly and their bytes pass as they are.
+# The programs and the season's files speak Latin-1; on a terminal whose locale
+# is UTF-8 the programs themselves show their text as UTF-8 and take what is
+# typed as Latin-1, and elsewhere their bytes pass as they are.
 #
 # Settings, for running from elsewhere (the tests do):
 #   VOLEI_BUILD  a build folder where volei is already built: used as it is,
@@ -35,33 +34,8 @@ semeia equipas_reais.txt equipas.txt
 semeia jornadas_reais.txt jornadas.txt
 cd "$pasta"
 
-# Runs one program, through luit when the terminal speaks UTF-8.
-luit_estado=""
-if [ -t 0 ] && [ "$(locale charmap 2>/dev/null)" = UTF-8 ]; then
-  # luit ends with status 0 whatever its program did, so a shell inside it
-  # writes the program's status to a file, read back once luit has ended.
-  # That shell catches Ctrl-C and Ctrl-\ (which reach the whole group on luit's
-  # terminal) so as to outlive the program; the program still gets them as
-  # usual, since a caught signal is reset to its default when it starts.
-  luit_estado="$(mktemp)"
-  trap 'rm -f "$luit_estado"' EXIT
-fi
-corre() {
-  [ -n "$luit_estado" ] || { "$@"; return; }
-  : >"$luit_estado"
-  luit -encoding ISO-8859-1 -- /bin/sh -c 'trap : INT QUIT; "$@"; echo $? >"$0"' \
-    "$luit_estado" "$@" || true
-  local estado
-  estado="$(cat "$luit_estado")"
-  return "${estado:-1}"
-}
-
 if [ ! -e users.txt ]; then
-  corre "$build/volei-conta"
+  "$build/volei-conta"
   echo
 fi
-if [ -n "$luit_estado" ]; then
-  corre "$build/volei"
-else
-  exec "$build/volei"
-fi
+exec "$build/volei"

@@ -45,42 +45,12 @@ apt_get() {  # runs apt-get "$@"; on failure shows apt's reasons and exits 1
   exit 1
 }
 
-# The package that ships luit (through which the run script talks to a UTF-8
-# terminal) on this release, as apt tells: the luit package breaks and
-# replaces the versions of x11-utils that still hold the command (Debian 12's,
-# which Chromium needs anyway); where x11-utils no longer holds it, luit is a
-# package of its own.
-pacote_luit() {
-  local x11 quebra operador versao
-  x11="$(apt-cache policy x11-utils | awk '$1 == "Candidate:" {print $2}')"
-  quebra="$(apt-cache show --no-all-versions luit 2>/dev/null |
-    sed -n 's/^Breaks:.*x11-utils (\([<=>]*\) \([^)]*\)).*/\1 \2/p')" || true
-  if [ -z "$x11" ] || [ "$x11" = "(none)" ]; then
-    echo luit
-  elif ! apt-cache show --no-all-versions luit >/dev/null 2>&1; then
-    echo x11-utils
-  elif [ -n "$quebra" ]; then
-    read -r operador versao <<<"$quebra"
-    case "$operador" in "<<") operador=lt ;; "<=" | "<") operador=le ;; "=") operador=eq ;;
-      ">=" | ">") operador=ge ;; ">>") operador=gt ;; esac
-    if dpkg --compare-versions "$x11" "$operador" "$versao"; then echo x11-utils; else echo luit; fi
-  else
-    echo luit
-  fi
-}
-
 falta=()
 for p in "${construcao[@]}" "$@"; do
   instalado "$p" || falta+=("$p")
 done
-if [ "${#falta[@]}" -gt 0 ] || ! command -v luit >/dev/null; then
-  apt_get update
-  if ! command -v luit >/dev/null; then
-    luit="$(pacote_luit)"
-    instalado "$luit" || falta+=("$luit")
-  fi
-fi
 if [ "${#falta[@]}" -gt 0 ]; then
+  apt_get update
   echo "A instalar: ${falta[*]}"
   apt_get install -y "${falta[@]}"
 fi

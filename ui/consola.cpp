@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "model/eco.h"
+#include "model/terminal.h"
 #include "model/volei.h"
 #include "persistence/ficheiros.h"
 
@@ -93,12 +94,17 @@ std::string leLinha() {
   return linha;
 }
 
+bool textoAceite(const std::string& texto, const std::string& proibidos) {
+  return texto.find_first_of(proibidos) == std::string::npos &&
+         texto.find(kForaDoLatin1) == std::string::npos;
+}
+
 std::string leTextoSeguro(const std::string& pergunta, const std::string& proibidos,
                           bool descarta) {
   std::cout << pergunta;
   if (descarta) descartaCaracter();
   std::string linha = leLinha();
-  while (linha.find_first_of(proibidos) != std::string::npos) {
+  while (!textoAceite(linha, proibidos)) {
     std::cout << "Texto invalido!" << std::endl << pergunta;
     linha = leLinha();
   }

@@ -2,7 +2,10 @@
 //
 // All input comes from std::cin through the five le... functions below. The end
 // of standard input is detected only here: it throws FimDeEntrada, which main
-// catches to end the program, so no prompt can loop on a closed input.
+// catches to end the program, so no prompt can loop on a closed input. On a
+// UTF-8 terminal std::cin and std::cout carry the season's Latin-1 through
+// model/terminal.h (main sets that up), so a character Latin-1 cannot hold
+// comes in as kForaDoLatin1, which textoAceite refuses.
 #ifndef VOLEI_UI_CONSOLA_H_
 #define VOLEI_UI_CONSOLA_H_
 
@@ -40,11 +43,15 @@ void pausa(bool descarta = true);
 // mode is restored before it returns or throws, and on SIGINT.
 std::string leLinhaOculta();
 
+// Whether typed text may be kept: it holds no character of proibidos and no
+// character the season's Latin-1 cannot hold (kForaDoLatin1).
+bool textoAceite(const std::string& texto, const std::string& proibidos);
+
 // A free-text answer that must not hold any character of proibidos (the field
 // separators of the data files): prints pergunta, discards one character first
 // when descarta is true (the line end left by a word), and reads a line; while
-// the line holds a forbidden character prints "Texto invalido!" and a line end
-// and asks pergunta again.
+// the line is not textoAceite prints "Texto invalido!" and a line end and asks
+// pergunta again.
 std::string leTextoSeguro(const std::string& pergunta, const std::string& proibidos, bool descarta);
 
 // Prints pergunta and reads one word as a number from minimo to maximo. Any

@@ -20,6 +20,7 @@
 
 #include "comandos/linha_comandos.h"
 #include "model/senha.h"
+#include "model/terminal.h"
 #include "model/volei.h"
 #include "persistence/escrita.h"
 #include "persistence/ficheiros.h"
@@ -34,12 +35,13 @@ namespace {
 
 constexpr const char* kFicheiroConta = ficheiros::kConta;
 
-// A name that users.txt can hold: not empty and without its separator "|".
+// A name that users.txt can hold: not empty and textoAceite with its
+// separator "|".
 std::string pedeNome() {
   while (true) {
     std::cout << "Nome de utilizador: ";
     const std::string nome = leLinha();
-    if (!nome.empty() && nome.find('|') == std::string::npos) return nome;
+    if (!nome.empty() && textoAceite(nome, "|")) return nome;
     std::cout << "Nome invalido" << std::endl;
   }
 }
@@ -51,7 +53,7 @@ std::string pedePassword() {
     const std::string primeira = leLinhaOculta();
     std::cout << "Repita a password: ";
     const std::string segunda = leLinhaOculta();
-    if (primeira.empty())
+    if (primeira.empty() || !textoAceite(primeira, ""))
       std::cout << "Password invalida" << std::endl;
     else if (primeira != segunda)
       std::cout << "As passwords nao coincidem" << std::endl;
@@ -173,6 +175,9 @@ int novaLiga(std::string pasta, const std::string& dados, bool epoca_real) {
 
 int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
+  // What is typed comes in as Latin-1; the output, ASCII but for the folders'
+  // paths in the system's own bytes, is left as it is.
+  entradaDoTerminal();
   CLI::App app(
       "Cria a conta de administrador (users.txt) na pasta actual; com --nova-pasta, uma liga "
       "nova numa pasta nova.",

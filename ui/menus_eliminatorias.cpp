@@ -125,12 +125,13 @@ void editaJogos(Campeonato& c, const Eliminatoria<Ronda>& e) {
   }
 }
 
-// The date is one word, kept as typed; a "|" would break the round's file.
+// The date is one word, kept as typed when textoAceite; a "|" would break the
+// round's file.
 std::string pedeData() {
   const std::string pergunta = "\nInsira nova data(dd/mm/aaaa): ";
   std::cout << pergunta;
   std::string data = lePalavra();
-  while (data.find('|') != std::string::npos) {
+  while (!textoAceite(data, "|")) {
     std::cout << "Texto invalido!" << std::endl << pergunta;
     data = lePalavra();
   }

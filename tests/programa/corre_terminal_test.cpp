@@ -1,7 +1,8 @@
-// The run script on a UTF-8 terminal: the programs' Latin-1 shows as UTF-8 and
-// what is typed reaches them and the season's files as Latin-1, through luit,
-// with the hidden password, Ctrl-C, Ctrl-D and the exit status as when run
-// directly; without a UTF-8 terminal the script runs them as they are.
+// The programs on a UTF-8 terminal, run directly and by the run script: their
+// Latin-1 shows as UTF-8 and what is typed reaches them and the season's files
+// as Latin-1 (a character Latin-1 cannot hold refused as the prompt refuses
+// any bad answer), with the hidden password, Ctrl-C, Ctrl-D and the exit
+// status as ever; without a UTF-8 terminal the bytes pass as they are.
 #include <locale.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -65,8 +66,6 @@ class ScriptNoTerminal : public ::testing::Test {
     const locale_t utf8 = newlocale(LC_ALL_MASK, kLocaleUtf8, static_cast<locale_t>(0));
     ASSERT_NE(utf8, static_cast<locale_t>(0)) << "locale " << kLocaleUtf8 << " em falta";
     freelocale(utf8);
-    ASSERT_EQ(std::system("command -v luit >/dev/null"), 0)
-        << "luit em falta (scripts/dependencias.sh instala-o)";
   }
 
   // Runs the script on a new terminal, by default in a UTF-8 locale.
@@ -175,6 +174,48 @@ TEST_F(ScriptNoTerminal, NomeEscritoEmUtf8FicaEmLatin1EAlinhado) {
   EXPECT_EQ(largura(linha), largura(anterior)) << anterior << "\n" << linha;
 }
 
+// The console run directly, with no script around it: a name with a character
+// Latin-1 cannot hold is asked again, the next is stored in Latin-1 and shown
+// back in UTF-8.
+TEST_F(ScriptNoTerminal, ProgramaDirectoGuardaLatin1ERecusaOQueNaoCabe) {
+  preparaEpocaPequena(pasta);
+  const std::string goncalo =
+      "Gon\xc3\xa7"
+      "alo Sim\xc3\xb5"
+      "es";
+  const std::vector<PassoTerminal> passos =
+      mais(login(), {{"Deseja: ", "1\n"},
+                     {"Equipa a pesquisar(0 - Voltar): ", "1\n"},
+                     {"Pretende(0 - Voltar): ", "2\n"},
+                     {"Nome do jogador: ",
+                      "Gon\xe2\x82\xac"
+                      "alo\n"},
+                     {"Texto invalido!\r\nNome do jogador: ", goncalo + "\n"},
+                     {"Numero do jogador: ", "78\n"},
+                     {"Posicao do jogador: ", "Central\n"},
+                     {"Pretende(0 - Voltar): ", "0\n"},
+                     {"Equipa a pesquisar(0 - Voltar): ", "0\n"},
+                     {"Deseja: ", "4\n"},
+                     {"Gravacao concluida com sucesso!", ""},
+                     {"Deseja: ", "0\n"},
+                     {"(s/n): ", "s\n"},
+                     {"Seleccione a opcao desejada: ", "0\n"}});
+  const Ambiente ambiente(std::map<std::string, std::string>{{"LC_ALL", kLocaleUtf8}});
+  const ResultadoTerminal r =
+      correNoTerminal(VOLEI_BINARIO, pasta.caminho(), passos, kComSanitizadores ? 90 : 30);
+  ASSERT_TRUE(r.passos_cumpridos) << r.ecra;
+  EXPECT_EQ(r.estado, 0);
+  const std::string equipas = pasta.le("equipas.txt");
+  EXPECT_NE(equipas.find("|78|Gon\xe7"
+                         "alo Sim\xf5"
+                         "es|Central|"),
+            std::string::npos)
+      << equipas;
+  EXPECT_EQ(equipas.find("Gon\x1a"), std::string::npos) << equipas;
+  EXPECT_NE(r.ecra.find("| 78 | " + goncalo + " "), std::string::npos) << r.ecra;
+  EXPECT_EQ(r.ecra.find('\xe7'), std::string::npos) << r.ecra;
+}
+
 TEST_F(ScriptNoTerminal, PasswordsEscondidasEEstadoDeSaida) {
   struct Caso {
     const char* descricao;
@@ -182,13 +223,14 @@ TEST_F(ScriptNoTerminal, PasswordsEscondidasEEstadoDeSaida) {
     std::vector<PassoTerminal> passos;
     std::string segredo;  // typed, never to be shown
     int estado;
+    int sinal = 0;
   };
   const std::vector<PassoTerminal> ate_password = {{"Prima 'enter' para continuar...", "\n"},
                                                    {"Seleccione a opcao desejada: ", "2\n"},
                                                    {"Nome de utilizador: ", "admin\n"}};
   const Caso casos[] = {
       {"Ctrl-C na password do login", true, mais(ate_password, {{"Password: ", "segr\x03"}}),
-       "segr", 128 + SIGINT},
+       "segr", -1, SIGINT},
       {"fim da entrada na password do login", true, mais(ate_password, {{"Password: ", "\x04"}}),
        "", 0},
       {"conta criada, depois o programa ate ao fim",
@@ -210,7 +252,7 @@ TEST_F(ScriptNoTerminal, PasswordsEscondidasEEstadoDeSaida) {
     const ResultadoTerminal r = corre(caso.passos);
     ASSERT_TRUE(r.passos_cumpridos) << r.ecra;
     EXPECT_EQ(r.estado, caso.estado) << r.ecra;
-    EXPECT_EQ(r.sinal, 0);
+    EXPECT_EQ(r.sinal, caso.sinal);
     if (!caso.segredo.empty()) {
       EXPECT_EQ(r.ecra.find(caso.segredo), std::string::npos) << r.ecra;
     }
