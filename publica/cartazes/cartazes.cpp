@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "persistence/processadores.h"
 #include "publica/cartazes/desenhos.h"
 #include "publica/cartazes/rasterizacao.h"
 #include "publica/rondas.h"
@@ -112,8 +113,7 @@ bool juntaCartazes(const std::vector<Cartaz>& cartazes, const std::string& prefi
     for (std::size_t i; (i = proximo++) < cartazes.size();)
       if (!rasterizaPng(cartazes[i].svg, pngs[i], erros[i])) pngs[i].clear();
   };
-  const std::size_t fios = std::min<std::size_t>(
-      {cartazes.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
+  const std::size_t fios = fiosPara(cartazes.size(), 8);
   std::vector<std::thread> ajudantes;
   for (std::size_t f = 1; f < fios; ++f) ajudantes.emplace_back(trabalha);
   trabalha();

@@ -27,6 +27,7 @@
 #include "apoio/execucao_teste.h"
 #include "apoio/guiao_temporada.h"
 #include "apoio/programa_teste.h"
+#include "persistence/processadores.h"
 
 namespace {
 
@@ -275,9 +276,9 @@ void Soak::corre(const PastaTrabalho& base, unsigned desvio) {
                          guardaGuiao(semente, guiao) + "): " + falha);
     }
   };
-  const unsigned fios = std::clamp(std::thread::hardware_concurrency(), 1u, 6u);
+  const std::size_t fios = fiosPara(static_cast<std::size_t>(corridas), 6);
   std::vector<std::thread> trabalhadores;
-  for (unsigned k = 0; k < fios; ++k) trabalhadores.emplace_back(trabalha);
+  for (std::size_t k = 0; k < fios; ++k) trabalhadores.emplace_back(trabalha);
   for (std::thread& t : trabalhadores) t.join();
 
   for (const std::string& f : falhas) ADD_FAILURE() << f;
