@@ -109,12 +109,13 @@ double importa(const fs::path& pasta, const char* ficheiro,
   fs::current_path(pasta);
   const auto t0 = std::chrono::steady_clock::now();
   const FolhaCsv folha = leCsv(le(ficheiro));
-  Campeonato c(kEpoca, {}, {});
+  EpocaLida lida;
   std::string erro;
-  if (!leEpoca(".", c, erro)) throw std::runtime_error(erro);
+  if (!leEpoca(".", lida, erro)) throw std::runtime_error(erro);
+  Campeonato& c = lida.campeonato;
   const Importacao r = importacao(c, folha, false);
   if (!r.recusas.empty()) throw std::runtime_error(r.recusas[0].razao);
-  if (!gravaEpoca(c, nullptr).escrito) throw std::runtime_error("gravacao falhou");
+  if (!gravaEpoca(c, nullptr, lida.versao).escrito) throw std::runtime_error("gravacao falhou");
   const double us = microssegundos(std::chrono::steady_clock::now() - t0);
   fs::current_path(antes);
   return us;
@@ -124,11 +125,12 @@ double importa(const fs::path& pasta, const char* ficheiro,
 double grava(const fs::path& pasta) {
   const fs::path antes = fs::current_path();
   fs::current_path(pasta);
-  Campeonato c(kEpoca, {}, {});
+  EpocaLida lida;
   std::string erro;
-  if (!leEpoca(".", c, erro)) throw std::runtime_error(erro);
+  if (!leEpoca(".", lida, erro)) throw std::runtime_error(erro);
   const auto t0 = std::chrono::steady_clock::now();
-  if (!gravaEpoca(c, nullptr).escrito) throw std::runtime_error("gravacao falhou");
+  if (!gravaEpoca(lida.campeonato, nullptr, lida.versao).escrito)
+    throw std::runtime_error("gravacao falhou");
   const double us = microssegundos(std::chrono::steady_clock::now() - t0);
   fs::current_path(antes);
   return us;

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <iterator>
 #include <sstream>
+#include <utility>
 
 #include <unistd.h>
 
@@ -58,10 +59,12 @@ void percorreFase() {
 int importa(const SubcomandoImportacao& sub, const OpcoesImportacao& opcoes, const FolhaCsv& folha,
             Campeonato& campeonato) {
   std::string erro;
-  if (!leEpoca(".", campeonato, erro)) {
+  EpocaLida lida;
+  if (!leEpoca(".", lida, erro)) {
     mensagemErro(erro);
     return kFalha;
   }
+  campeonato = std::move(lida.campeonato);
   Importacao r = sub.importa(campeonato, folha, opcoes.substituir);
   std::vector<Recusa> recusas = folha.recusas;
   recusas.insert(recusas.end(), r.recusas.begin(), r.recusas.end());
@@ -83,7 +86,12 @@ int importa(const SubcomandoImportacao& sub, const OpcoesImportacao& opcoes, con
     std::cout << "Nada a gravar: " << r.contagem << "." << std::endl;
     return kSucesso;
   }
-  const ResultadoGravacao g = gravaEpoca(campeonato, nullptr);
+  const ResultadoGravacao g = gravaEpoca(campeonato, nullptr, lida.versao);
+  if (g.alterada) {
+    // Not while the lock is held from the reading on; said all the same.
+    mensagemErro("a epoca foi alterada por outro programa depois de a ler; nada foi gravado");
+    return kFalha;
+  }
   if (!g.escrito) {
     for (const std::string& nome : g.falhados) mensagemErro("erro ao gravar " + nome);
     mensagemErro("gravacao falhou; a epoca ficou como estava");

@@ -6,7 +6,6 @@
 
 #include <sys/stat.h>
 
-#include "persistence/escrita.h"
 #include "persistence/ficheiros.h"
 #include "persistence/registo.h"
 
@@ -40,6 +39,10 @@ bool leFicheiros(const std::string& pasta, EpocaLida& lida, std::string& erro) {
 }
 
 }  // namespace
+
+VersaoEpoca versaoEpoca(const std::string& pasta) {
+  return {registo::identidades(pasta, {ficheiros::kEpoca.begin(), ficheiros::kEpoca.end()})};
+}
 
 bool leEpoca(const std::string& pasta, EpocaLida& lida, std::string& erro,
              const std::function<void()>& tambem) {
@@ -75,9 +78,11 @@ bool leEpoca(const std::string& pasta, EpocaLida& lida, std::string& erro,
   if (!leu) return false;
   // The season's files as that reading found them (the archive's entry left
   // out).
-  for (std::size_t i = 0; i < ficheiros::kEpoca.size(); ++i)
+  for (std::size_t i = 0; i < ficheiros::kEpoca.size(); ++i) {
     if (identidades[i].existe && identidades[i].modificado.tv_sec > lido.carimbo)
       lido.carimbo = identidades[i].modificado.tv_sec;
+    lido.versao.ficheiros.push_back(identidades[i]);
+  }
   Campeonato& campeonato = lido.campeonato;
   campeonato.actualizaEquipas();
   campeonato.ordenaEquipas();
@@ -94,10 +99,13 @@ bool leEpoca(const std::string& pasta, Campeonato& campeonato, std::string& erro
   return true;
 }
 
-void arrancaEpoca(Campeonato& campeonato) {
-  recuperaGravacao();
+VersaoEpoca arrancaEpoca(Campeonato& campeonato) {
+  // Taking the lock finishes a save killed part-way; no other process saves
+  // until the files read are known.
+  const registo::Trinco trinco(".");
   campeonato.carregarEquipas(ficheiros::kEquipas);
   campeonato.carregarJornadas(ficheiros::kJornadas);
   campeonato.ordenaEquipas();
   campeonato.verificaFase_Carrega();
+  return versaoEpoca(".");
 }

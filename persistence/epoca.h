@@ -10,6 +10,18 @@
 #include <vector>
 
 #include "model/volei.h"
+#include "persistence/registo.h"
+
+// The season's files (ficheiros::kEpoca) of a folder as a writer read them:
+// its save compares them, under the folder's lock, with the files there, and
+// writes nothing when another process replaced or removed any of them
+// meanwhile (gravaEpoca).
+struct VersaoEpoca {
+  std::vector<registo::Identidade> ficheiros;
+  bool operator==(const VersaoEpoca& o) const { return ficheiros == o.ficheiros; }
+};
+// The season's files of folder pasta as they are now.
+VersaoEpoca versaoEpoca(const std::string& pasta);
 
 // A season as one reading of its folder gave it (leEpoca): everything the
 // companions' outputs take from the folder, all from the same save, so that
@@ -25,6 +37,8 @@ struct EpocaLida {
   // as that reading found them; 0 when there is none. The calendars' DTSTAMP
   // and the feed's time stamp: the same files give the same bytes.
   std::time_t carimbo = 0;
+  // The season's files that reading read.
+  VersaoEpoca versao;
 };
 
 // Reads the season in folder pasta into lida (replacing what it held):
@@ -61,7 +75,9 @@ bool leEpoca(const std::string& pasta, Campeonato& campeonato, std::string& erro
 // killed part-way finished (or its leftovers cleared) first, then the teams
 // and matchdays read, the table ordered by the counters read, and the phase
 // walked (Campeonato::verificaFase_Carrega), which builds and writes a
-// knockout round that is now due.
-void arrancaEpoca(Campeonato& campeonato);
+// knockout round that is now due. All of it under the folder's lock, so that
+// the season's files it returns are the ones it read, its own writes
+// included.
+VersaoEpoca arrancaEpoca(Campeonato& campeonato);
 
 #endif  // VOLEI_PERSISTENCE_EPOCA_H_

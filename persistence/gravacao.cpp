@@ -7,6 +7,7 @@
 #include "persistence/arquivo.h"
 #include "persistence/escrita.h"
 #include "persistence/ficheiros.h"
+#include "persistence/registo.h"
 
 namespace {
 
@@ -16,9 +17,15 @@ void acrescentaSeFalta(std::vector<std::string>& nomes, const std::string& nome)
 
 }  // namespace
 
-ResultadoGravacao gravaEpoca(Campeonato& campeonato, User* conta) {
+ResultadoGravacao gravaEpoca(Campeonato& campeonato, User* conta, VersaoEpoca& lida) {
   ResultadoGravacao r;
   {
+    // The comparison and the save under one lock: no other save comes between.
+    const registo::Trinco trinco(".");
+    if (versaoEpoca(".") != lida) {
+      r.alterada = true;
+      return r;
+    }
     // One batch: nothing is renamed into place unless every file was written,
     // so a failed save leaves the previous season whole.
     LoteGravacao lote;
@@ -38,6 +45,7 @@ ResultadoGravacao gravaEpoca(Campeonato& campeonato, User* conta) {
     if (!equipas) acrescentaSeFalta(r.falhados, ficheiros::kEquipas);
     if (!jornadas) acrescentaSeFalta(r.falhados, ficheiros::kJornadas);
     if (!users) acrescentaSeFalta(r.falhados, ficheiros::kConta);
+    if (r.escrito) lida = versaoEpoca(".");
   }
   if (r.escrito) campeonato.epocaArquivada();
   return r;

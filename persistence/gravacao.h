@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "model/volei.h"
+#include "persistence/epoca.h"
 
 struct ResultadoGravacao {
   bool escrito = false;               // every file written and in place
+  bool alterada = false;              // the season's files were not those read: nothing written
   bool arquivada = true;              // false when the earlier season could not be archived
   std::vector<std::string> falhados;  // the files whose write failed
 };
@@ -18,6 +20,13 @@ struct ResultadoGravacao {
 // given, the account, as one batch: nothing is replaced unless every file was
 // written. The first save after a new season archives the earlier season
 // before anything is replaced; when that fails, nothing is. Prints nothing.
-ResultadoGravacao gravaEpoca(Campeonato& campeonato, User* conta);
+//
+// lida is the season's files as the writer read them (or last saved them):
+// under the folder's lock, before anything is written, they are compared
+// with the files there, and when another process replaced or removed any of
+// them since, nothing is written (alterada). After a save that put every
+// file in place, lida is the files it wrote, so the writer's next save
+// compares with them.
+ResultadoGravacao gravaEpoca(Campeonato& campeonato, User* conta, VersaoEpoca& lida);
 
 #endif  // VOLEI_PERSISTENCE_GRAVACAO_H_

@@ -391,8 +391,6 @@ Trinco::~Trinco() {
 
 void defineAvisoDeEspera(void (*aviso)()) { aviso_espera = aviso; }
 
-namespace {
-
 std::vector<Identidade> identidades(const std::string& pasta,
                                     const std::vector<std::string>& nomes) {
   std::vector<Identidade> r;
@@ -405,6 +403,8 @@ std::vector<Identidade> identidades(const std::string& pasta,
   }
   return r;
 }
+
+namespace {
 
 // Whether pasta holds a save's complete record (one that is not is no save);
 // velho tells whether it is older than kSegundosRegisto, which a living

@@ -154,6 +154,10 @@ struct Identidade {
   }
 };
 
+// The identities of files nomes of folder pasta, in order, as they are now.
+std::vector<Identidade> identidades(const std::string& pasta,
+                                    const std::vector<std::string>& nomes);
+
 // Reads files nomes of folder pasta through le, as one save left them, without
 // any lock, so a save never waits for a reader: takes the files' identities
 // (device, inode, size, times; or their absence), waits while a save's record

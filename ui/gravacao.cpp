@@ -6,8 +6,14 @@
 #include "model/volei.h"
 #include "persistence/gravacao.h"
 
-bool gravaTudo(Campeonato& campeonato, User& conta) {
-  const ResultadoGravacao r = gravaEpoca(campeonato, &conta);
+bool gravaTudo(Campeonato& campeonato, User& conta, VersaoEpoca& lida) {
+  const ResultadoGravacao r = gravaEpoca(campeonato, &conta, lida);
+  if (r.alterada) {
+    std::cout << "A epoca foi alterada por outro programa depois de a ler: nada foi gravado. "
+                 "Saia e volte a entrar para ver as alteracoes."
+              << std::endl;
+    return false;
+  }
   if (r.escrito) {
     std::cout << "Gravacao concluida com sucesso!" << std::endl;
     return true;

@@ -56,24 +56,24 @@ int correVolei() {
   try {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     Campeonato campeonato(kEpoca, {}, {});
-    arranca(campeonato);
+    VersaoEpoca lida = arranca(campeonato);
     User conta("", "");
-    menuInicial(campeonato, conta);
+    menuInicial(campeonato, conta, lida);
   } catch (const FimDeEntrada&) {
     std::cout << std::endl;  // leaves the shell's prompt on a line of its own
   }
   return 0;
 }
 
-void arranca(Campeonato& campeonato) {
+VersaoEpoca arranca(Campeonato& campeonato) {
   leTextos("BOLA");
   std::cout << "\n\n\n";
   pausa(false);
   espacos();
-  arrancaEpoca(campeonato);
+  return arrancaEpoca(campeonato);
 }
 
-void menuInicial(Campeonato& campeonato, User& conta) {
+void menuInicial(Campeonato& campeonato, User& conta, VersaoEpoca& lida) {
   while (true) {
     espacos();
     conta.readFile();
@@ -88,7 +88,8 @@ void menuInicial(Campeonato& campeonato, User& conta) {
     }
     // The login lasts only for this pass: leaving the season prompt or the
     // administrator's menu comes back here and asks for it again.
-    if (entraAdministrador(conta) && escolheEpoca(campeonato)) menuAdministrador(campeonato, conta);
+    if (entraAdministrador(conta) && escolheEpoca(campeonato))
+      menuAdministrador(campeonato, conta, lida);
   }
 }
 
@@ -116,7 +117,7 @@ bool escolheEpoca(Campeonato& campeonato) {
   return true;
 }
 
-void menuAdministrador(Campeonato& campeonato, User& conta) {
+void menuAdministrador(Campeonato& campeonato, User& conta, VersaoEpoca& lida) {
   while (true) {
     espacos();
     leTextos("UTILIZADOR");
@@ -134,7 +135,7 @@ void menuAdministrador(Campeonato& campeonato, User& conta) {
         campeonato.menuCampeonato();
         break;
       case 4:
-        gravaTudo(campeonato, conta);
+        gravaTudo(campeonato, conta, lida);
         break;
       case 5:
         conta.alteraDados();

@@ -32,6 +32,10 @@ const char* const kFicheirosDados[] = {"equipas.txt", "jornadas.txt", "users.txt
                                        "playoff.txt", "playoff2.txt", "playoff3.txt",
                                        "playout.txt", "playout2.txt"};
 
+const std::string kEpocaAlterada =
+    "A epoca foi alterada por outro programa depois de a ler: nada foi gravado. Saia e volte a "
+    "entrar para ver as alteracoes.\n";
+
 // Each run's time bound: generous, since the runs here are short.
 OpcoesExecucao opcoes(long long limite_ficheiro = -1) {
   OpcoesExecucao o;
@@ -126,7 +130,9 @@ PastaTrabalho* FalhasGravacao::base_ = nullptr;
 
 TEST_F(FalhasGravacao, FicheiroQueNaoPodeSerSubstituido) {
   // A directory where the file should be: the save cannot replace it even as
-  // root. It is put there once the administrator is about to save.
+  // root. It is put there once the administrator is about to save. In place
+  // of one of the season's files it is another program's change, which the
+  // save refuses before it writes anything.
   const struct {
     Cenario cenario;
     const char* ficheiro;
@@ -137,6 +143,7 @@ TEST_F(FalhasGravacao, FicheiroQueNaoPodeSerSubstituido) {
       {resultadosEliminatorias(), "playoff.txt"},
       {resultadosEliminatorias(), "playout.txt"},
       {resultadosEliminatorias(), "jornadas.txt"},
+      {resultadosEliminatorias(), "users.txt"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(std::string(caso.cenario.nome) + ", " + caso.ficheiro);
@@ -150,7 +157,13 @@ TEST_F(FalhasGravacao, FicheiroQueNaoPodeSerSubstituido) {
     prog.envia(teclasGravaESai());
     const ResultadoExecucao r = prog.termina();
     ASSERT_TRUE(r.terminouBem()) << r.resumo();
-    confirmaAviso(r, {caso.ficheiro});
+    if (std::string(caso.ficheiro) == "users.txt") {
+      confirmaAviso(r, {caso.ficheiro});
+    } else {
+      EXPECT_NE(r.saida.find(kEpocaAlterada), std::string::npos) << r.resumo();
+      EXPECT_EQ(r.saida.find("Gravacao falhou!"), std::string::npos) << r.resumo();
+      EXPECT_EQ(r.saida.find("Gravacao concluida"), std::string::npos) << r.resumo();
+    }
     Fotografia esperada = antiga_;
     esperada[caso.ficheiro] = kDirectorio;
     EXPECT_EQ(diferencas(esperada, fotografa(p.caminho())), "")

@@ -15,6 +15,9 @@
 namespace {
 
 constexpr const char* kSucesso = "Gravacao concluida com sucesso!\n";
+constexpr const char* kEpocaAlterada =
+    "A epoca foi alterada por outro programa depois de a ler: nada foi gravado. Saia e volte a "
+    "entrar para ver as alteracoes.\n";
 constexpr const char* kPromptEpoca = "1 - Continuar a corrente epoca\n";
 
 OpcoesExecucao opcoes(long long limite_ficheiro = -1) {
@@ -188,16 +191,13 @@ TEST(ProgramaGravar, FalhaDitaEFicheirosAnterioresIntactos) {
     std::string relatorio;
     bool eliminatorias = false;  // a complete season, whose brackets exist
   };
+  // A season's file replaced behind the session's back is another program's
+  // change: the save refuses it before writing anything, whatever else fails.
   const std::vector<Caso> casos = {
-      {"jornadas.txt", {"jornadas.txt"}, "Erro ao gravar jornadas.txt!\nGravacao falhou!\n"},
-      {"equipas.txt e jornadas.txt",
-       {"equipas.txt", "jornadas.txt"},
-       "Erro ao gravar equipas.txt!\nErro ao gravar jornadas.txt!\nGravacao falhou!\n"},
-      // The knockout writer says so itself first.
-      {"playout.txt",
-       {"playout.txt"},
-       "Ficheiro nao encontrado\nErro ao gravar playout.txt!\nGravacao falhou!\n",
-       true},
+      {"users.txt", {"users.txt"}, "Erro ao gravar users.txt!\nGravacao falhou!\n"},
+      {"jornadas.txt", {"jornadas.txt"}, kEpocaAlterada},
+      {"equipas.txt e users.txt", {"equipas.txt", "users.txt"}, kEpocaAlterada},
+      {"playout.txt", {"playout.txt"}, kEpocaAlterada, true},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.descricao);
@@ -283,16 +283,18 @@ TEST(ProgramaNovaEpoca, GravacaoFalhadaNaoEsqueceApagarAsEliminatorias) {
   Processo volei(VOLEI_BINARIO, pasta.caminho(), opcoes());
   volei.envia(teclasLogin() + "2\n1\n");
   ASSERT_TRUE(volei.esperaPor("==UTILIZADOR==", 30));
-  const std::string jornadas = pasta.le("jornadas.txt");
-  removeTudo(pasta.em("jornadas.txt"));
-  std::filesystem::create_directory(pasta.em("jornadas.txt"));
+  // The account cannot be written: the batch fails, and nothing of the
+  // season's files changes.
+  const std::string conta = pasta.le("users.txt");
+  removeTudo(pasta.em("users.txt"));
+  std::filesystem::create_directory(pasta.em("users.txt"));
   volei.envia("4\n");
   ASSERT_TRUE(volei.esperaPor("Gravacao falhou!\n", 30));
   EXPECT_TRUE(pasta.existe("playoff.txt"));
 
   // The folder is mended and the season saved again: the old rounds go now.
-  removeTudo(pasta.em("jornadas.txt"));
-  pasta.escreve("jornadas.txt", jornadas);
+  removeTudo(pasta.em("users.txt"));
+  pasta.escreve("users.txt", conta);
   volei.envia(teclasGravaESai());
   const ResultadoExecucao r = volei.termina();
   ASSERT_TRUE(r.terminouBem()) << r.resumo();

@@ -1,0 +1,62 @@
+#include "persistence/gravacao.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "apoio/consola_teste.h"
+#include "apoio/programa_teste.h"
+#include "model/volei.h"
+#include "persistence/epoca.h"
+#include "persistence/ficheiros.h"
+
+namespace {
+
+// Every season file another program may replace, write or remove after the
+// season was read: the save writes nothing and says so.
+TEST(GravaEpoca, NaoGravaSobreUmaEpocaAlteradaDepoisDeLida) {
+  for (const char* nome : ficheiros::kEpoca) {
+    for (const bool remove : {false, true}) {
+      SCOPED_TRACE(std::string(nome) + (remove ? " removido" : " escrito"));
+      PastaTemporaria pasta;
+      preparaEpocaPequena(pasta);
+      Campeonato c(kEpoca, {}, {});
+      VersaoEpoca lida;
+      saidaDe("", [&] { lida = arrancaEpoca(c); });
+      if (remove && !pasta.existe(nome)) continue;
+      if (remove)
+        std::remove(pasta.em(nome).c_str());
+      else
+        pasta.escreve(nome, pasta.le(nome) + "\n");
+      const Fotografia antes = fotografa(pasta.caminho());
+      const VersaoEpoca guardada = lida;
+      const ResultadoGravacao r = gravaEpoca(c, nullptr, lida);
+      EXPECT_TRUE(r.alterada);
+      EXPECT_FALSE(r.escrito);
+      EXPECT_EQ(diferencas(antes, fotografa(pasta.caminho())), "");
+      EXPECT_EQ(lida, guardada);
+    }
+  }
+}
+
+// The writer's own save is what it has read next: saving twice works, and so
+// does saving after the start built and wrote the first knockout rounds.
+TEST(GravaEpoca, AsGravacoesDoProprioEscritorContamComoLidas) {
+  for (const bool jogada : {false, true}) {
+    SCOPED_TRACE(jogada ? "fase regular acabada" : "fase regular a meio");
+    PastaTemporaria pasta;
+    preparaEpocaPequena(pasta, jogada);
+    Campeonato c(kEpoca, {}, {});
+    VersaoEpoca lida;
+    saidaDe("", [&] { lida = arrancaEpoca(c); });
+    EXPECT_EQ(pasta.existe(ficheiros::kPlayout[0]), jogada);
+    for (int i = 0; i < 2; ++i) {
+      const ResultadoGravacao r = gravaEpoca(c, nullptr, lida);
+      EXPECT_TRUE(r.escrito) << "save " << i;
+      EXPECT_FALSE(r.alterada) << "save " << i;
+      EXPECT_EQ(lida, versaoEpoca(".")) << "save " << i;
+    }
+  }
+}
+
+}  // namespace
