@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "importa/leitor_csv.h"
+#include "model/volei.h"
 
 struct Importacao {
   std::vector<Recusa> recusas;      // empty when the changes were made
@@ -21,8 +22,21 @@ struct Importacao {
   bool altera = false;              // whether anything changes
 };
 
-// A whole number from minimo to maximo: digits only, blanks around allowed.
+// A whole number from minimo to maximo as a Portuguese spreadsheet writes it
+// (kFormasInteiro): digits, in groups of three after the first when a '.' or a
+// blank (a no-break one too) separates the thousands, and a decimal comma
+// followed only by zeros; blanks around allowed. "1,250" is one and a quarter,
+// so no whole number.
 bool leInteiro(const std::string& texto, int minimo, int maximo, int& valor);
+
+// The forms leInteiro takes, as a refusal names them.
+inline constexpr const char* kFormasInteiro =
+    "um numero inteiro, como 1250, 1.250, 1 250 ou 1250,0";
+
+// The refusal of a team name the season does not hold: "equipa desconhecida
+// 'Uniao Pinal'; quis dizer 'Uniao Pinhal'?", with the nearest of equipas'
+// names when one is a few letters away (ignoring case), else without it.
+std::string equipaDesconhecida(const std::string& nome, const std::vector<Equipa>& equipas);
 
 // Why a text cannot go into the season's files, or "" when it can: no
 // character of proibidos, no control character (a line end would split a

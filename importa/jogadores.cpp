@@ -111,7 +111,7 @@ class VerificaJogadores {
     const std::string& equipa = valor(registo, colunas::kEquipa);
     const std::string& texto_numero = valor(registo, colunas::kNumero);
     const Equipa* e = procuraEquipa(equipa);
-    if (e == nullptr) recusa(registo, colunas::kEquipa, "equipa desconhecida '" + equipa + "'");
+    if (e == nullptr) recusa(registo, colunas::kEquipa, equipaDesconhecida(equipa, equipas_));
     int numero = 0;
     if (!leInteiro(texto_numero, 1, kMaiorNumero, numero))
       recusa(registo, colunas::kNumero, "numero invalido '" + texto_numero + "': de 1 a 99");
@@ -129,7 +129,12 @@ class VerificaJogadores {
     m.nome = i ? plantel[*i].getNome() : "";
     m.posicao = i ? plantel[*i].getPosicao() : "";
     std::string descricao;
+    const std::string nome_guardado = m.nome;
     verificaTexto(registo, colunas::kNome, m.novo, m.nome, descricao);
+    if (!m.novo && m.nome != nome_guardado && !substituir_)
+      recusa(registo, colunas::kNome,
+             "o jogador #" + std::to_string(numero) + " de " + equipa + " chama-se '" +
+                 nome_guardado + "'; use --substituir para lhe mudar o nome");
     verificaTexto(registo, colunas::kPosicao, m.novo, m.posicao, descricao);
     if (m.novo && m.nome.empty()) recusa(registo, colunas::kNome, "falta o nome do jogador novo");
     std::vector<int> finais(kJornadasPorJogador, 0);
@@ -142,7 +147,7 @@ class VerificaJogadores {
       if (texto.empty()) continue;
       int v = 0;
       if (!leInteiro(texto, 0, INT_MAX, v)) {
-        recusa(registo, coluna, "pontos invalidos '" + texto + "'");
+        recusa(registo, coluna, "pontos invalidos '" + texto + "' (" + kFormasInteiro + ")");
         continue;
       }
       if (v == guardado) continue;
@@ -171,7 +176,8 @@ class VerificaJogadores {
     int total = 0;
     if (!texto_total.empty()) {
       if (!leInteiro(texto_total, 0, INT_MAX, total))
-        recusa(registo, colunas::kTotal, "total invalido '" + texto_total + "'");
+        recusa(registo, colunas::kTotal,
+               "total invalido '" + texto_total + "' (" + kFormasInteiro + ")");
       else if (total != somaDe(finais))
         recusa(registo, colunas::kTotal,
                "total " + texto_total + " diferente da soma das jornadas (" +

@@ -3,7 +3,8 @@
 //
 // Each record names a player by team and shirt number (1 to 99). A number the
 // team's squad does not hold adds a player (with a name); one it holds may
-// change the player's name and position. A matchday column sets the player's
+// change the player's position, and the player's name only with substituir
+// (a slip of a letter would otherwise rename the player). A matchday column sets the player's
 // points in that matchday, which needs the team's game of that matchday played;
 // points already entered change only with substituir. A team's players never
 // get more points in a game than the team's sets hold, and total, when given,

@@ -10,6 +10,7 @@
 #include "importa/colunas.h"
 #include "model/aritmetica.h"
 #include "publica/dados/colunas_csv.h"
+#include "publica/datas.h"
 #include "publica/texto.h"
 
 namespace {
@@ -123,9 +124,10 @@ class VerificaJogos {
       recusa(registo, colunas::kFase,
              "fase desconhecida '" + fase + "' (jornada, playoff ou playout)");
     if (!leInteiro(valor(registo, colunas::kRonda), 1, INT_MAX, numero))
-      recusa(registo, colunas::kRonda, "ronda invalida '" + valor(registo, colunas::kRonda) + "'");
+      recusa(registo, colunas::kRonda,
+             "ronda invalida '" + valor(registo, colunas::kRonda) + "' (" + kFormasInteiro + ")");
     for (const auto& [coluna, nome] : {std::pair{colunas::kCasa, casa}, {colunas::kFora, fora}})
-      if (!existeEquipa(nome)) recusa(registo, coluna, "equipa desconhecida '" + nome + "'");
+      if (!existeEquipa(nome)) recusa(registo, coluna, equipaDesconhecida(nome, equipas_));
     if (r_.recusas.size() != antes) return;
     Jornada* ronda = procuraRonda(rondas_, fase, numero);
     if (ronda == nullptr) {
@@ -166,21 +168,26 @@ class VerificaJogos {
     mudancas_.push_back(std::move(m));
   }
 
-  // A round's date is one word without "|", as the console takes it; every
-  // record of a round that gives one gives the same.
+  // A round's date in any form a spreadsheet writes, stored as leData reads
+  // it; the round's own stored text (its "NoDate" too, as the exports write
+  // it) is taken as it is. Every record of a round that gives one gives the
+  // same day.
   void verificaData(const RegistoCsv& registo, Jornada& ronda, const std::string& titulo) {
-    const std::string& data = valor(registo, colunas::kData);
-    if (data.empty()) return;
-    if (data.find_first_of(" \t") != std::string::npos ||
-        !motivoTextoInvalido(data, kProibidosJogo).empty()) {
-      recusa(registo, colunas::kData, "data invalida '" + data + "'");
+    const std::string& texto = valor(registo, colunas::kData);
+    if (texto.empty()) return;
+    const std::optional<Dia> dia = leDataDeFolha(texto);
+    if (!dia && texto != ronda.getData()) {
+      recusa(registo, colunas::kData,
+             "data invalida '" + texto + "' (" + std::string(kFormasData) + ")");
       return;
     }
+    const bool mesmo_dia = dia ? leData(ronda.getData()) == dia : true;
+    const std::string data = mesmo_dia ? ronda.getData() : dataGuardada(*dia);
     const auto dada = datas_.find(&ronda);
     if (dada != datas_.end()) {
       if (dada->second.first != data)
         recusa(registo, colunas::kData,
-               "data " + data + " diferente da data " + dada->second.first + " da linha " +
+               "data " + texto + " diferente da data " + dada->second.first + " da linha " +
                    std::to_string(dada->second.second) + " para a mesma ronda");
       return;
     }
@@ -210,7 +217,8 @@ class VerificaJogos {
     if (texto.empty()) return;
     int espectadores = 0;
     if (!leInteiro(texto, 0, INT_MAX, espectadores)) {
-      recusa(registo, colunas::kEspectadores, "numero de espectadores invalido '" + texto + "'");
+      recusa(registo, colunas::kEspectadores,
+             "numero de espectadores invalido '" + texto + "' (" + kFormasInteiro + ")");
       return;
     }
     if (espectadores == jogo.getEspectadores()) return;
@@ -248,7 +256,7 @@ class VerificaJogos {
       for (const auto& [coluna, texto, pontos] :
            {std::tuple{col_casa, &a, &pa}, std::tuple{col_fora, &b, &pb}})
         if (!leInteiro(*texto, 0, INT_MAX, *pontos)) {
-          recusa(registo, coluna, "pontos invalidos '" + *texto + "'");
+          recusa(registo, coluna, "pontos invalidos '" + *texto + "' (" + kFormasInteiro + ")");
           erro = true;
         }
       sets.casa.push_back(pa);

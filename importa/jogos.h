@@ -2,7 +2,9 @@
 // file in the columns of the jogos.csv export (publica/colunas_csv.h).
 //
 // Each record names an existing game by phase, round, home and away team. It
-// may set its round's date and its referee, venue and attendance, and the set
+// may set its round's date (in any form leDataDeFolha reads, publica/datas.h,
+// stored in the one form the outputs read) and its referee, venue and
+// attendance, and the set
 // scores of a game not yet played (of one already played only with
 // substituir). An empty value changes nothing. Set scores follow the console's
 // rules: each set to 25 with two points clear, the fifth to 15, one side with

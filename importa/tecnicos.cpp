@@ -40,8 +40,7 @@ Importacao importaTecnicos(Campeonato& campeonato, const FolhaCsv& folha) {
     std::size_t e = 0;
     while (e < equipas.size() && equipas[e].getNome() != equipa) ++e;
     if (e == equipas.size())
-      r.recusas.push_back(
-          {registo.linha, colunas::kEquipa, "equipa desconhecida '" + equipa + "'"});
+      r.recusas.push_back({registo.linha, colunas::kEquipa, equipaDesconhecida(equipa, equipas)});
     for (const auto& [coluna, texto] :
          {std::pair{colunas::kFuncao, &funcao}, {colunas::kNome, &nome}}) {
       const std::string motivo =

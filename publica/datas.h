@@ -17,6 +17,25 @@ struct Dia {
 // Gregorian calendar (31/02/2010 does not). std::nullopt otherwise.
 std::optional<Dia> leData(std::string_view texto);
 
+// The day a spreadsheet's cell names, in any of the forms spreadsheets write
+// (kFormasData): dd/mm/aaaa, aaaa-mm-dd and dd-mm-aaaa (day and month of one
+// or two digits), or the cell's day serial number of five digits (Excel's and
+// LibreOffice's count: 40096 is 10 October 2009), blanks around allowed.
+// std::nullopt otherwise.
+std::optional<Dia> leDataDeFolha(std::string_view texto);
+
+// The forms leDataDeFolha takes, as a refusal names them.
+inline constexpr const char* kFormasData =
+    "dd/mm/aaaa, aaaa-mm-dd, dd-mm-aaaa ou o numero de serie da folha de calculo";
+
+// A day serial number of a spreadsheet (leDataDeFolha's) as its day; nothing
+// before 1 March 1900 (where Excel's count counts a day that never was) or
+// after 31/12/9999.
+std::optional<Dia> diaDeSerie(long long serie);
+
+// "10/10/2009": the form a round's date is stored in, which leData reads.
+std::string dataGuardada(Dia d);
+
 // The next day.
 Dia diaSeguinte(Dia d);
 

@@ -176,6 +176,29 @@ TEST(ImportaComando, CadaRecusaComAMensagemEAEpocaIntacta) {
        "r.csv:2 (nome): falta o nome do jogador novo"},
       {"equipa desconhecida nos jogadores", "jogadores", cab_jogadores + "Clube Nenhum,7,X,,,\n",
        "r.csv:2 (equipa): equipa desconhecida 'Clube Nenhum'"},
+      {"nome mudado sem --substituir", "jogadores", cab_jogadores + e.casa + ",1,Atleta Um,,,\n",
+       "r.csv:2 (nome): o jogador #1 de " + e.casa + " chama-se 'Atleta 1 " + e.casa.substr(6) +
+           "'; use --substituir para lhe mudar o nome"},
+      {"equipa a uma letra de distancia", "jogadores",
+       cab_jogadores + e.casa.substr(0, e.casa.size() - 1) + ",7,X,,,\n",
+       "r.csv:2 (equipa): equipa desconhecida '" + e.casa.substr(0, e.casa.size() - 1) +
+           "'; quis dizer '" + e.casa + "'?"},
+      {"data de dois algarismos no ano", "jogos",
+       "fase,ronda,casa,fora,data\njornada,1," + e.casa2 + "," + e.fora2 + ",24/10/09\n",
+       "r.csv:2 (data): data invalida '24/10/09' (dd/mm/aaaa, aaaa-mm-dd, dd-mm-aaaa ou o numero "
+       "de serie da folha de calculo)"},
+      {"data com hora", "jogos",
+       "fase,ronda,casa,fora,data\njornada,1," + e.casa2 + "," + e.fora2 + ",24/10/2009 18:30\n",
+       "r.csv:2 (data): data invalida '24/10/2009 18:30' (dd/mm/aaaa"},
+      {"dois dias na mesma ronda", "jogos",
+       "fase,ronda,casa,fora,data\njornada,1," + e.casa + "," + e.fora + ",2009-10-24\njornada,1," +
+           e.casa2 + "," + e.fora2 + ",25/10/2009\n",
+       "r.csv:3 (data): data 25/10/2009 diferente da data 24/10/2009 da linha 2 para a mesma "
+       "ronda"},
+      {"espectadores com virgula de milhares", "jogos",
+       "fase,ronda,casa,fora,espectadores\njornada,1," + e.casa2 + "," + e.fora2 + ",\"1,250\"\n",
+       "r.csv:2 (espectadores): numero de espectadores invalido '1,250' (um numero inteiro, como "
+       "1250, 1.250, 1 250 ou 1250,0)"},
       {"staff com chaveta", "tecnicos", "equipa,funcao,nome\n" + e.casa + ",Treinador,Rui {Sa}\n",
        "r.csv:2 (nome): nome invalido: o caracter '{' nao pode ser usado"},
       {"staff sem funcao", "tecnicos", "equipa,funcao,nome\n" + e.casa + ",,Rui Sa\n",
@@ -256,6 +279,50 @@ TEST(ImportaComando, SimulaMostraEGravaDepoisComAsContagens) {
   r = correImporta(pasta, {"jogos", "r.csv"});
   ASSERT_EQ(r.estado, 0) << r.resumo();
   EXPECT_EQ(r.saida, "Nada a gravar: 0 jogos alterados, 2 sem alteracoes.\n");
+}
+
+// Dates in every form a spreadsheet writes, and counts as a Portuguese one
+// writes them, stored in the one form the outputs read: the calendar has an
+// event on each of those days.
+TEST(ImportaComando, DatasENumerosDasFolhasFicamNaFormaDasSaidas) {
+  PastaTrabalho pasta;
+  preparaEpoca(pasta);
+  const std::vector<RondaLida> rondas = lerRondas(pasta.le("jornadas.txt"));
+  const struct {
+    const char* data;
+    const char* espectadores;
+    const char* guardada;
+    const char* ical;
+    int publico;
+  } casos[] = {
+      {"24/10/2009", "1.250", "24/10/2009", "20091024", 1250},
+      {"2009-10-31", "\"2 300\"", "31/10/2009", "20091031", 2300},
+      {"7-11-2009", "\"900,00\"", "07/11/2009", "20091107", 900},
+      {"40131", "75", "14/11/2009", "20091114", 75},
+      {"5/12/2009", "\"12.345,0\"", "05/12/2009", "20091205", 12345},
+  };
+  std::string csv = "fase,ronda,casa,fora,data,espectadores\n";
+  for (std::size_t i = 0; i < std::size(casos); ++i)
+    csv += "jornada," + std::to_string(i + 1) + "," + rondas[i].jogos[0].casa + "," +
+           rondas[i].jogos[0].fora + "," + casos[i].data + "," + casos[i].espectadores + "\n";
+  pasta.escreve("r.csv", csv);
+  const ResultadoExecucao r = correImporta(pasta, {"jogos", "r.csv"});
+  ASSERT_EQ(r.estado, 0) << r.resumo();
+  const std::vector<RondaLida> depois = lerRondas(pasta.le("jornadas.txt"));
+  const ResultadoExecucao ical = correPublica(pasta, {"ical", "--saida", "-"});
+  ASSERT_EQ(ical.estado, 0) << ical.resumo();
+  for (std::size_t i = 0; i < std::size(casos); ++i) {
+    SCOPED_TRACE(casos[i].data);
+    EXPECT_EQ(depois[i].data, casos[i].guardada);
+    EXPECT_EQ(depois[i].jogos[0].espectadores, casos[i].publico);
+    EXPECT_NE(ical.saida.find(std::string("DTSTART;VALUE=DATE:") + casos[i].ical),
+              std::string::npos);
+  }
+  // The same days in other forms change nothing.
+  pasta.escreve("r.csv", "fase,ronda,casa,fora,data\njornada,1," + rondas[0].jogos[0].casa + "," +
+                             rondas[0].jogos[0].fora + ",2009-10-24\n");
+  EXPECT_EQ(correImporta(pasta, {"jogos", "r.csv"}).saida,
+            "Nada a gravar: 0 jogos alterados, 1 sem alteracoes.\n");
 }
 
 TEST(ImportaComando, SubstituirMudaUmResultadoJaRegistado) {
@@ -365,7 +432,8 @@ TEST(ImportaComando, JogadoresETecnicos) {
                 "equipa,numero,nome,posicao,j1,total\r\n" +
                     e.casa + ",1,Capit\xc3\xa3o,,,10\r\n" + e.casa +
                     ",77,Refor\xc3\xa7o,Libero,20,20\r\n" + e.fora + ",2,,,,\r\n");
-  ResultadoExecucao r = correImporta(pasta, {"jogadores", "j.csv"});
+  // Player 1's new name is meant, so --substituir.
+  ResultadoExecucao r = correImporta(pasta, {"jogadores", "j.csv", "--substituir"});
   ASSERT_EQ(r.estado, 0) << r.resumo();
   EXPECT_NE(r.saida.find(": nome 'Atleta 1 "), std::string::npos) << r.saida;
   EXPECT_NE(r.saida.find("#77 Refor\xc3\xa7o: adicionado (Libero); pontos j1 20"),

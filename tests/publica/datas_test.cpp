@@ -40,6 +40,42 @@ TEST(LeData, SoDatasQueExistem) {
   for (const auto& c : casos) EXPECT_EQ(leData(c.texto), c.esperado) << "'" << c.texto << "'";
 }
 
+// Every form a spreadsheet writes gives the day; what leData would not read
+// is refused unless it is one of those forms.
+TEST(LeDataDeFolha, FormasDasFolhasDeCalculo) {
+  const struct {
+    const char* texto;
+    std::optional<Dia> esperado;
+  } casos[] = {
+      {"24/10/2009", Dia{2009, 10, 24}},  {"2009-10-24", Dia{2009, 10, 24}},
+      {"2009-1-4", Dia{2009, 1, 4}},      {"24-10-2009", Dia{2009, 10, 24}},
+      {" 4-1-2010 ", Dia{2010, 1, 4}},    {"40110", Dia{2009, 10, 24}},
+      {"25569", Dia{1970, 1, 1}},         {"36585", Dia{2000, 2, 29}},
+      {"24/10/09", std::nullopt},         {"24.10.2009", std::nullopt},
+      {"2009/10/24", std::nullopt},       {"2009-02-29", std::nullopt},
+      {"24/10/2009 18:30", std::nullopt}, {"2009", std::nullopt},
+      {"401100", std::nullopt},           {"40110,5", std::nullopt},
+      {"NoDate", std::nullopt},           {"", std::nullopt},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(leDataDeFolha(c.texto), c.esperado) << "'" << c.texto << "'";
+}
+
+// The serials' count around its edges, and the stored form read back.
+TEST(DiaDeSerie, ContagemDasFolhasELimites) {
+  EXPECT_EQ(diaDeSerie(60), std::nullopt);  // Excel's 29/02/1900
+  EXPECT_EQ(diaDeSerie(61), (Dia{1900, 3, 1}));
+  EXPECT_EQ(diaDeSerie(2958465), (Dia{9999, 12, 31}));
+  EXPECT_EQ(diaDeSerie(2958466), std::nullopt);
+  for (long long serie = 61; serie < 80000; serie += 997) {
+    const auto dia = diaDeSerie(serie);
+    ASSERT_TRUE(dia.has_value()) << serie;
+    EXPECT_EQ(diaDeSerie(serie + 1), diaSeguinte(*dia)) << serie;
+    EXPECT_EQ(leData(dataGuardada(*dia)), dia) << serie;
+  }
+  EXPECT_EQ(dataGuardada({2010, 1, 4}), "04/01/2010");
+}
+
 TEST(DiaSeguinte, ViraMesEAno) {
   const struct {
     Dia dia, seguinte;
