@@ -101,20 +101,29 @@ void Campeonato::percorreFase(bool constroi, const std::string& pasta) {
 
   const std::string primeiro_playoff = naPasta(pasta, ficheiros::kPlayoff[0]);
   const std::string primeiro_playout = naPasta(pasta, ficheiros::kPlayout[0]);
-  if (!existeficheiro(primeiro_playoff) && !existeficheiro(primeiro_playout)) {
-    // A round is never built from a short team list; the season waits.
-    if (constroi && equipas.size() >= kEquipasChaves) {
+  const bool ha_playoff = existeficheiro(primeiro_playoff);
+  const bool ha_playout = existeficheiro(primeiro_playout);
+  // A bracket whose file holds no round is treated as not started.
+  if (ha_playoff) acrescentaRondasDoFicheiro(primeiro_playoff, equipas, playoff);
+  if (ha_playout) acrescentaRondasDoFicheiro(primeiro_playout, equipas, playout);
+  if (!playoff.empty()) fase_playoff = 1;
+  if (!playout.empty()) fase_playout = 1;
+  // Both first rounds are written in one save step, so that a kill never
+  // leaves one without the other; a folder that holds only one (as earlier
+  // versions, which wrote them apart, could leave it) gets the other from the
+  // final table. A round is never built from a short team list; the season
+  // waits.
+  if (constroi && (!ha_playoff || !ha_playout) && equipas.size() >= kEquipasChaves) {
+    LoteGravacao lote;
+    if (!ha_playoff) {
       adicionaPlayoff(criaplayoff());
       gravarPlayoff(primeiro_playoff, {playoff.back()});
+    }
+    if (!ha_playout) {
       adicionaPlayout({criaplayout()});
       gravarPlayout(primeiro_playout, {playout.back()});
     }
-  } else {
-    // A bracket whose file holds no round is treated as not started.
-    acrescentaRondasDoFicheiro(primeiro_playoff, equipas, playoff);
-    acrescentaRondasDoFicheiro(primeiro_playout, equipas, playout);
-    if (!playoff.empty()) fase_playoff = 1;
-    if (!playout.empty()) fase_playout = 1;
+    lote.confirma();
   }
 
   // One stage of a bracket: read the round's file, or build and write it.

@@ -155,14 +155,29 @@ TEST_F(Epoca, UmaRondaNovaPorChavePorArranqueAteAoCampeao) {
   EXPECT_EQ(c.getPlayout().size(), 2u);
 }
 
-TEST_F(Epoca, SoUmDosFicheirosIniciaisExiste) {
-  arranca();
+// A folder holding one first round without the other (a kill between the two
+// writes of earlier versions left it so): the start builds the missing one
+// from the final table, as the first start built it, and the other bracket
+// goes on from its files.
+TEST_F(Epoca, SoUmDosFicheirosIniciaisExisteConstroiOOutro) {
+  const Campeonato primeiro = arranca();
   arrancaEGrava([&](Campeonato& c) { jogaPlayoff(c, 0, "CCCC"); });
   std::filesystem::remove("playout.txt");
   const Campeonato c = arranca();
   EXPECT_EQ(c.getPlayoff().size(), 2u);
-  EXPECT_TRUE(c.getPlayout().empty());
-  EXPECT_FALSE(pasta.existe("playout.txt"));
+  ASSERT_EQ(c.getPlayout().size(), 1u);
+  EXPECT_EQ(paresDe(c.getPlayout()[0]), paresDe(primeiro.getPlayout()[0]));
+  EXPECT_TRUE(pasta.existe("playout.txt"));
+
+  std::filesystem::remove("playoff.txt");
+  std::filesystem::remove("playoff2.txt");
+  const Campeonato d = arranca();
+  ASSERT_EQ(d.getPlayoff().size(), 1u);
+  EXPECT_EQ(paresDe(d.getPlayoff()[0]), paresDe(primeiro.getPlayoff()[0]));
+  EXPECT_TRUE(pasta.existe("playoff.txt"));
+  const std::string playout = pasta.le("playout.txt");
+  EXPECT_EQ(arranca().getPlayout().size(), 1u);
+  EXPECT_EQ(pasta.le("playout.txt"), playout) << "the playout read, not built again";
 }
 
 TEST_F(Epoca, NaoConstroiDeListasOuRondasCurtas) {
