@@ -44,12 +44,13 @@ bool leFicheiro(const std::string& nome, std::string& bytes) {
   return !in.bad();
 }
 
-// The phase walked as at the program's start, which prints what it prints
-// there; here nobody is to read it.
-void percorreFase() {
+// The phase walked as at the program's start, under the league read, which
+// prints what it prints there; here nobody is to read it.
+void percorreFase(const Liga& liga) {
   std::ostringstream nada;
   std::streambuf* antes = std::cout.rdbuf(nada.rdbuf());
   Campeonato arranque(kEpoca, {}, {});
+  arranque.setLiga(liga);
   arrancaEpoca(arranque);
   std::cout.rdbuf(antes);
 }
@@ -97,7 +98,7 @@ int importa(const SubcomandoImportacao& sub, const OpcoesImportacao& opcoes, con
     mensagemErro("gravacao falhou; a epoca ficou como estava");
     return kFalha;
   }
-  percorreFase();
+  percorreFase(campeonato.getLiga());
   std::cout << "Importacao gravada: " << r.contagem << "." << std::endl;
   return kSucesso;
 }

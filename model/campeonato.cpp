@@ -9,6 +9,13 @@ Campeonato::Campeonato(std::string epoca, std::vector<Equipa> equipas,
     : epoca(std::move(epoca)), equipas(std::move(equipas)), jornadas(std::move(jornadas)) {}
 
 std::string Campeonato::getEpoca() const { return epoca; }
+Liga Campeonato::getLiga() const { return {nome_liga, epoca, regras}; }
+const Regulamento& Campeonato::regulamento() const { return regras; }
+void Campeonato::setLiga(Liga liga) {
+  nome_liga = std::move(liga.nome);
+  epoca = std::move(liga.epoca);
+  regras = std::move(liga.regulamento);
+}
 std::vector<Equipa> Campeonato::getEquipas() const { return equipas; }
 std::vector<Jornada> Campeonato::getJornadas() const { return jornadas; }
 std::vector<Playoff> Campeonato::getPlayoff() const { return playoff; }

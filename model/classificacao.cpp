@@ -3,6 +3,7 @@
 // brought back from the games.
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -30,27 +31,29 @@ std::string linhaClassificacao(int lugar, const Equipa& e) {
 
 void Campeonato::actualizaEquipas() {
   for (Equipa& equipa : equipas) {
-    int sg = 0, ss = 0, v = 0, d = 0;
-    for (const Jornada& jornada : jornadas)
-      jornada.actualizaEquipasJornadas(equipa.getNome(), sg, ss, v, d);
+    int sg = 0, ss = 0, v = 0, d = 0, pontos = 0;
+    long long marcados = 0, sofridos = 0;
+    for (const Jornada& jornada : jornadas) {
+      const std::optional<JogoQueConta> c = jornada.jogoDaEquipa(equipa.getNome());
+      if (!c) continue;
+      sg = somaLimitada(sg, c->sets_ganhos);
+      ss = somaLimitada(ss, c->sets_perdidos);
+      v += c->vitoria;
+      d += c->derrota;
+      pontos = somaLimitada(pontos, pontosDoJogo(regras, *c));
+      marcados += c->pontos_marcados;
+      sofridos += c->pontos_sofridos;
+    }
     equipa.setSGanh(sg);
     equipa.setSLost(ss);
     equipa.setVitorias(v);
     equipa.setDerrotas(d);
+    equipa.setdif_sets(subtraiLimitada(sg, ss));
+    equipa.setJogos(v + d);
+    equipa.setPontos(pontos);
+    equipa.setPtsMarcados(marcados);
+    equipa.setPtsSofridos(sofridos);
   }
-  for (Equipa& equipa : equipas) {
-    equipa.setdif_sets(subtraiLimitada(equipa.getSGanh(), equipa.getSLost()));
-    equipa.setJogos(equipa.getVitorias() + equipa.getDerrotas());
-    equipa.setPontos(calculaPontos(equipa.getVitorias(), equipa.getDerrotas()));
-  }
-}
-
-// More points first, then the better set difference; ties keep their order.
-void Campeonato::ordenaEquipas() {
-  std::stable_sort(equipas.begin(), equipas.end(), [](const Equipa& x, const Equipa& y) {
-    if (x.getPontos() != y.getPontos()) return x.getPontos() > y.getPontos();
-    return x.getdif_sets() > y.getdif_sets();
-  });
 }
 
 void Campeonato::classificacao() {

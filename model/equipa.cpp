@@ -47,6 +47,10 @@ int Equipa::getPontos() const { return pontos; }
 int Equipa::getSGanh() const { return s_ganh; }
 int Equipa::getSLost() const { return s_lost; }
 int Equipa::getdif_sets() const { return dif; }
+long long Equipa::getPtsMarcados() const { return pts_marcados; }
+long long Equipa::getPtsSofridos() const { return pts_sofridos; }
+void Equipa::setPtsMarcados(long long pts) { pts_marcados = pts; }
+void Equipa::setPtsSofridos(long long pts) { pts_sofridos = pts; }
 void Equipa::setEstadio(std::string valor) { estadio = std::move(valor); }
 void Equipa::setNome(std::string valor) { nome = std::move(valor); }
 void Equipa::setJogadores(std::vector<Jogador> valor) { jogadores = partilhado(std::move(valor)); }

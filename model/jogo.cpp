@@ -38,6 +38,8 @@ void Jogo::setArbitro(std::string valor) { arbitro = std::move(valor); }
 void Jogo::setInfo(std::string valor) { info = std::move(valor); }
 void Jogo::setJogadoresCasa(std::vector<Jogador> valor) { jogadores_casa = std::move(valor); }
 void Jogo::setJogadoresFora(std::vector<Jogador> valor) { jogadores_fora = std::move(valor); }
+Ausencia Jogo::getAusencia() const { return ausencia; }
+void Jogo::setAusencia(Ausencia valor) { ausencia = valor; }
 
 const std::vector<Equipa>& Jogo::equipasRef() const { return equipas; }
 const std::vector<Jogador>& Jogo::jogadoresCasaRef() const { return jogadores_casa; }

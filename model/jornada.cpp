@@ -122,6 +122,9 @@ std::optional<JogoQueConta> Jornada::jogoDaEquipa(const std::string& nome) const
     c.sets_perdidos = em_casa ? jogo.getSetsFora() : jogo.getSetsCasa();
     c.vitoria = c.sets_ganhos > c.sets_perdidos;
     c.derrota = c.sets_ganhos < c.sets_perdidos;
+    c.pontos_marcados = somaDe(em_casa ? jogo.getPtsCasa() : jogo.getPtsFora());
+    c.pontos_sofridos = somaDe(em_casa ? jogo.getPtsFora() : jogo.getPtsCasa());
+    c.faltou = jogo.getAusencia() == (em_casa ? Ausencia::kCasa : Ausencia::kFora);
     return c;
   }
   return std::nullopt;

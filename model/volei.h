@@ -7,6 +7,7 @@
 #ifndef VOLEI_MODEL_VOLEI_H_
 #define VOLEI_MODEL_VOLEI_H_
 
+#include <array>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -45,20 +46,81 @@ inline constexpr const char* kProibidosStaff = "{}";
 // The name (and stadium) of the placeholder team, Equipa().
 inline constexpr const char* kEquipaNula = "nula";
 
-// The season the program runs; its name is fixed.
+// The season's name when the league names none (Liga).
 inline constexpr const char* kEpoca = "2009/2010";
 
 // Slots of a player's points per matchday: slot k - 1 holds matchday k.
 inline constexpr int kJornadasPorJogador = 26;
 
-// League points: kPontosVitoria per win and kPontosDerrota per defeat. The
-// counters must be small enough for the sum to fit in an int (the team reader
-// clamps what it reads for that; a recount only counts games).
+// The default rules' league points: kPontosVitoria per win and kPontosDerrota
+// per defeat, whatever the sets (the points of a team built from its counters,
+// and of every result under Regulamento's default). The counters must be small
+// enough for the sum to fit in an int (the team reader clamps what it reads for
+// that; a recount adds with saturation).
 inline constexpr int kPontosVitoria = 2;
 inline constexpr int kPontosDerrota = 1;
 constexpr int calculaPontos(int vitorias, int derrotas) {
   return kPontosVitoria * vitorias + kPontosDerrota * derrotas;
 }
+
+// ---------------------------------------------------------------------------
+// Regulamento: how the league table counts and orders, as data. Owned by value
+// by the championship (its Liga); read from the league's liga.toml
+// (persistence/liga.h). The default value is the program's own rules: 2 points
+// for a win and 1 for a defeat whatever the sets, more points first, then the
+// better set difference, teams equal on both keeping their order.
+// ---------------------------------------------------------------------------
+
+// A tie-break criterion; each ranks the larger value first.
+enum class Criterio {
+  kPontos,
+  kVitorias,
+  kDiferencaSets,
+  kQuocienteSets,    // sets won / sets lost; none lost above any finite quotient
+  kDiferencaPontos,  // points scored - conceded in every set
+  kQuocientePontos,  // points scored / conceded; none conceded above any finite one
+  kConfrontoDireto,  // the still-tied teams by a table of their games only
+};
+
+// Each criterion's name in liga.toml and in the data files, in the enum's
+// order.
+inline constexpr const char* kNomesCriterios[] = {
+    "pontos",           "vitorias",         "diferenca_sets",  "quociente_sets",
+    "diferenca_pontos", "quociente_pontos", "confronto_direto"};
+constexpr const char* nomeCriterio(Criterio criterio) {
+  return kNomesCriterios[static_cast<int>(criterio)];
+}
+
+// The league points of one result for its winner and its loser.
+struct PontosResultado {
+  int vencedor = kPontosVitoria;
+  int vencido = kPontosDerrota;
+  bool operator==(const PontosResultado&) const = default;
+};
+
+struct Regulamento {
+  // The points of a 3-0, a 3-1 and a 3-2, by the loser's sets (0, 1, 2 or
+  // more).
+  std::array<PontosResultado, 3> pontos{};
+  std::vector<Criterio> criterios{Criterio::kPontos, Criterio::kDiferencaSets};
+  // The points of the side that did not show up; none: a 0-3 defeat's.
+  std::optional<int> pontos_falta;
+
+  bool operator==(const Regulamento&) const = default;
+  // The pair of a result whose loser won sets_vencido sets.
+  PontosResultado pontosDoResultado(int sets_vencido) const;
+  // The points of the side that did not show up.
+  int pontosFalta() const;
+};
+
+// A league as its liga.toml names and rules it; the default is an unnamed
+// league, the season kEpoca and the default rules.
+struct Liga {
+  std::string nome;
+  std::string epoca = kEpoca;
+  Regulamento regulamento;
+  bool operator==(const Liga&) const = default;
+};
 
 // ---------------------------------------------------------------------------
 // The brackets, described once: for the playoff and the playout, the places of
@@ -230,6 +292,12 @@ class Equipa {
   void setSGanh(int s_ganh);
   void setSLost(int s_lost);
   void setdif_sets(int dif);
+  // The points scored and conceded in every set of the games that count (the
+  // points quotient and difference); derived by the recount only, 0 otherwise.
+  long long getPtsMarcados() const;
+  long long getPtsSofridos() const;
+  void setPtsMarcados(long long pts);
+  void setPtsSofridos(long long pts);
   // Read-only views of the squad and the staff, for loops that only look at
   // them (the getters copy every player or member).
   const std::vector<Jogador>& jogadoresRef() const;
@@ -263,6 +331,8 @@ class Equipa {
   int s_ganh;
   int s_lost;
   int dif;
+  long long pts_marcados = 0;
+  long long pts_sofridos = 0;
 };
 
 // Where the details menu of a matchday game and of a knockout game differ.
@@ -271,6 +341,10 @@ struct EdicaoDetalhes {
   const char* opcao_invalida;         // the answer to an option out of range
   const char* pergunta_espectadores;  // the question for the attendance
 };
+
+// Which side of a game did not show up, when one did not (a forfeit: the game
+// is stored as won 25-0 in each of three sets by the other side).
+enum class Ausencia { kNenhuma, kCasa, kFora };
 
 // ---------------------------------------------------------------------------
 // Jogo: one game, home team first. Owned by value by its round. pts_casa and
@@ -307,6 +381,10 @@ class Jogo {
   void setInfo(std::string info);
   void setJogadoresCasa(std::vector<Jogador> jogadores_casa);
   void setJogadoresFora(std::vector<Jogador> jogadores_fora);
+  // The forfeit's mark, kept in the season's facts file; the sets are not
+  // touched by it.
+  Ausencia getAusencia() const;
+  void setAusencia(Ausencia ausencia);
   // Read-only views of the same fields, for loops that only look at them
   // (each getter above copies two whole teams or a whole squad).
   const std::vector<Equipa>& equipasRef() const;
@@ -363,20 +441,29 @@ class Jogo {
   std::string info;
   std::vector<Jogador> jogadores_casa;
   std::vector<Jogador> jogadores_fora;
+  Ausencia ausencia = Ausencia::kNenhuma;
 };
 
 // How a matchday's game counts for one team (Jornada::jogoDaEquipa): the one
 // rule of the league table's recount, the places still reachable and the
 // team pages' record against each opponent.
 struct JogoQueConta {
-  std::size_t indice = 0;  // the game's place in the matchday
-  bool em_casa = false;    // the team's side: home (also against itself) or away
-  std::string adversario;  // the other side's name
-  int sets_ganhos = 0;     // the team's set count
-  int sets_perdidos = 0;   // the opponent's
-  bool vitoria = false;    // more sets than the opponent
-  bool derrota = false;    // fewer; a tie (no result yet) is neither
+  std::size_t indice = 0;         // the game's place in the matchday
+  bool em_casa = false;           // the team's side: home (also against itself) or away
+  std::string adversario;         // the other side's name
+  int sets_ganhos = 0;            // the team's set count
+  int sets_perdidos = 0;          // the opponent's
+  bool vitoria = false;           // more sets than the opponent
+  bool derrota = false;           // fewer; a tie (no result yet) is neither
+  long long pontos_marcados = 0;  // the team's points in every set
+  long long pontos_sofridos = 0;  // the opponent's
+  bool faltou = false;            // the team did not show up (a forfeit against it)
 };
+
+// The league points game c gives its team under regulamento: its result's
+// pair, the forfeit's points for a side that did not show up, 0 for a game
+// without a result.
+int pontosDoJogo(const Regulamento& regulamento, const JogoQueConta& c);
 
 // ---------------------------------------------------------------------------
 // Jornada: a regular matchday, or through Playoff and Playout a knockout round.
@@ -439,7 +526,8 @@ class Playout : public Jornada {
 
 // ---------------------------------------------------------------------------
 // Campeonato: the whole season. main owns one for the run. After ordenaEquipas
-// the team list is the league table (element 0 first). The knockout rounds
+// the team list is the league table (element 0 first), in its regulation's
+// order. The knockout rounds
 // grow one per start of the program; the file members are in persistence/.
 // ---------------------------------------------------------------------------
 class Campeonato {
@@ -448,6 +536,11 @@ class Campeonato {
   Campeonato(std::string epoca, std::vector<Equipa> equipas, std::vector<Jornada> jornadas);
 
   std::string getEpoca() const;
+  // The league's name, season and regulation: the recount, the order and the
+  // seeding follow its regulation. Default: Liga() with the epoca given.
+  Liga getLiga() const;
+  const Regulamento& regulamento() const;
+  void setLiga(Liga liga);
   std::vector<Equipa> getEquipas() const;
   std::vector<Jornada> getJornadas() const;
   std::vector<Playoff> getPlayoff() const;
@@ -462,7 +555,10 @@ class Campeonato {
   void setCampeao(Equipa campeao);
   void setDespromovido(Equipa despromovido);
 
-  // Standings.
+  // Standings. actualizaEquipas recounts every team's counters from the
+  // regular matchdays (Jornada::jogoDaEquipa) and its points under the
+  // regulation; ordenaEquipas orders the list by the regulation's criteria,
+  // teams equal on all of them keeping their order.
   void actualizaEquipas();
   void ordenaEquipas();
   void classificacao();
@@ -558,6 +654,8 @@ class Campeonato {
 
  private:
   std::string epoca;
+  std::string nome_liga;
+  Regulamento regras;
   std::vector<Equipa> equipas;
   std::vector<Jornada> jornadas;
   std::vector<Playoff> playoff;

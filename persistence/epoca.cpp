@@ -7,12 +7,14 @@
 #include <sys/stat.h>
 
 #include "persistence/ficheiros.h"
+#include "persistence/liga.h"
 #include "persistence/registo.h"
 
 namespace {
 
 // One reading of the season's files into lida (its season and the team file's
-// order); false, with erro, when the team file cannot be read. The files are
+// order); false, with erro, when the team file cannot be read or the league's
+// file is refused (persistence/liga.h). The files are
 // opened here and their streams handed to the readers, which then print
 // nothing whatever the files hold.
 bool leFicheiros(const std::string& pasta, EpocaLida& lida, std::string& erro) {
@@ -23,8 +25,11 @@ bool leFicheiros(const std::string& pasta, EpocaLida& lida, std::string& erro) {
     erro = "Nao foi possivel ler " + equipas;
     return false;
   }
+  Liga liga;
+  if (!leLiga(pasta, liga, erro)) return false;
   Campeonato& campeonato = lida.campeonato;
   campeonato = Campeonato(kEpoca, {}, {});
+  campeonato.setLiga(std::move(liga));
   campeonato.carregarEquipas(em_equipas);
   lida.ordem_ficheiro.clear();
   for (const Equipa& e : campeonato.getEquipas()) lida.ordem_ficheiro.push_back(e.getNome());
@@ -105,6 +110,10 @@ VersaoEpoca arrancaEpoca(Campeonato& campeonato) {
   const registo::Trinco trinco(".");
   campeonato.carregarEquipas(ficheiros::kEquipas);
   campeonato.carregarJornadas(ficheiros::kJornadas);
+  // The team file's counters give the table only under the default rules,
+  // whose points are its wins and defeats; any other regulation is counted
+  // from the games.
+  if (campeonato.regulamento() != Regulamento()) campeonato.actualizaEquipas();
   campeonato.ordenaEquipas();
   campeonato.verificaFase_Carrega();
   return versaoEpoca(".");

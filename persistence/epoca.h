@@ -42,7 +42,7 @@ struct EpocaLida {
 };
 
 // Reads the season in folder pasta into lida (replacing what it held):
-// its name (kEpoca, as the program names it), its teams and matchdays, the
+// its league's file (liga.toml: the names and the regulation), its teams and matchdays, the
 // knockout rounds that count (Campeonato::lerEliminatorias), then the recount
 // and order of the league table and the players' points as the championship
 // menu shows them. A missing matchday file reads as no matchdays, as at the
@@ -61,9 +61,9 @@ struct EpocaLida {
 // leave its results whole on every run.
 //
 // False, with a message in erro, when pasta is not a folder that can be read,
-// its team file cannot be read, it holds a save killed half-way (which the
-// program's next start there finishes), or saves followed each other through
-// every one of registo::kTentativas readings.
+// its team file cannot be read, its league's file is refused, it holds a save killed half-way
+// (which the program's next start there finishes), or saves followed each other through every one
+// of registo::kTentativas readings.
 bool leEpoca(const std::string& pasta, EpocaLida& lida, std::string& erro,
              const std::function<void()>& tambem = nullptr);
 // The same reading when only the season is wanted (volei-importa): campeonato
@@ -71,9 +71,11 @@ bool leEpoca(const std::string& pasta, EpocaLida& lida, std::string& erro,
 bool leEpoca(const std::string& pasta, Campeonato& campeonato, std::string& erro,
              const std::function<void()>& tambem = nullptr);
 
-// The season of the current folder as the program's start loads it: a save
-// killed part-way finished (or its leftovers cleared) first, then the teams
-// and matchdays read, the table ordered by the counters read, and the phase
+// The season of the current folder as the program's start loads it, under the
+// league campeonato already holds (setLiga): a save killed part-way finished
+// (or its leftovers cleared) first, then the teams and matchdays read, the
+// table ordered by the counters read (recounted from the games first under any
+// regulation but the default), and the phase
 // walked (Campeonato::verificaFase_Carrega), which builds and writes a
 // knockout round that is now due. All of it under the folder's lock, so that
 // the season's files it returns are the ones it read, its own writes

@@ -18,6 +18,9 @@ inline constexpr const char* kEquipasReais = "equipas_reais.txt";
 inline constexpr const char* kJornadasReais = "jornadas_reais.txt";
 inline constexpr const char* kTextos = "textos.txt";
 inline constexpr const char* kConta = "users.txt";
+// The league's name, season and regulation (persistence/liga.h); none gives
+// the defaults.
+inline constexpr const char* kLiga = "liga.toml";
 
 // One knockout round per file, in the order the rounds are played, as the
 // brackets' description names them.
@@ -47,15 +50,17 @@ inline constexpr auto kPlayout =
     detalhe::ficheirosDaChave<kChavePlayout.rondas.size()>(kChavePlayout);
 
 // The season's own files, as a new season's first save keeps them in the
-// archive (the account is not season data).
+// archive (the account is not season data; the league's file is archived with
+// the season it ruled, and stays for the next).
 inline constexpr auto kEpoca =
-    detalhe::junta(std::array<const char*, 2>{kEquipas, kJornadas}, kPlayoff, kPlayout);
+    detalhe::junta(std::array<const char*, 3>{kEquipas, kJornadas, kLiga}, kPlayoff, kPlayout);
 // The folder of past seasons, one folder each; the program never reads it.
 inline constexpr const char* kArquivo = "arquivo";
 // Every file of a season's folder: what a companion command never writes over.
-inline constexpr auto kTodos = detalhe::junta(
-    std::array<const char*, 6>{kEquipas, kJornadas, kEquipasReais, kJornadasReais, kTextos, kConta},
-    kPlayoff, kPlayout);
+inline constexpr auto kTodos =
+    detalhe::junta(std::array<const char*, 7>{kEquipas, kJornadas, kLiga, kEquipasReais,
+                                              kJornadasReais, kTextos, kConta},
+                   kPlayoff, kPlayout);
 
 }  // namespace ficheiros
 

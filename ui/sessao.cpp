@@ -4,11 +4,13 @@
 #include <ctime>
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "model/volei.h"
 #include "persistence/epoca.h"
 #include "persistence/escrita.h"
 #include "persistence/ficheiros.h"
+#include "persistence/liga.h"
 #include "ui/consola.h"
 #include "ui/gravacao.h"
 
@@ -53,9 +55,16 @@ void avisaEsperaDeGravacao() {
 
 int correVolei() {
   defineAvisoDeEspera(avisaEsperaDeGravacao);
+  Liga liga;
+  std::string erro;
+  if (!leLiga(".", liga, erro)) {
+    std::cerr << erro << std::endl;
+    return 1;
+  }
   try {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     Campeonato campeonato(kEpoca, {}, {});
+    campeonato.setLiga(std::move(liga));
     VersaoEpoca lida = arranca(campeonato);
     User conta("", "");
     menuInicial(campeonato, conta, lida);

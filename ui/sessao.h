@@ -7,8 +7,10 @@
 #include "model/volei.h"
 #include "persistence/epoca.h"
 
-// The whole program: start-up, then the first menu until "0" or the end of
-// standard input. Always 0, the program's exit status.
+// The whole program: the league's file (liga.toml) read, then start-up, then
+// the first menu until "0" or the end of standard input. The program's exit
+// status: 0, or 1 when the league's file is refused (said on standard error
+// before anything else, and nothing read or written).
 int correVolei();
 
 // The start-up banner and the loading of the current season; the season's

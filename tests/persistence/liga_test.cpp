@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include <sys/stat.h>
+
+#include "apoio/consola_teste.h"
+#include "apoio/pasta_teste.h"
+#include "model/volei.h"
+#include "persistence/liga.h"
+#include "ui/sessao.h"
+
+namespace {
+
+TEST(LeLiga, FicheiroCompleto) {
+  const std::string texto =
+      "# a league of its own\n"
+      "[liga]\n"
+      "nome = \"Campeonato Regional de Voleibol S\xC3\xA9niores\"\n"
+      "epoca = \"2025/2026\"\n"
+      "[pontos]\n"
+      "\"3-0\" = [3, 0]\n"
+      "\"3-1\" = [3, 0]\n"
+      "\"3-2\" = [2, 1]\n"
+      "[classificacao]\n"
+      "criterios = [\"vitorias\", \"pontos\", \"quociente_sets\", \"quociente_pontos\",\n"
+      "             \"confronto_direto\"]\n"
+      "[falta_de_comparencia]\n"
+      "pontos = -1\n";
+  Liga liga;
+  std::string erro;
+  ASSERT_TRUE(leLigaDeTexto(texto, liga, erro)) << erro;
+  EXPECT_EQ(liga.nome, "Campeonato Regional de Voleibol S\xE9niores");  // Latin-1
+  EXPECT_EQ(liga.epoca, "2025/2026");
+  const Regulamento& r = liga.regulamento;
+  EXPECT_EQ(r.pontos[0], (PontosResultado{3, 0}));
+  EXPECT_EQ(r.pontos[1], (PontosResultado{3, 0}));
+  EXPECT_EQ(r.pontos[2], (PontosResultado{2, 1}));
+  using C = Criterio;
+  EXPECT_EQ(r.criterios, (std::vector<Criterio>{C::kVitorias, C::kPontos, C::kQuocienteSets,
+                                                C::kQuocientePontos, C::kConfrontoDireto}));
+  EXPECT_EQ(r.pontosFalta(), -1);
+}
+
+// A key left out keeps the default; an empty file is the default league.
+TEST(LeLiga, ChavesEmFaltaFicamPeloPadrao) {
+  Liga liga;
+  std::string erro;
+  ASSERT_TRUE(leLigaDeTexto("", liga, erro)) << erro;
+  EXPECT_EQ(liga, Liga());
+  ASSERT_TRUE(leLigaDeTexto("[pontos]\n\"3-2\" = [2, 1]\n[liga]\nnome = \"X\"\n", liga, erro));
+  EXPECT_EQ(liga.epoca, kEpoca);
+  EXPECT_EQ(liga.regulamento.pontos[0], (PontosResultado{2, 1}));
+  EXPECT_EQ(liga.regulamento.criterios, Regulamento().criterios);
+  EXPECT_EQ(liga.regulamento.pontosFalta(), 1);  // a 0-3 defeat's
+}
+
+TEST(LeLiga, FicheirosRecusadosComALinha) {
+  struct Caso {
+    const char* texto;
+    const char* erro;
+  };
+  const Caso casos[] = {
+      {"[liga\nnome = 1\n", "liga.toml:1: nao e TOML valido"},
+      {"[liga]\nnome = \"a\"\nnome = \"b\"\n", "liga.toml:3: nao e TOML valido"},
+      {"[liga]\nnome = \"A\"\ncor = \"azul\"\n", "liga.toml:3: chave desconhecida: liga.cor"},
+      {"\n[regras]\nx = 1\n", "liga.toml:2: chave desconhecida: regras"},
+      {"nome = \"A\"\n", "liga.toml:1: chave desconhecida: nome"},
+      {"[liga]\nnome = 3\n", "liga.toml:2: liga.nome deve ser um texto entre aspas"},
+      {"[liga]\nepoca = \"\xE2\x82\xAC\"\n",
+       "liga.toml:2: liga.epoca tem caracteres fora do Latin-1"},
+      {"[pontos]\n\"3-1\" = [2, 3]\n",
+       "liga.toml:2: pontos.\"3-1\" da ao vencedor menos pontos que ao vencido"},
+      {"[pontos]\n\"3-0\" = [3, -1]\n",
+       "liga.toml:2: pontos.\"3-0\" nao pode ter pontos negativos"},
+      {"[pontos]\n\"3-2\" = [2]\n",
+       "liga.toml:2: pontos.\"3-2\" deve ser [pontos do vencedor, pontos do vencido]"},
+      {"[pontos]\n\"3-2\" = [2.5, 1]\n",
+       "liga.toml:2: pontos.\"3-2\" deve ser [pontos do vencedor, pontos do vencido]"},
+      {"[pontos]\n\"2-1\" = [2, 1]\n", "liga.toml:2: chave desconhecida: pontos.2-1"},
+      {"[classificacao]\ncriterios = [\"pontos\",\n  \"sorte\"]\n",
+       "liga.toml:3: criterio desconhecido: sorte"},
+      {"[classificacao]\ncriterios = [\"pontos\", \"pontos\"]\n",
+       "liga.toml:2: criterio repetido: pontos"},
+      {"[classificacao]\ncriterios = []\n",
+       "liga.toml:2: classificacao.criterios deve ser uma lista de criterios"},
+      {"[falta_de_comparencia]\npontos = \"0\"\n",
+       "liga.toml:2: falta_de_comparencia.pontos deve ser um numero inteiro"},
+  };
+  for (const Caso& k : casos) {
+    Liga liga;
+    liga.nome = "antes";
+    std::string erro;
+    EXPECT_FALSE(leLigaDeTexto(k.texto, liga, erro)) << k.texto;
+    EXPECT_EQ(erro, k.erro) << k.texto;
+    EXPECT_EQ(liga.nome, "antes") << k.texto;
+  }
+}
+
+TEST(LeLiga, PastaSemFicheiroEFicheiroIlegivel) {
+  PastaTrabalho pasta;
+  Liga liga;
+  liga.nome = "antes";
+  std::string erro;
+  ASSERT_TRUE(leLiga(pasta.caminho(), liga, erro));
+  EXPECT_EQ(liga, Liga());
+  ASSERT_EQ(mkdir(pasta.em("liga.toml").c_str(), 0755), 0);  // not a file
+  EXPECT_FALSE(leLiga(pasta.caminho(), liga, erro));
+  EXPECT_EQ(erro, "liga.toml:0: nao foi possivel ler o ficheiro");
+}
+
+// The console refuses a bad file before its banner, with status 1, reading
+// nothing else.
+TEST(LeLiga, AConsolaRecusaAntesDoBanner) {
+  PastaTemporaria pasta;
+  pasta.escreve("textos.txt", "BOLA\nbanner\n");
+  pasta.escreve("liga.toml", "[liga]\nnome = \"A\"\ncor = 1\n");
+  std::ostringstream erros;
+  std::streambuf* antes = std::cerr.rdbuf(erros.rdbuf());
+  int estado = 0;
+  const Sessao s = corre("", [&] { estado = correVolei(); });
+  std::cerr.rdbuf(antes);
+  EXPECT_EQ(estado, 1);
+  EXPECT_EQ(s.saida, "");
+  EXPECT_EQ(erros.str(), "liga.toml:3: chave desconhecida: liga.cor\n");
+}
+
+}  // namespace
