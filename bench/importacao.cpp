@@ -9,6 +9,14 @@
 //                           import of the points, and a save of the finished
 //                           season. Prints the fastest of each in microseconds
 //                           and each import's ratio to the save.
+//   importacao conta PASTA FICHEIRO
+//                           on a fresh copy of PASTA/origem (as the first form
+//                           writes it) with every result imported first, one
+//                           import of FICHEIRO (jogadores.csv, or
+//                           jogadores_esparso.csv: the same players and cells,
+//                           every point 0 but one matchday's), or with
+//                           FICHEIRO "gravacao" a save alone. For callgrind:
+//                           --toggle-collect='*Contada*' counts just that step.
 //
 // An import here is the work volei-importa does after the login: read the
 // file, read the season (leEpoca), check and apply, save as one batch.
@@ -43,6 +51,26 @@ void escreve(const fs::path& p, const std::string& texto) {
 std::string le(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The points file with every point but the first matchday's made 0: the same
+// rows, cells and (the points being single digits) bytes, a change in one
+// matchday instead of every one.
+std::string esparso(const std::string& jogadores) {
+  std::string r;
+  std::size_t linha = 0, coluna = 0;
+  for (std::size_t i = 0; i < jogadores.size(); ++i) {
+    const char c = jogadores[i];
+    if (c == '\n') {
+      ++linha;
+      coluna = 0;
+    } else if (c == ',') {
+      ++coluna;
+    }
+    const bool ponto = linha > 0 && coluna > 2 && c >= '0' && c <= '9';
+    r += ponto ? '0' : c;
+  }
+  return r;
 }
 
 void gera(const fs::path& pasta) {
@@ -96,6 +124,7 @@ void gera(const fs::path& pasta) {
   }
   escreve(pasta / "jogos.csv", jogos);
   escreve(pasta / "jogadores.csv", jogadores);
+  escreve(pasta / "jogadores_esparso.csv", esparso(jogadores));
 }
 
 double microssegundos(std::chrono::steady_clock::duration d) {
@@ -136,11 +165,44 @@ double grava(const fs::path& pasta) {
   return us;
 }
 
+// The steps counted under callgrind, kept out of line so that their names stay.
+[[gnu::noinline]] void importacaoContada(const FolhaCsv& folha) {
+  EpocaLida lida;
+  std::string erro;
+  if (!leEpoca(".", lida, erro)) throw std::runtime_error(erro);
+  const Importacao r = importaJogadores(lida.campeonato, folha, false);
+  if (!r.recusas.empty()) throw std::runtime_error(r.recusas[0].razao);
+  if (!gravaEpoca(lida.campeonato, nullptr, lida.versao).escrito)
+    throw std::runtime_error("gravacao falhou");
+}
+
+[[gnu::noinline]] void gravacaoContada() {
+  EpocaLida lida;
+  std::string erro;
+  if (!leEpoca(".", lida, erro)) throw std::runtime_error(erro);
+  if (!gravaEpoca(lida.campeonato, nullptr, lida.versao).escrito)
+    throw std::runtime_error("gravacao falhou");
+}
+
+int conta(const fs::path& pasta, const std::string& ficheiro) {
+  const fs::path copia = pasta / "contada";
+  fs::remove_all(copia);
+  fs::copy(pasta / "origem", copia);
+  importa(copia, "jogos.csv", importaJogos);
+  fs::current_path(copia);
+  if (ficheiro == "gravacao")
+    gravacaoContada();
+  else
+    importacaoContada(leCsv(le(ficheiro)));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "conta") return conta(fs::absolute(argv[2]), argv[3]);
   if (argc != 3) {
-    std::cerr << "uso: importacao PASTA REPETICOES\n";
+    std::cerr << "uso: importacao PASTA REPETICOES | conta PASTA FICHEIRO\n";
     return 2;
   }
   const fs::path pasta = fs::absolute(argv[1]);

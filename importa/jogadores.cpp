@@ -90,6 +90,18 @@ class VerificaJogadores {
     return nullptr;
   }
 
+  // Where team equipa plays in each matchday (slot j - 1 for matchday j), found
+  // once per team rather than once per cell.
+  const std::vector<Lugar>& lugaresDe(const std::string& equipa) {
+    auto [onde, novo] = lugares_.try_emplace(equipa);
+    if (!novo) return onde->second;
+    for (int j = 1; j <= kJornadasPorJogador; ++j) {
+      const Jornada* jornada = procuraJornada(jornadas_, j);
+      onde->second.push_back(jornada ? procuraJogo(*jornada, equipa) : Lugar{});
+    }
+    return onde->second;
+  }
+
   // A name or position: novo takes the record's value when it gives another;
   // descricao tells the change of a player the squad holds.
   void verificaTexto(const RegistoCsv& registo, const std::string& coluna, bool jogador_novo,
@@ -139,6 +151,7 @@ class VerificaJogadores {
     if (m.novo && m.nome.empty()) recusa(registo, colunas::kNome, "falta o nome do jogador novo");
     std::vector<int> finais(kJornadasPorJogador, 0);
     std::string pontos;
+    const std::vector<Lugar>& lugares = lugaresDe(equipa);
     for (int j = 1; j <= kJornadasPorJogador; ++j) {
       const int guardado = i ? plantel[*i].pontosNaJornada(j) : 0;
       finais[static_cast<std::size_t>(j - 1)] = guardado;
@@ -152,8 +165,7 @@ class VerificaJogadores {
       }
       if (v == guardado) continue;
       finais[static_cast<std::size_t>(j - 1)] = v;
-      const Jornada* jornada = procuraJornada(jornadas_, j);
-      const Lugar lugar = jornada ? procuraJogo(*jornada, equipa) : Lugar{};
+      const Lugar& lugar = lugares[static_cast<std::size_t>(j - 1)];
       if (lugar.jogo == nullptr || lugar.jogo->verificaFaltaJogo()) {
         recusa(registo, coluna,
                "pontos na jornada " + std::to_string(j) + ", em que " + equipa +
@@ -196,6 +208,7 @@ class VerificaJogadores {
       ++inalterados_;
       return;
     }
+    mudanca_de_.emplace(std::make_pair(m.equipa, m.numero), mudancas_.size());
     mudancas_.push_back(std::move(m));
   }
 
@@ -224,15 +237,21 @@ class VerificaJogadores {
 
   // A squad player's points in matchday j once the file's changes are made.
   int pontosFinais(const std::string& equipa, const Jogador& jogador, int j) const {
-    for (const MudancaJogador& m : mudancas_)
-      if (!m.novo && m.equipa == equipa && m.numero == jogador.getNumero() && m.pontos.count(j))
-        return m.pontos.at(j);
+    const auto m = mudanca_de_.find({equipa, jogador.getNumero()});
+    if (m != mudanca_de_.end()) {
+      const MudancaJogador& mudanca = mudancas_[m->second];
+      const auto v = mudanca.pontos.find(j);
+      if (!mudanca.novo && v != mudanca.pontos.end()) return v->second;
+    }
     return jogador.pontosNaJornada(j);
   }
 
   // The squads first, as the team menu changes them; then each matchday's
   // points as the results menu enters them: the games take the squads, each
   // player's points go in through the game, and the squads take them back.
+  // The squads take back every matchday at once: a game only looks at its own
+  // matchday's points, and a squad takes from each game only those, so one
+  // refresh before and one after give what a refresh per matchday gives.
   void aplica() {
     std::vector<Equipa> equipas = campeonato_.getEquipas();
     for (const MudancaJogador& m : mudancas_) {
@@ -254,39 +273,42 @@ class VerificaJogadores {
     std::map<int, std::vector<const MudancaJogador*>> por_jornada;
     for (const MudancaJogador& m : mudancas_)
       for (const auto& [j, v] : m.pontos) por_jornada[j].push_back(&m);
-    for (const auto& [j, lista] : por_jornada) aplicaJornada(j, lista);
+    if (!por_jornada.empty()) {
+      campeonato_.actualizaJogadores();
+      std::vector<Jornada> jornadas = campeonato_.getJornadas();
+      const std::vector<Equipa> actuais = campeonato_.getEquipas();
+      for (const auto& [j, lista] : por_jornada) aplicaJornada(jornadas, actuais, j, lista);
+      campeonato_.setJornadas(std::move(jornadas));
+    }
     campeonato_.actualizaJogadores();
     campeonato_.actualizaEquipas();
     campeonato_.ordenaEquipas();
   }
 
-  void aplicaJornada(int j, const std::vector<const MudancaJogador*>& lista) {
-    campeonato_.actualizaJogadores();
-    std::vector<Jornada> jornadas = campeonato_.getJornadas();
+  static void aplicaJornada(std::vector<Jornada>& jornadas, const std::vector<Equipa>& equipas,
+                            int j, const std::vector<const MudancaJogador*>& lista) {
     for (Jornada& jornada : jornadas) {
       if (jornada.getNumero() != j) continue;
-      jornada.actualizaVecEquipas_Jogos(campeonato_.getEquipas());
+      jornada.actualizaVecEquipas_Jogos(equipas);
       std::vector<Jogo> jogos = jornada.getJogos();
       for (Jogo& jogo : jogos) jogo.apagaZeroZero();
-      // Lowered points first, so that every step keeps the team's players
-      // within the team's points, as the dialog requires.
-      for (const bool descidas : {true, false}) {
-        for (const MudancaJogador* m : lista) {
-          const Lugar lugar = procuraJogo(jornada, m->equipa);
-          Jogo& jogo = jogos[lugar.indice];
-          const std::vector<Jogador>& plantel =
-              jogo.equipasRef()[static_cast<std::size_t>(lugar.lado)].jogadoresRef();
-          const std::size_t i = *procuraJogador(plantel, m->numero);
-          const int v = m->pontos.at(j);
-          if ((v < plantel[i].pontosNaJornada(j)) != descidas) continue;
-          if (!jogo.definePontosJogador(lugar.lado, j, i, v))
-            throw std::logic_error("pontos recusados depois de verificados");
-        }
+      // Each team's players of the matchday in one step through its game.
+      std::map<std::string, std::vector<const MudancaJogador*>> por_equipa;
+      for (const MudancaJogador* m : lista) por_equipa[m->equipa].push_back(m);
+      for (const auto& [equipa, mudancas] : por_equipa) {
+        const Lugar lugar = procuraJogo(jornada, equipa);
+        Jogo& jogo = jogos[lugar.indice];
+        const std::vector<Jogador>& plantel =
+            jogo.equipasRef()[static_cast<std::size_t>(lugar.lado)].jogadoresRef();
+        std::vector<std::pair<std::size_t, int>> pontos;
+        for (const MudancaJogador* m : mudancas)
+          pontos.emplace_back(*procuraJogador(plantel, m->numero), m->pontos.at(j));
+        if (!jogo.definePontosJogadores(lugar.lado, j, pontos))
+          throw std::logic_error("pontos recusados depois de verificados");
       }
       jornada.setJogos(std::move(jogos));
       break;
     }
-    campeonato_.setJornadas(std::move(jornadas));
   }
 
   struct Onde {
@@ -303,6 +325,10 @@ class VerificaJogadores {
   const Colunas colunas_;
   Repetidos repetidos_;
   std::vector<MudancaJogador> mudancas_;
+  // Each change's place in mudancas_ by team and shirt number (one change per
+  // player: a repeated player is refused).
+  std::map<std::pair<std::string, int>, std::size_t> mudanca_de_;
+  std::map<std::string, std::vector<Lugar>> lugares_;
   // The (team, matchday) pairs whose players' points change, and the last
   // record that changes them.
   std::map<std::pair<std::string, int>, Onde> totais_;

@@ -294,25 +294,41 @@ void Jogo::addPtsJogador(int eq, int jorn) {
 }
 
 bool Jogo::definePontosJogador(int eq, int jorn, std::size_t indice, int valor) {
+  return definePontosJogadores(eq, jorn, {{indice, valor}});
+}
+
+bool Jogo::definePontosJogadores(int eq, int jorn,
+                                 const std::vector<std::pair<std::size_t, int>>& pontos) {
   if (eq < 0 || eq > 1 || static_cast<std::size_t>(eq) >= equipas.size()) return false;
-  if (jorn < 1 || jorn > kJornadasPorJogador || valor < 0) return false;
+  if (jorn < 1 || jorn > kJornadasPorJogador) return false;
   const std::size_t e = static_cast<std::size_t>(eq);
-  std::vector<Jogador> plantel = equipas[e].getJogadores();
-  if (indice >= plantel.size()) return false;
-  // The value replaces the player's earlier points for the matchday.
-  Jogador& jogador = plantel[indice];
-  const long long pontos_equipa = somaDe(eq == 0 ? pts_casa : pts_fora);
-  const long long outros = totalJogadores(plantel, jorn) - jogador.pontosNaJornada(jorn);
-  if (outros + valor > pontos_equipa) return false;
-  std::vector<int> pts = jogador.getPtsJogo();
-  if (pts.size() < static_cast<std::size_t>(kJornadasPorJogador)) pts.resize(kJornadasPorJogador);
-  pts[static_cast<std::size_t>(jorn - 1)] = valor;
-  jogador = Jogador(jogador.getNumero(), jogador.getNome(), jogador.getPosicao(), pts);
-  if (eq == 0) {
-    setJogadoresCasa(plantel);
-  } else {
-    setJogadoresFora(plantel);
+  const std::size_t slot = static_cast<std::size_t>(jorn - 1);
+  const std::vector<Jogador>& actual = equipas[e].jogadoresRef();
+  // Each value replaces the player's earlier points for the matchday; the
+  // last value given for a player is the one that stays.
+  std::vector<int> finais(actual.size());
+  for (std::size_t i = 0; i < actual.size(); ++i) finais[i] = actual[i].pontosNaJornada(jorn);
+  for (const auto& [indice, valor] : pontos) {
+    if (indice >= actual.size() || valor < 0) return false;
+    finais[indice] = valor;
   }
-  equipas[e].setJogadores(plantel);
+  long long jogadores = 0;
+  for (const int v : finais) jogadores += v;
+  if (jogadores > somaDe(eq == 0 ? pts_casa : pts_fora)) return false;
+  // One new squad for the team copy (its squad is shared, so never changed in
+  // place); the side's squad takes it by assignment, reusing its own storage.
+  std::vector<Jogador> plantel = actual;
+  for (const auto& [indice, valor] : pontos) {
+    // As a new record of the player: the points changed, the record's own
+    // total back to 0, as the constructor leaves it.
+    Jogador& jogador = plantel[indice];
+    std::vector<int> pts = jogador.getPtsJogo();
+    if (pts.size() < static_cast<std::size_t>(kJornadasPorJogador)) pts.resize(kJornadasPorJogador);
+    pts[slot] = valor;
+    jogador.setPtsJogo(std::move(pts));
+    jogador.setPontos(0);
+  }
+  (eq == 0 ? jogadores_casa : jogadores_fora) = plantel;
+  equipas[e].setJogadores(std::move(plantel));
   return true;
 }

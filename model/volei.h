@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 // ---------------------------------------------------------------------------
@@ -421,6 +422,13 @@ class Jogo {
   // changed, when the side's players' points in the game would then exceed the
   // side's points in its sets, or an argument is out of range.
   bool definePontosJogador(int eq, int jorn, std::size_t indice, int valor);
+  // The same for several players of side eq at once, each (indice, valor) of
+  // pontos in turn, in one new squad: the side's players' points are checked
+  // once, with every value in, so an order of the values that would cross the
+  // side's points on the way (a file's raised points before its lowered ones)
+  // changes nothing in the outcome.
+  bool definePontosJogadores(int eq, int jorn,
+                             const std::vector<std::pair<std::size_t, int>>& pontos);
   // The menu of a game's details (result, venue, referee, spectators), asked
   // once below the game's sheet; false when the user chose 0.
   bool editaDetalhes(const EdicaoDetalhes& edicao);

@@ -330,6 +330,38 @@ TEST(AddPtsJogador, JornadaSemLugarNosPontosNaoRegistaNada) {
   }
 }
 
+// Several players at once, as an import sets a matchday: checked once with
+// every value in (the 75 points of jogoDe75Pontos: 40, 30, 0 now).
+TEST(DefinePontosJogadores, VerificaOTotalComTodosOsValores) {
+  const struct {
+    const char* caso;
+    std::vector<std::pair<std::size_t, int>> pontos;
+    bool aceite;
+    std::vector<int> finais;  // the three players' points of matchday 4 after it
+  } casos[] = {
+      // Raised before lowered: one at a time this would cross 75 on the way.
+      {"subir o terceiro antes de baixar o primeiro", {{2, 30}, {0, 10}}, true, {10, 30, 30}},
+      {"o ultimo valor de um jogador fica", {{2, 20}, {2, 5}}, true, {40, 30, 5}},
+      {"total final acima dos 75", {{0, 10}, {2, 40}}, false, {40, 30, 0}},
+      {"jogador fora do plantel", {{0, 10}, {3, 1}}, false, {40, 30, 0}},
+      {"pontos negativos", {{0, -1}}, false, {40, 30, 0}},
+  };
+  for (const auto& c : casos) {
+    Jogo jogo = jogoDe75Pontos();
+    EXPECT_EQ(jogo.definePontosJogadores(0, 4, c.pontos), c.aceite) << c.caso;
+    const std::vector<Jogador> equipa = jogo.getEquipas()[0].getJogadores();
+    for (std::size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(pontosJornada(equipa, i, 4), c.finais[i]) << c.caso << ", jogador " << i;
+      EXPECT_EQ(pontosJornada(equipa, i, 1), 9) << c.caso << ", jogador " << i;
+    }
+    // The side's squad takes the same squad, or stays as it was when refused.
+    if (c.aceite)
+      EXPECT_EQ(pontosJornada(jogo.getJogadoresCasa(), 2, 4), c.finais[2]) << c.caso;
+    else
+      EXPECT_TRUE(jogo.getJogadoresCasa().empty()) << c.caso;
+  }
+}
+
 TEST(EditScore, PontosDosJogadoresPeloMenu) {
   Jogo jogo = jogoDe75Pontos();
   const Sessao s = corre("3 3 1 3 5 0 2 0 0 0", [&] { jogo.addScore(4); });
