@@ -1,9 +1,11 @@
 #include "importa/comando.h"
 
 #include <algorithm>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -17,6 +19,7 @@
 #include "persistence/epoca.h"
 #include "persistence/gravacao.h"
 #include "persistence/registo.h"
+#include "persistence/sessao_administrador.h"
 #include "publica/texto.h"
 
 namespace {
@@ -42,6 +45,25 @@ bool leFicheiro(const std::string& nome, std::string& bytes) {
   if (!in) return false;
   bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return !in.bad();
+}
+
+// No administrator's console session in the current folder, or its end
+// waited for (espera); false, after saying so, when there is one.
+bool semSessaoDoAdministrador(bool espera) {
+  const std::optional<std::time_t> inicio = sessaoAdministrador(".");
+  if (!inicio) return true;
+  std::tm tempo{};
+  char hora[8] = "";
+  if (localtime_r(&*inicio, &tempo) != nullptr) std::strftime(hora, sizeof hora, "%H:%M", &tempo);
+  const std::string aberta =
+      std::string("o administrador tem a consola aberta nesta pasta desde ") + hora;
+  if (!espera) {
+    mensagemErro(aberta + "; nada foi gravado (--espera aguarda que saia)");
+    return false;
+  }
+  mensagemErro(aberta + "; a aguardar que saia...");
+  esperaFimDaSessao(".");
+  return true;
 }
 
 // The phase walked as at the program's start, under the league read, which
@@ -137,6 +159,7 @@ int executaImportacao(const SubcomandoImportacao& sub, const OpcoesImportacao& o
     mensagemErro(erro);
     return kFalha;
   }
+  if (!semSessaoDoAdministrador(opcoes.espera)) return kFalha;
   // Nobody else saves here from the reading of the season to the end of the
   // save; a save killed half-way is finished first, as the program's start does.
   const registo::Trinco trinco(".");

@@ -16,6 +16,7 @@ struct OpcoesImportacao {
   std::string pasta = ".";  // the season's folder
   bool simula = false;      // show the changes, write nothing
   bool substituir = false;  // let a record change what was entered already
+  bool espera = false;      // wait for the administrator's console session to end
 };
 
 struct SubcomandoImportacao {
@@ -28,11 +29,12 @@ struct SubcomandoImportacao {
 const std::vector<SubcomandoImportacao>& subcomandosImportacao();
 
 // One import: reads the file, asks for the administrator's login (not for
-// --simula), then, holding the season folder's lock from the reading of the
-// season to the end of the save, checks every record; lists every refusal on
-// standard error and writes nothing when there is one; otherwise prints the
-// changes and, unless simulating, saves the season as the program saves it and
-// walks the season's phase as the program's start does. The exit status.
+// --simula), refuses while the administrator has the console open in the
+// folder (or, with espera, waits for the session to end), then, holding the season folder's lock
+// from the reading of the season to the end of the save, checks every record; lists every refusal
+// on standard error and writes nothing when there is one; otherwise prints the changes and, unless
+// simulating, saves the season as the program saves it and walks the season's phase as the
+// program's start does. The exit status.
 int executaImportacao(const SubcomandoImportacao& sub, const OpcoesImportacao& opcoes);
 
 #endif  // VOLEI_IMPORTA_COMANDO_H_

@@ -3,6 +3,7 @@
 // volei-publica's exports. The subcommands come from the table of
 // importa/comando.h.
 #include <csignal>
+#include <iostream>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 #include "comandos/linha_comandos.h"
 #include "importa/comando.h"
+#include "persistence/escrita.h"
 
 namespace {
 
@@ -17,10 +19,16 @@ constexpr const char* kEstadosSaida =
     "Estado de saida: 0 sucesso, 1 linhas recusadas, login errado ou epoca impossivel\n"
     "de ler ou gravar, 2 linha de comandos errada.";
 
+// A save that waits for another process's says so, as the console does.
+void avisaEspera() {
+  std::cerr << "volei-importa: a aguardar que outro processo termine de gravar..." << std::endl;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
+  defineAvisoDeEspera(avisaEspera);
   CLI::App app(
       "Importa para a epoca do volei resultados, datas, jogadores e staff de ficheiros CSV\n"
       "(as colunas das exportacoes do volei-publica). So o administrador grava; nada e\n"
@@ -37,6 +45,9 @@ int main(int argc, char** argv) {
     sub.add_option("--pasta", opcoes.pasta, "Pasta da epoca (por omissao, a pasta actual)")
         ->type_name("PASTA");
     sub.add_flag("--simula", opcoes.simula, "Mostra o que mudaria, sem pedir login nem gravar");
+    sub.add_flag("--espera", opcoes.espera,
+                 "Com a consola aberta pelo administrador nesta pasta, espera que saia em vez "
+                 "de recusar");
     if (s.aceita_substituir)
       sub.add_flag("--substituir", opcoes.substituir,
                    "Deixa uma linha mudar o que ja estava registado");

@@ -11,6 +11,7 @@
 #include "persistence/escrita.h"
 #include "persistence/ficheiros.h"
 #include "persistence/liga.h"
+#include "persistence/sessao_administrador.h"
 #include "ui/consola.h"
 #include "ui/gravacao.h"
 
@@ -97,8 +98,11 @@ void menuInicial(Campeonato& campeonato, User& conta, VersaoEpoca& lida) {
     }
     // The login lasts only for this pass: leaving the season prompt or the
     // administrator's menu comes back here and asks for it again.
-    if (entraAdministrador(conta) && escolheEpoca(campeonato))
-      menuAdministrador(campeonato, conta, lida);
+    if (!entraAdministrador(conta)) continue;
+    // Other writers see the session until it ends here (volei-importa waits
+    // or refuses).
+    const SessaoAdministrador sessao(".");
+    if (escolheEpoca(campeonato)) menuAdministrador(campeonato, conta, lida);
   }
 }
 

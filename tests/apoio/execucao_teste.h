@@ -77,6 +77,7 @@ class Processo {
   ResultadoExecucao termina();
 
   const std::string& saida() const { return resultado_.saida; }
+  const std::string& erros() const { return resultado_.erros; }
   double segundosDesdeInicio() const;
   pid_t pid() const { return pid_; }
 

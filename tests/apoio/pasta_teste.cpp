@@ -10,6 +10,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "persistence/sessao_administrador.h"
+
 std::string leFicheiro(const std::string& caminho) {
   std::ifstream f(caminho, std::ios::binary);
   if (!f) return "";
@@ -77,7 +79,7 @@ Fotografia fotografa(const std::string& pasta) {
   if (d == nullptr) return f;
   while (const dirent* e = readdir(d)) {
     const std::string nome = e->d_name;
-    if (nome == "." || nome == "..") continue;
+    if (nome == "." || nome == ".." || nome == kMarca) continue;
     struct stat info;
     const std::string caminho = pasta + "/" + nome;
     if (lstat(caminho.c_str(), &info) == 0 && S_ISDIR(info.st_mode))

@@ -63,7 +63,8 @@ class PastaTemporaria : public PastaTrabalho {
 };
 
 // The entries of a folder (not recursive): name -> content, a directory shown
-// as the marker below.
+// as the marker below. The console's session mark (an empty file that only
+// carries a lock) is left out.
 using Fotografia = std::map<std::string, std::string>;
 inline const std::string kDirectorio = "<directorio>";
 Fotografia fotografa(const std::string& pasta);

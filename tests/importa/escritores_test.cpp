@@ -4,13 +4,17 @@
 // silence.
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <chrono>
+#include <csignal>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "apoio/programa_teste.h"
 #include "model/volei.h"
 #include "persistence/epoca.h"
+#include "persistence/registo.h"
 
 namespace {
 
@@ -18,6 +22,9 @@ constexpr const char* kSucesso = "Gravacao concluida com sucesso!\n";
 constexpr const char* kAlterada =
     "A epoca foi alterada por outro programa depois de a ler: nada foi gravado. Saia e volte a "
     "entrar para ver as alteracoes.\n";
+// What volei-importa says of an administrator's console session (its start
+// follows).
+constexpr const char* kAberta = "o administrador tem a consola aberta nesta pasta desde";
 constexpr const char* kMenuAdministrador = "0 - Voltar para o menu principal\nDeseja: ";
 constexpr const char* kMenuInicial = "Seleccione a opcao desejada: ";
 
@@ -61,9 +68,13 @@ class Consola {
     const std::string dito = volei_.saida().substr(desde);
     return dito.substr(0, dito.find('\n') + 1);
   }
-  ResultadoExecucao sai() {
+  void sai() {
     volei_.envia(teclasSai());
-    return volei_.termina();
+    EXPECT_TRUE(volei_.termina().terminouBem());
+  }
+  void mata() {
+    volei_.mata(SIGKILL);
+    volei_.termina();
   }
 
  private:
@@ -109,15 +120,55 @@ TEST(Escritores, NenhumaOrdemPerdeUmaAlteracaoEmSilencio) {
     void (*corre)(const PastaTrabalho&);
     std::vector<int> jogados;
   } casos[] = {
-      {"a consola le, importa-se, a consola grava: a consola recusa",
+      {"a consola com o administrador, importa-se: a importacao recusa",
        [](const PastaTrabalho& p) {
          Consola c(p);
          c.entra();
          c.joga(2);
          const Importado i = importa(p, 1);
-         EXPECT_EQ(i.estado, 0) << i.erros;
+         EXPECT_EQ(i.estado, 1);
+         EXPECT_NE(i.erros.find(kAberta), std::string::npos) << i.erros;
+         EXPECT_EQ(c.grava(), kSucesso);
+         c.sai();
+       },
+       {2}},
+      {"a consola le, importa-se, o administrador entra e grava: a consola recusa",
+       [](const PastaTrabalho& p) {
+         Consola c(p);
+         EXPECT_EQ(importa(p, 1).estado, 0);
+         c.entra();
+         c.joga(2);
          EXPECT_EQ(c.grava(), kAlterada);
          c.sai();
+       },
+       {1}},
+      {"importa-se com --espera durante a sessao: grava quando o administrador sai",
+       [](const PastaTrabalho& p) {
+         Consola c(p);
+         c.entra();
+         p.escreve("jogos.csv", csvJogo(1));
+         OpcoesExecucao o = opcoes();
+         o.argumentos = {"jogos", "jogos.csv", "--espera"};
+         Processo importa(VOLEI_IMPORTA, p.caminho(), o);
+         importa.envia("admin\nsegredo\n");
+         // Pumped until it says that it waits.
+         for (int i = 0; i < 200 && importa.erros().find(kAberta) == std::string::npos; ++i)
+           importa.esperaPor("\x01", 0.05);
+         ASSERT_NE(importa.erros().find("; a aguardar que saia..."), std::string::npos)
+             << importa.erros();
+         c.joga(2);
+         EXPECT_EQ(c.grava(), kSucesso);
+         c.sai();
+         const ResultadoExecucao r = importa.termina();
+         EXPECT_EQ(r.estado, 0) << r.resumo();
+       },
+       {1, 2}},
+      {"a consola do administrador morta: a importacao grava",
+       [](const PastaTrabalho& p) {
+         Consola c(p);
+         c.entra();
+         c.mata();
+         EXPECT_EQ(importa(p, 1).estado, 0);
        },
        {1}},
       {"importa-se, depois a consola le e grava",
@@ -156,6 +207,27 @@ TEST(Escritores, NenhumaOrdemPerdeUmaAlteracaoEmSilencio) {
     caso.corre(pasta);
     EXPECT_EQ(jogados(pasta), caso.jogados);
   }
+}
+
+// An import behind another writer's save says that it waits, as the console
+// does, then imports.
+TEST(Escritores, ImportacaoDizQueEsperaPorOutraGravacao) {
+  PastaTrabalho pasta;
+  preparaEpocaPequena(pasta);
+  std::promise<void> preso;
+  std::thread outro([&] {
+    const registo::Trinco trinco(pasta.caminho());
+    preso.set_value();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  });
+  preso.get_future().wait();
+  const Importado i = importa(pasta, 1);
+  outro.join();
+  EXPECT_EQ(i.estado, 0) << i.erros;
+  EXPECT_NE(i.erros.find("volei-importa: a aguardar que outro processo termine de gravar...\n"),
+            std::string::npos)
+      << i.erros;
+  EXPECT_EQ(jogados(pasta), std::vector<int>{1});
 }
 
 }  // namespace
