@@ -19,6 +19,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "apoio/parado_teste.h"
+
 namespace {
 
 // Whether a system call changes a folder's entries: a rename, a removal, a
@@ -94,7 +96,7 @@ std::string ResultadoExecucao::resumo() const {
     s << "terminado pelo sinal " << sinal << " (" << strsignal(sinal) << ")";
   else
     s << "saiu com o estado " << estado;
-  s << "\n--- fim da saida ---\n"
+  s << "; a ultima linha: " << ultimaLinha(saida) << "\n--- fim da saida ---\n"
     << cauda(saida, 1500) << "\n--- erros ---\n"
     << cauda(erros, 3000);
   return s.str();
@@ -104,6 +106,11 @@ Processo::Processo(const std::string& binario, const std::string& pasta,
                    const OpcoesExecucao& opcoes)
     : opcoes_(opcoes), inicio_(std::chrono::steady_clock::now()) {
   ignoraSigpipe();
+  // A tool the tests run that is not installed fails here, by its name,
+  // rather than as an empty output with status 127.
+  if (access(binario.c_str(), opcoes.como ? R_OK : X_OK) != 0)
+    throw std::runtime_error("falta " + binario + " (" + std::strerror(errno) +
+                             "); scripts/testa.sh instala o que os testes usam");
   int in[2], out[2], err[2];
   if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0)
     throw std::runtime_error("pipe2 falhou");
@@ -212,14 +219,27 @@ bool Processo::bombeia(int espera_ms) {
   return saida_ >= 0 || erros_ >= 0;
 }
 
-bool Processo::esperaPor(const std::string& marcador, double segundos, size_t desde) {
+testing::AssertionResult Processo::esperaPor(const std::string& marcador, double segundos,
+                                             size_t desde) {
   const double fim = segundosDesdeInicio() + segundos;
+  Paragem paragem(pid_);
+  const auto encontrou = [&] {
+    return resultado_.saida.size() >= desde &&
+           resultado_.saida.find(marcador, desde) != std::string::npos;
+  };
   while (true) {
-    if (resultado_.saida.size() >= desde &&
-        resultado_.saida.find(marcador, desde) != std::string::npos)
-      return true;
-    if (segundosDesdeInicio() > fim) return false;
-    if (!bombeia(5)) return resultado_.saida.find(marcador, desde) != std::string::npos;
+    if (encontrou()) return testing::AssertionSuccess();
+    if (segundosDesdeInicio() > fim)
+      return falhaDeEspera(marcador, "passaram " + ::segundos(segundos), saida());
+    if (!bombeia(5)) {
+      if (encontrou()) return testing::AssertionSuccess();
+      return falhaDeEspera(marcador, "o programa fechou a saida", saida());
+    }
+    if (paragem.parou(resultado_.saida.size() + resultado_.erros.size(), !pendente_.empty()))
+      return falhaDeEspera(marcador,
+                           "o programa parou a espera de entrada que o guiao ja nao tem (ha " +
+                               ::segundos(paragem.segundosParado()) + ")",
+                           saida());
   }
 }
 
@@ -256,6 +276,12 @@ ResultadoExecucao correPrograma(const std::string& binario, const std::string& p
   Processo p(binario, pasta, opcoes);
   p.envia(entrada);
   return p.termina();
+}
+
+testing::AssertionResult instalado(const std::string& caminho, const std::string& pacote) {
+  if (access(caminho.c_str(), R_OK) == 0) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "falta " << caminho << " (do pacote Debian " << pacote
+                                     << ", que scripts/testa.sh instala)";
 }
 
 std::optional<Identidade> utilizadorSemPrivilegios() {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "apoio/pasta_teste.h"
 
 // The sanitizer builds run the program several times slower: time bounds and
@@ -56,6 +58,8 @@ struct ResultadoExecucao {
 };
 
 // One running program. The destructor kills and reaps it if still running.
+// The constructor throws when binario cannot be run (naming it: a tool that
+// is not installed).
 class Processo {
  public:
   Processo(const std::string& binario, const std::string& pasta, const OpcoesExecucao& opcoes = {});
@@ -68,8 +72,11 @@ class Processo {
   // Ends the input once the queued text has been written.
   void fechaEntrada();
   // Pumps input and output until the output from position desde on contains
-  // marcador; true when it did within the given time, false on timeout or exit.
-  bool esperaPor(const std::string& marcador, double segundos, size_t desde = 0);
+  // marcador. A failure, naming the prompt the program was at, when it did not
+  // within the given time, when the program ended, or as soon as the program
+  // has waited for input with nothing left to send it (parado_teste.h).
+  testing::AssertionResult esperaPor(const std::string& marcador, double segundos,
+                                     size_t desde = 0);
   // Sends a signal to the program.
   void mata(int sinal);
   // Ends the input, waits for the program (killing it at the time bound) and
@@ -97,6 +104,11 @@ class Processo {
   ResultadoExecucao resultado_;
   std::chrono::steady_clock::time_point inicio_;
 };
+
+// Whether a file an outside tool brings (its program, a script it sources)
+// is there; a failure naming the file and the Debian package otherwise, for
+// the tests that use the tool to start with.
+testing::AssertionResult instalado(const std::string& caminho, const std::string& pacote);
 
 // Runs the program once with the whole input and returns how it went.
 ResultadoExecucao correPrograma(const std::string& binario, const std::string& pasta,

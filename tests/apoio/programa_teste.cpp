@@ -107,12 +107,14 @@ bool preparaEpocaJogada(const std::string& binario, const PastaTrabalho& pasta, 
   return r.terminouBem() && pasta.existe("playoff.txt") && pasta.existe("playout.txt");
 }
 
-bool esperaMenuAdministrador(Processo& programa, int vezes, double segundos) {
+testing::AssertionResult esperaMenuAdministrador(Processo& programa, int vezes, double segundos) {
   const std::string menu = "0 - Voltar para o menu principal\nDeseja: ";
   size_t desde = 0;
   for (int i = 0; i < vezes; ++i) {
-    if (!programa.esperaPor(menu, segundos, desde)) return false;
+    testing::AssertionResult mostrado = programa.esperaPor(menu, segundos, desde);
+    if (!mostrado)
+      return mostrado << " (o menu do administrador, vez " << i + 1 << " de " << vezes << ")";
     desde = programa.saida().find(menu, desde) + menu.size();
   }
-  return true;
+  return testing::AssertionSuccess();
 }

@@ -48,8 +48,9 @@ bool preparaEpocaJogada(const std::string& binario, const PastaTrabalho& pasta, 
 
 // ---- The program ----
 
-// Waits until the administrator's menu has been shown `vezes` times.
-bool esperaMenuAdministrador(Processo& programa, int vezes, double segundos);
+// Waits until the administrator's menu has been shown `vezes` times; a
+// failure as Processo::esperaPor's otherwise.
+testing::AssertionResult esperaMenuAdministrador(Processo& programa, int vezes, double segundos);
 
 #ifdef VOLEI_BINARIO
 // Runs the built volei in pasta with entrada on its standard input.

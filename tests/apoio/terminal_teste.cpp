@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <chrono>
 
+#include "apoio/parado_teste.h"
+
 namespace {
 
 using Relogio = std::chrono::steady_clock;
@@ -53,15 +55,19 @@ class Terminal {
   }
 
   // Reads what the terminal shows until texto appears after desde (and, with
-  // sem_eco, the echo is off); the position after it, or npos on timeout/exit.
+  // sem_eco, the echo is off); the position after it, or npos (the reason in
+  // falha()) on timeout, exit, or the program waiting for other input.
   size_t esperaPor(const std::string& texto, size_t desde, bool sem_eco) {
+    Paragem paragem(pid_);
     while (Relogio::now() < limite_) {
       const size_t pos = resultado_.ecra.find(texto, desde);
       if (pos != std::string::npos && (!sem_eco || !ecoLigado())) return pos + texto.size();
-      if (terminou_) return std::string::npos;
+      if (terminou_) return falha(texto, "o programa terminou");
+      if (paragem.parou(resultado_.ecra.size(), false))
+        return falha(texto, "o programa parou a espera de outra entrada");
       le(20);
     }
-    return std::string::npos;
+    return falha(texto, "passou o limite de tempo");
   }
 
   void escreve(const std::string& texto) {
@@ -74,9 +80,17 @@ class Terminal {
     }
   }
 
-  // Waits for the program to end, then reads what is left.
+  // Waits for the program to end (not once a step has failed), then reads
+  // what is left.
   ResultadoTerminal termina() {
-    while (!terminou_ && Relogio::now() < limite_) le(20);
+    Paragem paragem(pid_);
+    while (!terminou_ && resultado_.passos_cumpridos && Relogio::now() < limite_) {
+      if (paragem.parou(resultado_.ecra.size(), false)) {
+        falha("o fim do programa", "depois do ultimo passo parou a espera de entrada");
+        break;
+      }
+      le(20);
+    }
     if (!terminou_) {
       kill(pid_, SIGKILL);
       espera(true);
@@ -111,6 +125,13 @@ class Terminal {
     return leu;
   }
 
+  // Records why the steps were not gone through (the first reason only).
+  size_t falha(const std::string& esperado, const std::string& motivo) {
+    if (resultado_.passos_cumpridos)
+      resultado_.passos_cumpridos = falhaDeEspera(esperado, motivo, resultado_.ecra);
+    return std::string::npos;
+  }
+
   void espera(bool bloqueia) {
     int estado = 0;
     if (waitpid(pid_, &estado, bloqueia ? 0 : WNOHANG) != pid_) return;
@@ -133,7 +154,7 @@ ResultadoTerminal correNoTerminal(const std::string& binario, const std::string&
                                   const std::vector<PassoTerminal>& passos, double segundos,
                                   const std::vector<std::string>& argumentos) {
   ResultadoTerminal falhou{};
-  falhou.passos_cumpridos = false;
+  falhou.passos_cumpridos = testing::AssertionFailure() << "sem terminal para " << binario;
   const int mestre = posix_openpt(O_RDWR | O_NOCTTY);
   if (mestre < 0 || grantpt(mestre) != 0 || unlockpt(mestre) != 0) return falhou;
   const std::string nome_escravo = ptsname(mestre);
@@ -154,17 +175,11 @@ ResultadoTerminal correNoTerminal(const std::string& binario, const std::string&
     correFilho(nome_escravo, binario, pasta, argumentos);
   }
   Terminal terminal(mestre, escravo, pid, segundos);
-  bool cumpridos = true;
   size_t desde = 0;
   for (const PassoTerminal& passo : passos) {
     desde = terminal.esperaPor(passo.espera, desde, passo.sem_eco);
-    if (desde == std::string::npos) {
-      cumpridos = false;
-      break;
-    }
+    if (desde == std::string::npos) break;
     terminal.escreve(passo.escreve);
   }
-  ResultadoTerminal resultado = terminal.termina();
-  resultado.passos_cumpridos = cumpridos;
-  return resultado;
+  return terminal.termina();
 }

@@ -92,6 +92,7 @@ ResultadoExecucao mostra(const std::string& pagina, const std::string& locale) {
 
 // Every installed program has its page.
 TEST_F(Instalacao, PaginasSemAvisos) {
+  ASSERT_TRUE(instalado("/usr/bin/man", "man-db"));
   for (const auto& e : fs::directory_iterator(em("bin"))) {
     const std::string programa = e.path().filename();
     for (const char* locale : {"C.UTF-8", "C"}) {
@@ -129,6 +130,7 @@ std::vector<std::string> subcomandosDaAjuda(const std::string& ajuda) {
 }
 
 TEST_F(Instalacao, CadaPaginaNomeiaAsOpcoesESubcomandosDaAjuda) {
+  ASSERT_TRUE(instalado("/usr/bin/man", "man-db"));
   for (const std::string& programa : kCompanheiros) {
     SCOPED_TRACE(programa);
     const std::string pagina = mostra(em("share/man/man1/" + programa + ".1.gz"), "C.UTF-8").saida;
@@ -178,6 +180,7 @@ std::vector<std::string> completa(const std::string& prefixo,
 }
 
 TEST_F(Instalacao, CompletarSubcomandosOpcoesEValores) {
+  ASSERT_TRUE(instalado("/usr/share/bash-completion/bash_completion", "bash-completion"));
   struct Caso {
     std::vector<std::string> palavras;
     std::vector<std::string> oferta;

@@ -114,6 +114,7 @@ void verificaLinha(const std::vector<std::string>& linhas, const std::string& no
 
 class CartazesLidos : public ::testing::Test {
  protected:
+  void SetUp() override { ASSERT_TRUE(instalado("/usr/bin/tesseract", "tesseract-ocr")); }
   static void SetUpTestSuite() {
     pasta_ = new PastaTrabalho;
     escreveEpocaJogada(*pasta_, Etapa::kTerminada);

@@ -38,11 +38,16 @@ OpcoesExecucao opcoes(std::vector<std::string> argumentos = {}) {
 double gravaNovaEpoca(const PastaTrabalho& pasta, std::string& saida) {
   Processo prog(VOLEI_BINARIO, pasta.caminho(), opcoes());
   prog.envia(teclasNovaEpoca());
-  if (!esperaMenuAdministrador(prog, 1, 60)) return -1;
+  const testing::AssertionResult menu = esperaMenuAdministrador(prog, 1, 60);
+  if (!menu) {
+    ADD_FAILURE() << menu;
+    return -1;
+  }
   const double t0 = prog.segundosDesdeInicio();
   prog.envia("4\n");
-  const bool gravou = prog.esperaPor(kGravacaoConcluida, 60);
+  const testing::AssertionResult gravou = prog.esperaPor(kGravacaoConcluida, 60);
   const double segundos = prog.segundosDesdeInicio() - t0;
+  if (!gravou) ADD_FAILURE() << gravou;
   prog.envia(teclasSai());
   saida = prog.termina().saida;
   return gravou ? segundos : -1;
