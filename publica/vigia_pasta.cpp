@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "persistence/ficheiros.h"
@@ -18,6 +19,15 @@ namespace {
 constexpr uint32_t kMudancas = IN_CLOSE_WRITE | IN_CREATE | IN_MOVED_TO | IN_MOVED_FROM | IN_DELETE;
 // The season's folder itself removed or renamed: its path no longer leads to it.
 constexpr uint32_t kPastaPerdida = IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED;
+
+// The folder a path leads to now, as stat tells it; false when none.
+bool identidadeDe(const std::string& caminho, dev_t& dispositivo, ino_t& inode) {
+  struct stat info;
+  if (stat(caminho.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
+  dispositivo = info.st_dev;
+  inode = info.st_ino;
+  return true;
+}
 
 std::string canonico(const std::string& caminho) {
   char resolvido[PATH_MAX];
@@ -33,12 +43,14 @@ std::string semBarraFinal(std::string caminho) {
 
 VigiaPasta::VigiaPasta(const std::string& pasta, const std::string& ignorado) {
   pasta_ = canonico(pasta);
-  if (pasta_.empty()) {
+  caminho_ = pasta;
+  if (pasta_.empty() || !identidadeDe(pasta_, dispositivo_, inode_)) {
     erro_ = "Pasta da epoca nao encontrada: " + pasta;
     return;
   }
   fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-  if (fd_ >= 0) wd_pasta_ = inotify_add_watch(fd_, pasta_.c_str(), kMudancas | IN_ONLYDIR);
+  if (fd_ >= 0)
+    wd_pasta_ = inotify_add_watch(fd_, pasta_.c_str(), kMudancas | kPastaPerdida | IN_ONLYDIR);
   if (wd_pasta_ < 0) {
     erro_ = "nao foi possivel vigiar a pasta " + pasta + ": " + std::strerror(errno);
     return;
@@ -101,5 +113,12 @@ VigiaPasta::Eventos VigiaPasta::leEventos() {
       }
     }
   }
+  // A folder above the season's renamed or removed tells nothing here: the
+  // path given is looked at again after every batch of events.
+  dev_t dispositivo = 0;
+  ino_t inode = 0;
+  if (erro_.empty() && (!identidadeDe(caminho_, dispositivo, inode) ||
+                        dispositivo != dispositivo_ || inode != inode_))
+    erro_ = "a pasta da epoca " + pasta_ + " deixou de existir ou mudou de lugar";
   return lidos;
 }

@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include <sys/types.h>
+
 class VigiaPasta {
  public:
   // Starts watching folder pasta. ignorado is a path whose changes never count
@@ -21,6 +23,8 @@ class VigiaPasta {
   VigiaPasta& operator=(const VigiaPasta&) = delete;
 
   // Why the folder cannot be (or can no longer be) watched; "" while it is.
+  // The folder removed or renamed, or its path leading elsewhere (a folder
+  // above it renamed), ends the watching.
   const std::string& erro() const { return erro_; }
   // The descriptor to wait on (readable when events are pending).
   int descritor() const { return fd_; }
@@ -47,7 +51,10 @@ class VigiaPasta {
 
   int fd_ = -1;
   std::string erro_;
-  std::string pasta_;  // canonical
+  std::string pasta_;    // canonical
+  std::string caminho_;  // as given
+  dev_t dispositivo_ = 0;
+  ino_t inode_ = 0;
   int wd_pasta_ = -1;
   int wd_arquivo_ = -1;
   bool gravacao_em_curso_ = false;

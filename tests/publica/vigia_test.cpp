@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <regex>
 #include <string>
@@ -248,6 +250,42 @@ TEST(Vigia, SinalTerminaSemDeixarTemporarios) {
       EXPECT_EQ(sobrasDoEscritor(pasta.caminho()), "");
       EXPECT_NE(pasta.le("site/index.html"), "");
     }
+  }
+}
+
+// The season's folder removed or renamed (or a folder above it renamed, seen
+// at the next change): the watch ends with its failure status and says why,
+// so that a service manager can start it again at the path.
+TEST(Vigia, PastaQueDeixaDeExistirTerminaComFalha) {
+  namespace fs = std::filesystem;
+  // Each case is given the folder that holds the season's, epoca/.
+  const struct {
+    const char* nome;
+    void (*perde)(const std::string& acima);
+  } casos[] = {
+      {"removida", [](const std::string& acima) { fs::remove_all(acima + "/epoca"); }},
+      {"renomeada",
+       [](const std::string& acima) { fs::rename(acima + "/epoca", acima + "/outra"); }},
+      {"acima renomeada",
+       [](const std::string& acima) {
+         fs::rename(acima, acima + "-acima");
+         std::ofstream(acima + "-acima/epoca/jornadas.txt", std::ios::app) << "\n";
+       }},
+  };
+  PastaTrabalho semente;
+  preparaEpocaPequena(semente);
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    PastaTrabalho acima;
+    fs::copy(semente.caminho(), acima.em("epoca"), fs::copy_options::recursive);
+    Vigia vigia(VOLEI_PUBLICA, acima, {"csv", "--vigia", "--pasta", acima.em("epoca")});
+    ASSERT_TRUE(vigia.linhaDeGeracao()) << vigia.saida();
+    caso.perde(acima.caminho());
+    const ResultadoExecucao r = vigia.processo().termina();
+    EXPECT_EQ(r.estado, 1) << r.resumo();
+    EXPECT_NE(r.erros.find("deixou de existir ou mudou de lugar"), std::string::npos) << r.erros;
+    if (fs::exists(acima.caminho() + "-acima"))
+      fs::rename(acima.caminho() + "-acima", acima.caminho());
   }
 }
 
