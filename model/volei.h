@@ -742,9 +742,10 @@ class User {
   void alteraDados();
   // The content of users.txt for this account, as gravaDados writes it.
   std::string linhaFicheiro() const;
-  bool gravaDados();
+  // users.txt of folder pasta.
+  bool gravaDados(const std::string& pasta = ".");
   bool login(std::string n, std::string p) const;
-  void readFile();
+  void readFile(const std::string& pasta = ".");
 
  private:
   std::string nome;

@@ -10,12 +10,14 @@
 
 std::string User::linhaFicheiro() const { return "|" + nome + "|" + password + "|"; }
 
-bool User::gravaDados() { return escreveFicheiro(ficheiros::kConta, linhaFicheiro(), 0600); }
+bool User::gravaDados(const std::string& pasta) {
+  return escreveFicheiro(ficheiros::naPasta(pasta, ficheiros::kConta), linhaFicheiro(), 0600);
+}
 
-void User::readFile() {
+void User::readFile(const std::string& pasta) {
   nome.clear();
   password.clear();
-  std::ifstream ficheiro(ficheiros::kConta, std::ios::binary);
+  std::ifstream ficheiro(ficheiros::naPasta(pasta, ficheiros::kConta), std::ios::binary);
   std::string linha;
   if (!ficheiro || !std::getline(ficheiro, linha)) return;
   if (!linha.empty() && linha.back() == '\r') linha.pop_back();

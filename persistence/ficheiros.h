@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include "model/volei.h"
 
@@ -61,6 +62,13 @@ inline constexpr auto kTodos =
     detalhe::junta(std::array<const char*, 7>{kEquipas, kJornadas, kLiga, kEquipasReais,
                                               kJornadasReais, kTextos, kConta},
                    kPlayoff, kPlayout);
+
+// File nome of the season's folder pasta: the bare name for the current
+// folder ("" or "."), so what the program writes and says there stays as
+// it was.
+inline std::string naPasta(const std::string& pasta, const std::string& nome) {
+  return pasta.empty() || pasta == "." ? nome : pasta + "/" + nome;
+}
 
 }  // namespace ficheiros
 
