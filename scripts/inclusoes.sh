@@ -9,6 +9,9 @@
 # (dados/) include nothing of the site or the posters, and the posters nothing
 # of the site or the data files (the site gets the posters as links from its
 # subcommand, and nothing of the posters itself).
+# volei-servidor's servidor/ includes nothing of ui/, and of publica/ only
+# the markup types, the text escapes and the published site's seam
+# (publica/publicacao.h), never the command line.
 # Prints every include that breaks them, with its file and line; exit status 1
 # when there is one.
 set -euo pipefail
@@ -38,6 +41,8 @@ verifica publica ui '^$'
 verifica model ui 'consola\.h|formato\.h'
 verifica model persistence '^$'
 verifica importa ui '^$'
+verifica servidor ui '^$'
+verifica servidor publica 'marcacao\.h|texto\.h|publicacao\.h'
 
 ajudas=(apuramento colunas_classificacao datas desenho marcacao rondas saida texto)
 comuns=$(printf '%s\\.h|' "${ajudas[@]}")

@@ -1,0 +1,160 @@
+#include "servidor/aplicacao.h"
+
+#include <optional>
+#include <utility>
+
+#include "model/senha.h"
+#include "model/terminal.h"
+#include "model/volei.h"
+#include "publica/texto.h"
+#include "servidor/aleatorio.h"
+#include "servidor/csrf.h"
+#include "servidor/ficheiros_site.h"
+#include "servidor/formulario.h"
+#include "servidor/paginas.h"
+
+namespace {
+
+Instante agora() { return std::chrono::steady_clock::now(); }
+
+Resposta pagina(int estado, std::string corpo) {
+  Resposta r;
+  r.estado = estado;
+  r.corpo = std::move(corpo);
+  // The server's pages hold a session's token: never kept by a cache.
+  r.cabecalhos.emplace_back("Cache-Control", "no-store");
+  return r;
+}
+
+Resposta aviso(int estado, const std::string& titulo, const std::string& texto) {
+  return pagina(estado, paginaAviso(titulo, texto));
+}
+
+Resposta redirige(const std::string& destino) {
+  Resposta r = pagina(303, "");
+  r.tipo = "text/plain; charset=utf-8";
+  r.cabecalhos.emplace_back("Location", destino);
+  return r;
+}
+
+bool eFormulario(const std::string& tipo) {
+  const std::string base = tipo.substr(0, tipo.find(';'));
+  return base == "application/x-www-form-urlencoded";
+}
+
+std::string campo(const Campos& campos, const char* nome) {
+  const auto c = campos.find(nome);
+  return c == campos.end() ? "" : c->second;
+}
+
+}  // namespace
+
+Aplicacao::Aplicacao(OpcoesAplicacao opcoes, Auditoria& auditoria)
+    : opcoes_(std::move(opcoes)),
+      auditoria_(auditoria),
+      sessoes_(opcoes_.inatividade),
+      hash_ficticio_(hashPassword(segredoAleatorio())) {}
+
+std::string Aplicacao::cookie(const std::string& id, bool https, std::chrono::seconds validade) {
+  std::string texto = std::string(kCookieSessao) + "=" + id +
+                      "; Path=/; HttpOnly; SameSite=Strict; Max-Age=" +
+                      std::to_string(id.empty() ? 0 : validade.count());
+  if (https) texto += "; Secure";
+  return texto;
+}
+
+Resposta Aplicacao::responde(const Pedido& pedido) {
+  const std::string& caminho = pedido.caminho;
+  const bool leitura = pedido.metodo == "GET" || pedido.metodo == "HEAD";
+  if (caminho == "/entrar") {
+    if (leitura) return formularioEntrada(pedido, "", 200);
+    if (pedido.metodo == "POST") return entrar(pedido);
+  } else if (caminho == "/sair") {
+    if (pedido.metodo == "POST") return sair(pedido);
+  } else if (caminho == "/admin/" || caminho == "/admin") {
+    if (leitura) return caminho == "/admin" ? redirige("/admin/") : administracao(pedido);
+  } else if (leitura) {
+    return ficheiroDoSite(opcoes_.pasta_site, caminho);
+  }
+  Resposta r = aviso(405, "Pedido recusado", "Este endereco nao aceita este pedido.");
+  r.cabecalhos.emplace_back("Allow", caminho == "/sair" ? "POST" : "GET, HEAD, POST");
+  return r;
+}
+
+Resposta Aplicacao::formularioEntrada(const Pedido& pedido, const std::string& texto, int estado) {
+  std::optional<Sessao> sessao = sessoes_.usa(pedido.sessao, agora());
+  const bool nova = !sessao;
+  if (nova) sessao = sessoes_.abre(agora());
+  Resposta r = pagina(estado, paginaEntrada(sessao->csrf, texto));
+  if (nova)
+    r.cabecalhos.emplace_back("Set-Cookie", cookie(sessao->id, pedido.https, opcoes_.inatividade));
+  return r;
+}
+
+bool Aplicacao::confereConta(const std::string& nome, const std::string& senha) const {
+  User conta("", "");
+  conta.readFile(opcoes_.pasta);
+  if (conta.getNome().empty() || conta.getNome() != nome) {
+    // As long as a right name's check, and the same answer.
+    (void)confirmaPassword(senha, hash_ficticio_);
+    return false;
+  }
+  return conta.login(nome, senha);
+}
+
+Resposta Aplicacao::entrar(const Pedido& pedido) {
+  const std::optional<Sessao> sessao = sessoes_.usa(pedido.sessao, agora());
+  const std::optional<Campos> campos =
+      eFormulario(pedido.tipo_conteudo) ? leFormulario(pedido.corpo) : std::nullopt;
+  if (!campos || !csrfValido(sessao, *campos)) {
+    auditoria_.regista(pedido.endereco, "entrada-sem-csrf");
+    return aviso(403, "Pedido recusado",
+                 "O formulario expirou ou nao veio desta pagina. Abra a pagina de entrada de "
+                 "novo.");
+  }
+  // The page is UTF-8; the account, as the console stored it, Latin-1.
+  const std::string nome = utf8ParaLatin1(campo(*campos, "nome"));
+  const std::string senha = utf8ParaLatin1(campo(*campos, "senha"));
+  const std::chrono::seconds espera = entradas_.espera(nome, pedido.endereco, agora());
+  if (espera.count() > 0) {
+    auditoria_.regista(pedido.endereco, "entrada-adiada", nome);
+    Resposta r = formularioEntrada(pedido,
+                                   "Demasiadas tentativas erradas. Tente de novo dentro de " +
+                                       std::to_string(espera.count()) + " s.",
+                                   429);
+    r.cabecalhos.emplace_back("Retry-After", std::to_string(espera.count()));
+    return r;
+  }
+  if (!confereConta(nome, senha)) {
+    entradas_.falhou(nome, pedido.endereco, agora());
+    auditoria_.regista(pedido.endereco, "entrada-falhada", nome);
+    return formularioEntrada(pedido, kEntradaErrada, 200);
+  }
+  entradas_.entrou(nome, pedido.endereco);
+  const Sessao nova = sessoes_.entra(sessao->id, nome, agora());
+  auditoria_.regista(pedido.endereco, "entrada", nome);
+  Resposta r = redirige("/admin/");
+  r.cabecalhos.emplace_back("Set-Cookie", cookie(nova.id, pedido.https, opcoes_.inatividade));
+  return r;
+}
+
+Resposta Aplicacao::sair(const Pedido& pedido) {
+  const std::optional<Sessao> sessao = sessoes_.usa(pedido.sessao, agora());
+  const std::optional<Campos> campos =
+      eFormulario(pedido.tipo_conteudo) ? leFormulario(pedido.corpo) : std::nullopt;
+  if (!campos || !csrfValido(sessao, *campos)) {
+    auditoria_.regista(pedido.endereco, "saida-sem-csrf");
+    return aviso(403, "Pedido recusado", "O formulario expirou ou nao veio desta pagina.");
+  }
+  sessoes_.termina(sessao->id);
+  auditoria_.regista(pedido.endereco, "saida", sessao->conta);
+  Resposta r = redirige("/");
+  r.cabecalhos.emplace_back("Set-Cookie", cookie("", pedido.https, opcoes_.inatividade));
+  return r;
+}
+
+Resposta Aplicacao::administracao(const Pedido& pedido) {
+  const std::optional<Sessao> sessao = sessoes_.usa(pedido.sessao, agora());
+  if (!sessao || sessao->conta.empty()) return redirige("/entrar");
+  return pagina(200, paginaAdministracao(paraUtf8(sessao->conta), sessao->csrf));
+}

@@ -1,0 +1,50 @@
+// What each request means: the published site under "/", the sign-in
+// (/entrar), the sign-out (/sair) and the administrator's pages (/admin/).
+// Every POST is a form read by leFormulario and taken only with its
+// session's CSRF token; the sign-in goes through the attempts' limit and
+// checks the administrator's account (users.txt of the league's folder) as
+// the program does (model/senha.h), computing a hash even for an unknown name
+// so that both answers are the same and take about the same time. Sign-ins,
+// failures, refusals and sign-outs go to the audit log. Thread-safe.
+#ifndef VOLEI_SERVIDOR_APLICACAO_H_
+#define VOLEI_SERVIDOR_APLICACAO_H_
+
+#include <chrono>
+#include <string>
+
+#include "servidor/auditoria.h"
+#include "servidor/entradas.h"
+#include "servidor/http.h"
+#include "servidor/sessoes.h"
+
+struct OpcoesAplicacao {
+  std::string pasta = ".";                    // the league's folder
+  std::string pasta_site;                     // the published site's folder
+  std::chrono::seconds inatividade{30 * 60};  // a session unused this long ends
+};
+
+inline constexpr const char* kEntradaErrada = "Nome ou senha errados.";
+
+class Aplicacao {
+ public:
+  Aplicacao(OpcoesAplicacao opcoes, Auditoria& auditoria);
+  Resposta responde(const Pedido& pedido);
+
+ private:
+  Resposta entrar(const Pedido& pedido);
+  Resposta formularioEntrada(const Pedido& pedido, const std::string& aviso, int estado);
+  Resposta sair(const Pedido& pedido);
+  Resposta administracao(const Pedido& pedido);
+  // Whether nome and senha are the administrator's account.
+  bool confereConta(const std::string& nome, const std::string& senha) const;
+  // The Set-Cookie value for session id (an empty id ends the cookie).
+  static std::string cookie(const std::string& id, bool https, std::chrono::seconds validade);
+
+  OpcoesAplicacao opcoes_;
+  Auditoria& auditoria_;
+  Sessoes sessoes_;
+  LimiteEntradas entradas_;
+  std::string hash_ficticio_;  // compared against when the name is not the account's
+};
+
+#endif  // VOLEI_SERVIDOR_APLICACAO_H_

@@ -1,0 +1,24 @@
+// The server's own pages, in Portuguese, as plain HTML forms that need no
+// script, on the published site's stylesheet (/estilo.css). Built of Html
+// (publica/marcacao.h): a name or message reaches a page only through
+// escapaHtml. Every form carries its session's CSRF token.
+#ifndef VOLEI_SERVIDOR_PAGINAS_H_
+#define VOLEI_SERVIDOR_PAGINAS_H_
+
+#include <string>
+
+#include "publica/marcacao.h"
+
+// The sign-in form (fields nome and senha) posting to /entrar; aviso, when
+// not empty, is shown above it (a refusal).
+std::string paginaEntrada(const std::string& csrf, const std::string& aviso);
+
+// The administrator's page for account conta: nothing to approve yet, and
+// the sign-out button.
+std::string paginaAdministracao(const std::string& conta, const std::string& csrf);
+
+// A short page for an answer that is not the normal one (403, 404, 429...):
+// its title and one sentence.
+std::string paginaAviso(const std::string& titulo, const std::string& texto);
+
+#endif  // VOLEI_SERVIDOR_PAGINAS_H_
