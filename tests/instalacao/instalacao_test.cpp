@@ -45,7 +45,8 @@ class Instalacao : public testing::Test {
 };
 
 // The companions, whose --help the pages and the completion follow.
-const std::vector<std::string> kCompanheiros = {"volei-conta", "volei-importa", "volei-publica"};
+const std::vector<std::string> kCompanheiros = {"volei-conta", "volei-importa", "volei-publica",
+                                                "volei-servidor"};
 
 TEST_F(Instalacao, ArvoreDeFicheiros) {
   std::vector<std::string> ficheiros;
@@ -57,16 +58,19 @@ TEST_F(Instalacao, ArvoreDeFicheiros) {
       "bin/volei-conta",
       "bin/volei-importa",
       "bin/volei-publica",
+      "bin/volei-servidor",
       "lib/systemd/user/volei-publica-vigia@.service",
       "share/bash-completion/completions/volei-conta",
       "share/bash-completion/completions/volei-importa",
       "share/bash-completion/completions/volei-publica",
+      "share/bash-completion/completions/volei-servidor",
       "share/doc/volei/changelog.Debian.gz",
       "share/doc/volei/copyright",
       "share/lintian/overrides/volei",
       "share/man/man1/volei-conta.1.gz",
       "share/man/man1/volei-importa.1.gz",
       "share/man/man1/volei-publica.1.gz",
+      "share/man/man1/volei-servidor.1.gz",
       "share/man/man1/volei.1.gz",
       "share/volei/equipas_reais.txt",
       "share/volei/jornadas_reais.txt",
@@ -197,6 +201,8 @@ TEST_F(Instalacao, CompletarSubcomandosOpcoesEValores) {
       {{"volei-conta", "--nova-pasta", "l"}, {"liga"}},
       {{"volei-importa", "jogos", "l"}, {"liga", "lista.txt"}},  // its file argument
       {{"volei-importa", "jogos", "--s"}, {"--simula", "--substituir"}},
+      {{"volei-servidor", "--a"}, {"--auditoria"}},
+      {{"volei-servidor", "--pasta", "l"}, {"liga"}},
   };
   PastaTrabalho trabalho;
   fs::create_directory(trabalho.em("liga"));
