@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of the file readers (team, matchday and knockout
-# files, and volei-importa's CSV files) through CMake with clang++, and runs them side by side for a bounded
-# time each, one process per target.
+# files, volei-importa's CSV files) and of volei-servidor's forms and paths
+# through CMake with clang++, and runs them side by side for a bounded time
+# each, one process per target.
 # Usage: scripts/fuzz.sh [seconds per target, default 60]
 # Seeds come from fuzz/corpus/<target>/; new inputs go to fuzz/corpus-run/
 # (ignored by git); a crashing input is left in build-fuzz/.
@@ -21,7 +22,7 @@ cd "$raiz"
 
 # The targets and the instrumented library they link come from the CMake
 # build (VOLEI_FUZZ); the tests and the programs are not built.
-alvos=(equipas_fuzz jornadas_fuzz eliminatorias_fuzz importa_csv_fuzz)
+alvos=(equipas_fuzz jornadas_fuzz eliminatorias_fuzz importa_csv_fuzz formulario_fuzz)
 cmake -S "$raiz" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVOLEI_FUZZ=ON -DVOLEI_TESTS=OFF -DVOLEI_WERROR=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target "${alvos[@]}"
