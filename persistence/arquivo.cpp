@@ -79,13 +79,20 @@ std::vector<std::string> pastasDoArquivo(const std::string& pasta) {
 
 }  // namespace
 
-bool arquivaEpoca(const std::string& pasta) {
+bool arquivaEpoca(const std::string& pasta, std::string* erro) {
+  const std::string arquivo = pasta + "/" + ficheiros::kArquivo;
+  struct stat info;
+  if (lstat(arquivo.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+    if (erro != nullptr)
+      *erro = std::string(ficheiros::kArquivo) +
+              " e uma ligacao simbolica; o arquivo tem de ser uma pasta dentro da pasta da epoca";
+    return false;
+  }
   FicheirosEpoca ficheiros;
   if (!leFicheirosEpoca(pasta, ficheiros)) return false;
   if (ficheiros.empty()) return true;
   // Archived already, byte for byte (a save that failed or was killed after
   // its archive, in an earlier version): not again.
-  const std::string arquivo = pasta + "/" + ficheiros::kArquivo;
   FicheirosEpoca arquivada;
   for (const std::string& nome : pastasDoArquivo(pasta))
     if (leFicheirosEpoca(arquivo + "/" + nome, arquivada) && arquivada == ficheiros) return true;

@@ -19,8 +19,10 @@ std::string nomeArquivo(std::time_t instante);
 // batch's one step or not at all. With none of those files (a fresh folder)
 // nothing is archived, nor when an archived season holds exactly those files
 // with those bytes. False when the archive could not be written or a season
-// file could not be read.
-bool arquivaEpoca(const std::string& pasta = ".");
+// file could not be read, or when arquivo/ is a symbolic link (which would
+// take the archive out of the league's folder): nothing is then written, and
+// erro, when given, says why in the last case.
+bool arquivaEpoca(const std::string& pasta = ".", std::string* erro = nullptr);
 
 // The archived seasons of folder pasta: the names of the folders in
 // pasta/arquivo/ (temporaries left out), oldest first; a folder holding the

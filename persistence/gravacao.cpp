@@ -37,7 +37,8 @@ ResultadoGravacao gravaEpoca(Campeonato& campeonato, User* conta, VersaoEpoca& l
     // The first save of a new season keeps the earlier one, as it is on disk:
     // its archive is put in place by the batch's one step, before any of the
     // season's files is replaced.
-    if (escritos && campeonato.epocaPorArquivar()) r.arquivada = arquivaEpoca();
+    if (escritos && campeonato.epocaPorArquivar())
+      r.arquivada = arquivaEpoca(".", &r.porque_arquivo);
     // Unconfirmed, the batch discards its temporaries when it closes.
     r.escrito = escritos && r.arquivada && lote.confirma();
     r.falhados = lote.falhados();

@@ -13,6 +13,7 @@ struct ResultadoGravacao {
   bool escrito = false;               // every file written and in place
   bool alterada = false;              // the season's files were not those read: nothing written
   bool arquivada = true;              // false when the earlier season could not be archived
+  std::string porque_arquivo;         // why, when arquivaEpoca says it (a linked arquivo/)
   std::vector<std::string> falhados;  // the files whose write failed
 };
 

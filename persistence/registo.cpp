@@ -329,8 +329,6 @@ std::vector<std::string> cumpre(const std::string& pasta, const std::vector<Pass
   // New folders first: nothing is replaced before they are in place.
   std::vector<Passo> passos = dados;
   std::stable_partition(passos.begin(), passos.end(), [](const Passo& p) { return p.nova; });
-  std::vector<std::string> todos;
-  for (const Passo& p : passos) todos.push_back(p.destino);
   const std::string nome = pasta + "/" + kRegisto;
   const std::string temporario = escreveTemporario(nome, textoRegisto(pasta, passos), 0644);
   bool registado = !temporario.empty() && rename(temporario.c_str(), nome.c_str()) == 0;
@@ -341,7 +339,7 @@ std::vector<std::string> cumpre(const std::string& pasta, const std::vector<Pass
   }
   if (!registado) {
     removeTemporarios(passos);
-    return todos;
+    return {pasta == "." ? std::string(kRegisto) : nome};
   }
   // From here on the save happens, now or at the next lock of the folder.
   std::vector<std::string> falhados = executa(passos);

@@ -89,7 +89,8 @@ std::string poePastaNova(const std::string& temporaria, const std::string& desti
 // out in order and removes the record. Returns the destinations whose step
 // failed; a new folder that could not be put in place stops the steps after
 // it, which fail too. When the record itself could not be written nothing is
-// done: the temporaries are removed and every destination is returned. When
+// done: the temporaries are removed and the record's name is returned (the
+// file that failed, on a full disk say). When
 // a step fails the record stays, with the temporaries it names, for the next
 // lock of the folder to finish. The caller holds pasta's Trinco.
 std::vector<std::string> cumpre(const std::string& pasta, const std::vector<Passo>& passos);

@@ -18,7 +18,10 @@ bool gravaTudo(Campeonato& campeonato, User& conta, VersaoEpoca& lida) {
     std::cout << "Gravacao concluida com sucesso!" << std::endl;
     return true;
   }
-  if (!r.arquivada) std::cout << "Erro ao arquivar a epoca anterior!" << std::endl;
+  if (!r.arquivada && r.porque_arquivo.empty())
+    std::cout << "Erro ao arquivar a epoca anterior!" << std::endl;
+  else if (!r.arquivada)
+    std::cout << "Erro ao arquivar a epoca anterior: " << r.porque_arquivo << "!" << std::endl;
   for (const std::string& nome : r.falhados)
     std::cout << "Erro ao gravar " << nome << "!" << std::endl;
   std::cout << "Gravacao falhou!" << std::endl;

@@ -72,6 +72,27 @@ TEST(LoteGravacao, SoRenomeiaQuandoTudoFoiEscrito) {
   EXPECT_EQ(sobras(pasta), 0);
 }
 
+// The record cannot be put in place (as on a full disk, where it is the last
+// file a save writes before its renames): the save names it, and only it, as
+// the file that failed, and nothing is replaced.
+TEST(LoteGravacao, RegistoQueNaoPodeSerEscritoENomeado) {
+  PastaTemporaria pasta;
+  pasta.escreve("a.txt", "a antigo");
+  fs::create_directory(".volei-gravacao");
+  {
+    LoteGravacao lote;
+    EXPECT_TRUE(escreveFicheiro("a.txt", "a novo"));
+    EXPECT_TRUE(escreveFicheiro("b.txt", "b novo"));
+    EXPECT_TRUE(removeFicheiro("c.txt"));
+    EXPECT_FALSE(lote.confirma());
+    EXPECT_EQ(lote.falhados(), std::vector<std::string>{".volei-gravacao"});
+  }
+  EXPECT_EQ(pasta.le("a.txt"), "a antigo");
+  EXPECT_FALSE(pasta.existe("b.txt"));
+  fs::remove(".volei-gravacao");
+  EXPECT_EQ(sobras(pasta), 0);
+}
+
 TEST(LoteGravacao, ConfirmaEscritasERemocoes) {
   PastaTemporaria pasta;
   pasta.escreve("velho.txt", "x");

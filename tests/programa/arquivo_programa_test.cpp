@@ -118,14 +118,20 @@ TEST_F(Arquivo, ArquivoQueNaoSePodeEscreverFalhaAGravacaoInteira) {
   }
   // What stands in the archive's way; the first two are put right while the
   // program runs, the limit holds for its whole run.
-  enum class Obstaculo { kFicheiro, kPastaSemEscrita, kLimite };
+  // A link would take the archive out of the league's folder: refused, and
+  // its target left as it was.
+  enum class Obstaculo { kFicheiro, kPastaSemEscrita, kLimite, kLigacao };
   const struct {
     const char* caso;
     Obstaculo obstaculo;
+    std::string falha = kFalhaArquivo;
   } casos[] = {
       {"arquivo e um ficheiro", Obstaculo::kFicheiro},
       {"arquivo e uma pasta onde nao se pode escrever", Obstaculo::kPastaSemEscrita},
       {"limite de tamanho dos ficheiros", Obstaculo::kLimite},
+      {"arquivo e uma ligacao simbolica para fora da pasta", Obstaculo::kLigacao,
+       "Erro ao arquivar a epoca anterior: arquivo e uma ligacao simbolica; o arquivo tem de ser "
+       "uma pasta dentro da pasta da epoca!\nGravacao falhou!\n"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -135,6 +141,10 @@ TEST_F(Arquivo, ArquivoQueNaoSePodeEscreverFalhaAGravacaoInteira) {
         c.obstaculo == Obstaculo::kLimite ? static_cast<long long>(maior_nova) : -1);
     const std::string arquivo = p.em(ficheiros::kArquivo);
     if (c.obstaculo == Obstaculo::kFicheiro) p.escreve(ficheiros::kArquivo, "no caminho");
+    PastaTrabalho fora;
+    if (c.obstaculo == Obstaculo::kLigacao) {
+      ASSERT_EQ(symlink(fora.caminho().c_str(), arquivo.c_str()), 0);
+    }
     if (c.obstaculo == Obstaculo::kPastaSemEscrita) {
       // Root writes anywhere: the program then runs as a user bound by modes.
       ASSERT_EQ(mkdir(arquivo.c_str(), 0755), 0);
@@ -149,12 +159,13 @@ TEST_F(Arquivo, ArquivoQueNaoSePodeEscreverFalhaAGravacaoInteira) {
       ASSERT_TRUE(esperaMenuAdministrador(prog, 1, 60)) << prog.saida();
       prog.envia("4\n");
       ASSERT_TRUE(prog.esperaPor("Gravacao falhou!\n", 60)) << prog.saida();
-      EXPECT_NE(prog.saida().find("Deseja: " + kFalhaArquivo), std::string::npos) << prog.saida();
+      EXPECT_NE(prog.saida().find("Deseja: " + c.falha), std::string::npos) << prog.saida();
+      EXPECT_EQ(fotografa(fora.caminho()), Fotografia()) << "nothing written through the link";
       EXPECT_EQ(diferencas(antes, fotografa(p.caminho())), "") << "nothing replaced or removed";
       if (c.obstaculo != Obstaculo::kLimite) {
         // Out of the way, the next save of the same run archives and saves.
-        const int tirado = c.obstaculo == Obstaculo::kFicheiro ? unlink(arquivo.c_str())
-                                                               : chmod(arquivo.c_str(), 0755);
+        const int tirado = c.obstaculo == Obstaculo::kPastaSemEscrita ? chmod(arquivo.c_str(), 0755)
+                                                                      : unlink(arquivo.c_str());
         ASSERT_EQ(tirado, 0);
         prog.envia("4\n");
         ASSERT_TRUE(prog.esperaPor(kGravacaoConcluida, 60)) << prog.saida();
