@@ -13,6 +13,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,24 @@
 #include "ui/consola.h"
 
 namespace {
+
+// A path as a shell reads it back, pasted after "cd": as it stands when it
+// holds only characters no shell treats apart, in single quotes otherwise
+// (each quote in it closed, escaped and opened again); "./" before one that
+// would be taken for an option.
+std::string paraShell(const std::string& caminho) {
+  const std::string prefixo = !caminho.empty() && caminho[0] == '-' ? "./" : "";
+  bool simples = !caminho.empty();
+  for (const char c : caminho) {
+    const bool letra = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    simples = simples && (letra || std::string_view("_./+-:@%,").find(c) != std::string_view::npos);
+  }
+  if (simples) return prefixo + caminho;
+  std::string citado = "'";
+  for (const char c : prefixo + caminho)
+    citado += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return citado + "'";
+}
 
 // The shipped files' folder of an installed volei.
 #ifndef VOLEI_PASTA_DADOS
@@ -167,7 +186,7 @@ int novaLiga(std::string pasta, const std::string& dados, bool epoca_real) {
          (porque.empty() ? "" : " (" + porque + ")"));
     return 1;
   }
-  std::cout << "Liga criada. Para a abrir: cd " << pasta << " && volei" << std::endl;
+  std::cout << "Liga criada. Para a abrir: cd " << paraShell(pasta) << " && volei" << std::endl;
   return 0;
 }
 
@@ -175,6 +194,9 @@ int novaLiga(std::string pasta, const std::string& dados, bool epoca_real) {
 
 int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
+  // A write behind another process's save says so, as the console's does.
+  defineAvisoDeEspera(
+      [] { std::cout << "A aguardar que outro processo termine de gravar..." << std::endl; });
   // What is typed comes in as Latin-1; the output, ASCII but for the folders'
   // paths in the system's own bytes, is left as it is.
   entradaDoTerminal();

@@ -91,6 +91,25 @@ ResultadoExecucao corre(const PastaTrabalho& pasta, std::vector<std::string> arg
 
 }  // namespace liga
 
+// The hint's "cd ..." pasted into a shell goes into the new folder, whatever
+// its name holds, and runs nothing else.
+TEST(ProgramaConta, NovaPastaDizComoAbrirNumaShell) {
+  for (const std::string nome : {"liga", "a&b", "com espaco", "it's", "$(touch fora)", "-traco"}) {
+    SCOPED_TRACE(nome);
+    PastaTrabalho pasta;
+    const ResultadoExecucao r = liga::corre(pasta, {"--nova-pasta", nome, "--dados", liga::kDados});
+    ASSERT_TRUE(r.terminouBem()) << r.resumo();
+    const std::string inicio = "Liga criada. Para a abrir: ", fim = " && volei\n";
+    const std::size_t i = r.saida.find(inicio), f = r.saida.find(fim, i);
+    ASSERT_NE(f, std::string::npos) << r.saida;
+    OpcoesExecucao o = opcoes();
+    o.argumentos = {"-c", r.saida.substr(i + inicio.size(), f - i - inicio.size()) + " && pwd"};
+    const ResultadoExecucao sh = correPrograma("/bin/sh", pasta.caminho(), "", o);
+    EXPECT_EQ(sh.saida, pasta.em(nome) + "\n") << sh.resumo();
+    EXPECT_FALSE(pasta.existe("fora"));
+  }
+}
+
 TEST(ProgramaConta, NovaPastaComAEpocaRealQueOVoleiAbre) {
   PastaTrabalho pasta;
   const ResultadoExecucao r =
