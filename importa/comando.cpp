@@ -24,6 +24,9 @@
 
 namespace {
 
+// How many refusals are listed, at most.
+constexpr std::size_t kRecusasListadas = 100;
+
 Importacao importaTecnicosSemSubstituir(Campeonato& campeonato, const FolhaCsv& folha, bool) {
   return importaTecnicos(campeonato, folha);
 }
@@ -94,8 +97,13 @@ int importa(const SubcomandoImportacao& sub, const OpcoesImportacao& opcoes, con
   std::stable_sort(recusas.begin(), recusas.end(),
                    [](const Recusa& a, const Recusa& b) { return a.linha < b.linha; });
   if (!recusas.empty()) {
-    for (const Recusa& recusa : recusas)
-      std::cerr << paraUtf8(textoRecusa(opcoes.ficheiro, recusa)) << "\n";
+    // The first ones tell what is wrong; a file refused whole is not listed
+    // whole.
+    for (std::size_t i = 0; i < recusas.size() && i < kRecusasListadas; ++i)
+      std::cerr << paraUtf8(textoRecusa(opcoes.ficheiro, recusas[i])) << "\n";
+    if (recusas.size() > kRecusasListadas)
+      mensagemErro("mais " + std::to_string(recusas.size() - kRecusasListadas) +
+                   " recusas por listar");
     mensagemErro(std::to_string(recusas.size()) + (recusas.size() == 1 ? " recusa" : " recusas") +
                  "; nada foi gravado");
     return kFalha;

@@ -3,13 +3,39 @@
 #include <istream>
 #include <ostream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "model/eco.h"
 #include "model/terminal.h"
 #include "model/volei.h"
+#include "persistence/ficheiros.h"
+
+namespace {
+
+// The account file as the login may trust it: a regular file (not a link to
+// one elsewhere, which anyone who can write the folder could point at an
+// account of theirs); one that others may read (its hashes exposed) is used
+// after a warning on avisos.
+bool contaConfiavel(std::ostream& avisos, std::string& erro) {
+  struct stat info;
+  if (lstat(ficheiros::kConta, &info) != 0) return true;  // no account: said after
+  if (!S_ISREG(info.st_mode)) {
+    erro = std::string(ficheiros::kConta) +
+           " nao e um ficheiro normal (uma ligacao simbolica?); nada foi importado";
+    return false;
+  }
+  if ((info.st_mode & (S_IRGRP | S_IROTH)) != 0)
+    avisos << "volei-importa: aviso: " << ficheiros::kConta
+           << " pode ser lido por outros utilizadores (chmod 600 " << ficheiros::kConta << ")"
+           << std::endl;
+  return true;
+}
+
+}  // namespace
 
 bool entraAdministrador(std::istream& in, std::ostream& perguntas, std::string& erro) {
+  if (!contaConfiavel(perguntas, erro)) return false;
   User conta("", "");
   conta.readFile();
   if (conta.getNome().empty()) {

@@ -13,8 +13,10 @@ inline constexpr int kTentativasLogin = 3;
 
 // Asks on perguntas (when standard input is a terminal) and reads from in, up
 // to kTentativasLogin times; each wrong try is told on perguntas. False,
-// with the reason in erro, when there is no account, the input ends, or every
-// try was wrong.
+// with the reason in erro, when there is no account, the account file is not
+// a regular file (a symbolic link, say), the input ends, or every try was
+// wrong. An account file others may read is used after a warning on
+// perguntas.
 bool entraAdministrador(std::istream& in, std::ostream& perguntas, std::string& erro);
 
 #endif  // VOLEI_IMPORTA_LOGIN_H_

@@ -3,6 +3,10 @@
 // as spreadsheets write them.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -230,6 +234,63 @@ TEST(ImportaComando, TodasAsRecusasDeUmaVez) {
             "r.csv:3 (fora): equipa desconhecida 'Clube Nenhum'\n"
             "r.csv:4 (sets_casa): sets_casa e sets_fora sem os pontos dos sets\n"
             "volei-importa: 3 recusas; nada foi gravado\n");
+}
+
+// The account file the login checks: a link to one elsewhere is refused, one
+// others may read is used after a warning.
+TEST(ImportaComando, ContaQueNaoEUmFicheiroNormalOuQueOutrosLeem) {
+  const struct {
+    const char* nome;
+    void (*prepara)(const PastaTrabalho& pasta, const PastaTrabalho& fora);
+    int estado;
+    std::string erro;
+  } casos[] = {
+      {"ligacao simbolica",
+       [](const PastaTrabalho& p, const PastaTrabalho& fora) {
+         escreveConta(fora, "admin", "segredo");
+         std::remove(p.em("users.txt").c_str());
+         ASSERT_EQ(symlink(fora.em("users.txt").c_str(), p.em("users.txt").c_str()), 0);
+       },
+       1,
+       "volei-importa: users.txt nao e um ficheiro normal (uma ligacao simbolica?); nada foi "
+       "importado\n"},
+      {"lida por outros",
+       [](const PastaTrabalho& p, const PastaTrabalho&) {
+         ASSERT_EQ(chmod(p.em("users.txt").c_str(), 0644), 0);
+       },
+       0,
+       "volei-importa: aviso: users.txt pode ser lido por outros utilizadores (chmod 600 "
+       "users.txt)\n"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    PastaTrabalho pasta, fora;
+    const Epoca e = preparaEpoca(pasta);
+    c.prepara(pasta, fora);
+    pasta.escreve("r.csv",
+                  kCabecalhoJogos + linhaJogo(e.casa2, e.fora2, sets("25,20,25,20,25,20")));
+    const ResultadoExecucao r = correImporta(pasta, {"jogos", "r.csv"});
+    EXPECT_EQ(r.estado, c.estado) << r.resumo();
+    EXPECT_EQ(r.erros, c.erro);
+  }
+}
+
+// A file refused in every one of many rows lists the first 100 and counts the
+// rest.
+TEST(ImportaComando, MuitasRecusasListaAsPrimeiras) {
+  PastaTrabalho pasta;
+  const Epoca e = preparaEpoca(pasta);
+  std::string ficheiro = kCabecalhoJogos;
+  for (int i = 0; i < 250; ++i) ficheiro += linhaJogo(e.casa2, "Clube Nenhum", sets(""));
+  pasta.escreve("r.csv", ficheiro);
+  const ResultadoExecucao r = correImporta(pasta, {"jogos", "r.csv"});
+  EXPECT_EQ(r.estado, 1);
+  const std::string recusa = "r.csv:101 (fora): equipa desconhecida 'Clube Nenhum'\n";
+  EXPECT_NE(r.erros.find(recusa + "volei-importa: mais 150 recusas por listar\n"
+                                  "volei-importa: 250 recusas; nada foi gravado\n"),
+            std::string::npos)
+      << r.erros;
+  EXPECT_EQ(r.erros.find("r.csv:102"), std::string::npos);
 }
 
 TEST(ImportaComando, SimulaMostraEGravaDepoisComAsContagens) {
