@@ -14,6 +14,7 @@
 #include "comandos/linha_comandos.h"
 #include "importa/jogadores.h"
 #include "importa/jogos.h"
+#include "importa/leitor_folha.h"
 #include "importa/login.h"
 #include "importa/tecnicos.h"
 #include "persistence/epoca.h"
@@ -155,7 +156,11 @@ int executaImportacao(const SubcomandoImportacao& sub, const OpcoesImportacao& o
     mensagemErro("nao foi possivel ler " + opcoes.ficheiro);
     return kFalha;
   }
-  const FolhaCsv folha = leCsv(bytes);
+  const FolhaCsv folha = leFolha(bytes, opcoes.folha);
+  if (const Recusa* recusa = recusaDoFicheiro(folha)) {
+    mensagemErro(opcoes.ficheiro + ": " + recusa->razao + "; nada foi importado");
+    return kFalha;
+  }
   if (chdir(opcoes.pasta.c_str()) != 0) {
     mensagemErro("pasta da epoca nao encontrada: " + opcoes.pasta);
     return kFalha;

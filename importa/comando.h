@@ -12,7 +12,8 @@
 #include "model/volei.h"
 
 struct OpcoesImportacao {
-  std::string ficheiro;     // the CSV file, as given
+  std::string ficheiro;     // the file (CSV, .xlsx or .ods), as given
+  std::string folha;        // the spreadsheet's sheet; "" for its first
   std::string pasta = ".";  // the season's folder
   bool simula = false;      // show the changes, write nothing
   bool substituir = false;  // let a record change what was entered already

@@ -63,6 +63,14 @@ std::string nomePonto(char32_t ponto) {
   return "U+" + hex;
 }
 
+// The refusal of a character the season's files cannot hold.
+Recusa recusaCaracter(char32_t ponto, int linha) {
+  return {linha, "",
+          "caracter " + nomePonto(ponto) + " que os ficheiros da epoca (Latin-1) nao guardam"};
+}
+
+bool foraDoLatin1(char32_t ponto) { return ponto > 0xFF || (ponto >= 0x80 && ponto <= 0x9F); }
+
 // The file's text in Latin-1, every character that Latin-1 cannot hold refused
 // and replaced by '?'.
 std::string paraLatin1(std::string_view bytes, std::vector<Recusa>& recusas) {
@@ -74,9 +82,7 @@ std::string paraLatin1(std::string_view bytes, std::vector<Recusa>& recusas) {
   texto.reserve(bytes.size());
   int linha = 1;
   const auto recusa = [&](char32_t ponto) {
-    recusas.push_back(
-        {linha, "",
-         "caracter " + nomePonto(ponto) + " que os ficheiros da epoca (Latin-1) nao guardam"});
+    recusas.push_back(recusaCaracter(ponto, linha));
     texto += '?';
   };
   for (std::size_t i = 0; i < bytes.size();) {
@@ -93,7 +99,7 @@ std::string paraLatin1(std::string_view bytes, std::vector<Recusa>& recusas) {
     }
     const bool cr_so = ponto == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n');
     if (ponto == '\n' || cr_so) ++linha;
-    if (ponto > 0xFF || (ponto >= 0x80 && ponto <= 0x9F))
+    if (foraDoLatin1(ponto))
       recusa(ponto);
     else
       texto += static_cast<char>(ponto);
@@ -222,6 +228,24 @@ bool linhaSep(std::string_view texto, char& separador) {
 }
 
 }  // namespace
+
+std::string textoEmLatin1(std::string_view utf8, int linha, std::vector<Recusa>& recusas) {
+  std::string texto;
+  texto.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    char32_t ponto;
+    std::size_t n = sequenciaUtf8(utf8.substr(i), ponto);
+    if (n == 0) ponto = 0xFFFD, n = 1;
+    if (foraDoLatin1(ponto)) {
+      recusas.push_back(recusaCaracter(ponto, linha));
+      texto += '?';
+    } else {
+      texto += static_cast<char>(ponto);
+    }
+    i += n;
+  }
+  return texto;
+}
 
 FolhaCsv leCsv(std::string_view bytes) {
   FolhaCsv folha;

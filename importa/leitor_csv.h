@@ -40,4 +40,9 @@ struct FolhaCsv {
 // Reads the whole file's bytes; never fails (what cannot be read is refused).
 FolhaCsv leCsv(std::string_view bytes);
 
+// UTF-8 text (a spreadsheet's cell on line linha) in Latin-1, each character
+// Latin-1 cannot hold (or a C1 control) refused as leCsv refuses it, and
+// replaced by '?'.
+std::string textoEmLatin1(std::string_view utf8, int linha, std::vector<Recusa>& recusas);
+
 #endif  // VOLEI_IMPORTA_LEITOR_CSV_H_

@@ -1,6 +1,6 @@
 // volei-importa: brings results, dates, players and staff into the season of a
-// folder (by default the current one) from CSV files in the columns of
-// volei-publica's exports. The subcommands come from the table of
+// folder (by default the current one) from CSV files or spreadsheets (.xlsx,
+// .ods) in the columns of volei-publica's exports. The subcommands come from the table of
 // importa/comando.h.
 #include <csignal>
 #include <iostream>
@@ -30,8 +30,9 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
   defineAvisoDeEspera(avisaEspera);
   CLI::App app(
-      "Importa para a epoca do volei resultados, datas, jogadores e staff de ficheiros CSV\n"
-      "(as colunas das exportacoes do volei-publica). So o administrador grava; nada e\n"
+      "Importa para a epoca do volei resultados, datas, jogadores e staff de ficheiros CSV,\n"
+      ".xlsx ou .ods (as colunas das exportacoes do volei-publica). So o administrador grava; nada "
+      "e\n"
       "gravado quando alguma linha e recusada.",
       "volei-importa");
   ajudaEmPortugues(app);
@@ -41,7 +42,10 @@ int main(int argc, char** argv) {
   std::vector<std::pair<CLI::App*, const SubcomandoImportacao*>> registados;
   for (const SubcomandoImportacao& s : subcomandosImportacao()) {
     CLI::App& sub = juntaSubcomando(app, s.nome, s.ajuda, kEstadosSaida);
-    sub.add_option("FICHEIRO", opcoes.ficheiro, "O ficheiro CSV")->required();
+    sub.add_option("FICHEIRO", opcoes.ficheiro, "O ficheiro: CSV, .xlsx ou .ods")->required();
+    sub.add_option("--folha", opcoes.folha,
+                   "A folha a ler de um .xlsx ou .ods (por omissao, a primeira)")
+        ->type_name("NOME");
     sub.add_option("--pasta", opcoes.pasta, "Pasta da epoca (por omissao, a pasta actual)")
         ->type_name("PASTA");
     sub.add_flag("--simula", opcoes.simula, "Mostra o que mudaria, sem pedir login nem gravar");

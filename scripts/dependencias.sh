@@ -10,10 +10,10 @@ set -euo pipefail
 # of volei-publica are rendered by librsvg and written by libpng, in the font
 # of fonts-dejavu-core, which the program needs at run time too. The league's
 # file (liga.toml) is read by toml++; volei-servidor speaks HTTP through
-# libmicrohttpd.
+# libmicrohttpd; volei-importa reads spreadsheets with libzip and expat.
 construcao=(cmake g++ make pkg-config libgtest-dev libcrypt-dev libcli11-dev libfmt-dev
   nlohmann-json3-dev libtomlplusplus-dev libmicrohttpd-dev librsvg2-dev libcairo2-dev
-  libfontconfig-dev libpng-dev fonts-dejavu-core)
+  libfontconfig-dev libpng-dev fonts-dejavu-core libzip-dev libexpat1-dev)
 
 instalado() {  # whether package $1 is installed (not merely known, or removed)
   [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]

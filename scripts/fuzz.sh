@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of the file readers (team, matchday and knockout
-# files, volei-importa's CSV files) and of volei-servidor's forms and paths
-# through CMake with clang++, and runs them side by side for a bounded time
-# each, one process per target.
+# files, volei-importa's CSV files and spreadsheets) and of volei-servidor's
+# forms and paths through CMake with clang++, and runs them side by side for a
+# bounded time each, one process per target.
 # Usage: scripts/fuzz.sh [seconds per target, default 60]
 # Seeds come from fuzz/corpus/<target>/; new inputs go to fuzz/corpus-run/
 # (ignored by git); a crashing input is left in build-fuzz/.
@@ -22,7 +22,8 @@ cd "$raiz"
 
 # The targets and the instrumented library they link come from the CMake
 # build (VOLEI_FUZZ); the tests and the programs are not built.
-alvos=(equipas_fuzz jornadas_fuzz eliminatorias_fuzz importa_csv_fuzz formulario_fuzz)
+alvos=(equipas_fuzz jornadas_fuzz eliminatorias_fuzz importa_csv_fuzz importa_folha_fuzz
+  formulario_fuzz)
 cmake -S "$raiz" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVOLEI_FUZZ=ON -DVOLEI_TESTS=OFF -DVOLEI_WERROR=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target "${alvos[@]}"
