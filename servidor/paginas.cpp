@@ -10,7 +10,8 @@ std::string documento(const std::string& titulo, const Html& corpo) {
   const Html pagina = Html::formata(
       "<!DOCTYPE html>\n<html lang=\"pt\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-      "<title>{}</title>\n<link rel=\"stylesheet\" href=\"/estilo.css\">\n</head>\n<body>\n"
+      "<title>{}</title>\n<link rel=\"stylesheet\" href=\"/estilo.css\">\n"
+      "<link rel=\"icon\" href=\"/favicon.svg\" type=\"image/svg+xml\">\n</head>\n<body>\n"
       "<header><p><a href=\"/\">Site da epoca</a></p></header>\n<main>\n<h1>{}</h1>\n{}</main>\n"
       "</body>\n</html>\n",
       escapaHtml(titulo), escapaHtml(titulo), corpo);

@@ -1,0 +1,57 @@
+// The administrator signs in and out of volei-servidor in Debian's Chromium
+// (tests/servidor/entrada_navegador.js): a wrong password refused, the right
+// one reaching the administrator's page, the session's cookie out of a
+// script's reach, the site's stylesheet applied on both, no page breaking
+// the security policy, and the page closed again after signing out.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "apoio/execucao_teste.h"
+#include "apoio/programa_teste.h"
+#include "apoio/vigia_teste.h"
+
+namespace {
+
+const std::string kModulos = std::string(VOLEI_RAIZ) + "/tests/web/node_modules";
+
+TEST(ServidorNavegador, EntradaESaidaDoAdministrador) {
+  ASSERT_TRUE(std::filesystem::exists(kModulos + "/puppeteer-core"))
+      << "falta o puppeteer-core do Lighthouse (scripts/testa.sh instala-o)";
+  PastaTrabalho pasta;
+  preparaEpocaPequena(pasta);  // admin / segredo
+  Vigia servidor(VOLEI_SERVIDOR, pasta, {"--pasta", pasta.caminho(), "--escuta", "127.0.0.1:0"});
+  std::smatch m;
+  const std::string primeira = servidor.proximaLinha(30);
+  ASSERT_TRUE(std::regex_search(primeira, m, std::regex(R"(127\.0\.0\.1:(\d+)/)"))) << primeira;
+  ASSERT_TRUE(servidor.linhaDeGeracao()) << servidor.saida();
+
+  OpcoesExecucao opcoes;
+  opcoes.argumentos = {std::string(VOLEI_RAIZ) + "/tests/servidor/entrada_navegador.js", kModulos,
+                       m[1], "admin", "segredo"};
+  opcoes.limite_segundos = 180;
+  const ResultadoExecucao r = correPrograma("/usr/bin/node", pasta.caminho(), "", opcoes);
+  ASSERT_TRUE(r.terminouBem()) << r.resumo();
+  const nlohmann::json visto = nlohmann::json::parse(r.saida);
+  const nlohmann::json& passos = visto["passos"];
+  EXPECT_EQ(visto["consola"], nlohmann::json::array()) << visto.dump(1);
+  EXPECT_EQ(passos["inicio"]["estado"], 200);
+  EXPECT_EQ(passos["inicio"]["folhas"], 1);
+  EXPECT_NE(passos["errada"].get<std::string>().find("Nome ou senha errados."), std::string::npos)
+      << passos["errada"];
+  EXPECT_TRUE(passos["admin"]["url"].get<std::string>().ends_with("/admin/")) << passos.dump(1);
+  EXPECT_NE(passos["admin"]["texto"].get<std::string>().find("Nao ha nada pendente."),
+            std::string::npos);
+  EXPECT_EQ(passos["admin"]["cookie_visivel"], "");
+  EXPECT_EQ(passos["admin"]["folhas"], 1);
+  EXPECT_TRUE(passos["saida"].get<std::string>().ends_with(":" + std::string(m[1]) + "/"))
+      << passos.dump(1);
+  EXPECT_TRUE(passos["depois"].get<std::string>().ends_with("/entrar")) << passos.dump(1);
+  EXPECT_TRUE(servidor.terminaBem().terminouBem());
+}
+
+}  // namespace
