@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <regex>
 
 #include "persistence/escrita.h"
@@ -19,6 +23,32 @@ double msDaLinha(const std::string& linha) {
   std::smatch m;
   if (!std::regex_search(linha, m, std::regex(R"( em (\d+) ms$)"))) return -1;
   return std::stod(m[1]);
+}
+
+bool esperaNaPasta(const PastaTrabalho& pasta, const std::function<bool()>& pronto,
+                   double segundos) {
+  const int fd = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+  if (fd < 0 || inotify_add_watch(fd, pasta.caminho().c_str(),
+                                  IN_CREATE | IN_MOVED_TO | IN_MOVED_FROM | IN_CLOSE_WRITE) < 0) {
+    ADD_FAILURE() << "inotify em " << pasta.caminho();
+    if (fd >= 0) close(fd);
+    return false;
+  }
+  using Relogio = std::chrono::steady_clock;
+  const Relogio::time_point fim =
+      Relogio::now() + std::chrono::milliseconds(static_cast<long>(segundos * 1000));
+  bool feito = pronto();
+  while (!feito && Relogio::now() < fim) {
+    pollfd p{fd, POLLIN, 0};
+    const auto falta = std::chrono::duration_cast<std::chrono::milliseconds>(fim - Relogio::now());
+    if (poll(&p, 1, static_cast<int>(std::max<long>(falta.count(), 0))) <= 0) continue;
+    char eventos[4096];
+    while (read(fd, eventos, sizeof eventos) > 0) {
+    }
+    feito = pronto();
+  }
+  close(fd);
+  return feito;
 }
 
 void gravaJornadas(const PastaTrabalho& pasta, const std::string& conteudo) {

@@ -4,6 +4,7 @@
 #ifndef VOLEI_TESTS_APOIO_VIGIA_TESTE_H_
 #define VOLEI_TESTS_APOIO_VIGIA_TESTE_H_
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,13 @@ OpcoesExecucao opcoesVigia();
 
 // The build's duration a rebuild's line ends with; -1 when it has none.
 double msDaLinha(const std::string& linha);
+
+// Waits until pronto() holds: checked at once, then after each change of
+// pasta's entries (inotify: one made, renamed in or out, or a file written
+// there, as an output's folder or file is put in place); false when it did not
+// within segundos.
+bool esperaNaPasta(const PastaTrabalho& pasta, const std::function<bool()>& pronto,
+                   double segundos);
 
 // A save of jornadas.txt in pasta through the writer's batch, as "4 - Gravar"
 // makes it (its temporary, record and rename).

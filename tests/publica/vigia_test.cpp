@@ -78,8 +78,8 @@ TEST(Vigia, GravacaoNaConsolaChegaAoSiteEmPoucoTempo) {
   ASSERT_TRUE(volei.esperaPor(kGravou, 60)) << volei.saida();
   // From the save's end (its message) to the site holding the result.
   const Relogio::time_point gravado = Relogio::now();
-  while (pasta.le(kGrelha).find("3-0") == std::string::npos && msDesde(gravado) < 30000)
-    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  esperaNaPasta(
+      pasta, [&] { return pasta.le(kGrelha).find("3-0") != std::string::npos; }, 30);
   const double atraso = msDesde(gravado);
   const std::string linha = vigia.proximaLinha(30);
   volei.envia(teclasSai());
@@ -98,55 +98,61 @@ TEST(Vigia, GravacaoNaConsolaChegaAoSiteEmPoucoTempo) {
 // burst of saves makes one rebuild (or very few), and what stays is what a
 // single run on the last save writes. The season starts played, so that
 // every output has its file from the first build (the posters have none
-// before a result).
-TEST(Vigia, CadaSubcomandoSegueAsGravacoesENaoASiMesmo) {
-  struct Caso {
-    const char* subcomando;
-    const char* ficheiro;  // a file of its output, by default inside the season's folder
-    const char* saida;     // --saida of the run to compare with
-    const char* ficheiro_comparado;
-  } casos[] = {
-      {"site", "site/resultados.html", "ref", "ref/resultados.html"},
-      {"csv", "csv/jogos.csv", "ref", "ref/jogos.csv"},
-      {"json", "epoca.json", "ref.json", "ref.json"},
-      {"ical", "jogos.ics", "ref.ics", "ref.ics"},
-      {"cartazes", "cartazes/jornada-01-resultados-quadrado.png", "ref",
-       "ref/jornada-01-resultados-quadrado.png"},
-  };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.subcomando);
-    PastaTrabalho pasta;
-    preparaEpocaFixa(pasta);
-    pasta.escreve(ficheiros::kJornadas, jornadasFixas(true));
-    Vigia vigia(VOLEI_PUBLICA, pasta, {c.subcomando, "--vigia"});
-    const std::string primeira = vigia.proximaLinha(kComSanitizadores ? 120 : 30);
-    ASSERT_GE(msDaLinha(primeira), 0) << vigia.saida();
-    // Long enough to see a rebuild that should not have started: the quiet
-    // period, then a build as long as the first (the posters' PNG take the
-    // longest).
-    const double calma = 0.3 + 2 * msDaLinha(primeira) / 1000;
-    const std::string antes = pasta.le(c.ficheiro);
-    ASSERT_NE(antes, "");
-    EXPECT_EQ(vigia.proximaLinha(calma), "") << "its own output started a rebuild";
+// before a result). One test per subcommand, so that they run side by side.
+struct Subcomando {
+  const char* subcomando;
+  const char* ficheiro;  // a file of its output, by default inside the season's folder
+  const char* saida;     // --saida of the run to compare with
+  const char* ficheiro_comparado;
+};
 
-    gravaJornadas(pasta, jornadasFixas(false));
-    ASSERT_TRUE(vigia.linhaDeGeracao()) << vigia.saida();
-    EXPECT_NE(pasta.le(c.ficheiro), antes);
-    EXPECT_EQ(vigia.proximaLinha(calma), "") << "one save, one rebuild";
+void PrintTo(const Subcomando& c, std::ostream* os) { *os << c.subcomando; }
 
-    constexpr int kRajada = 20;
-    for (int i = 0; i < kRajada; ++i) gravaJornadas(pasta, jornadasFixas(i % 2 == 1));
-    int reconstrucoes = 0;
-    while (!vigia.proximaLinha(std::max(kComSanitizadores ? 3.0 : 1.0, calma)).empty())
-      ++reconstrucoes;
-    EXPECT_GE(reconstrucoes, 1);
-    // One when the machine is idle; a loaded one may split the burst.
-    EXPECT_LE(reconstrucoes, kRajada / 4) << "a burst of " << kRajada << " saves";
-    ASSERT_TRUE(correPublica(pasta, {c.subcomando, "--saida", pasta.em(c.saida)}).terminouBem());
-    EXPECT_EQ(pasta.le(c.ficheiro), pasta.le(c.ficheiro_comparado));
-    vigia.terminaBem();
-  }
+class VigiaDeCadaSubcomando : public ::testing::TestWithParam<Subcomando> {};
+
+TEST_P(VigiaDeCadaSubcomando, SegueAsGravacoesENaoASiMesmo) {
+  const Subcomando& c = GetParam();
+  PastaTrabalho pasta;
+  preparaEpocaFixa(pasta);
+  pasta.escreve(ficheiros::kJornadas, jornadasFixas(true));
+  Vigia vigia(VOLEI_PUBLICA, pasta, {c.subcomando, "--vigia"});
+  const std::string primeira = vigia.proximaLinha(kComSanitizadores ? 120 : 30);
+  ASSERT_GE(msDaLinha(primeira), 0) << vigia.saida();
+  // Long enough to see a rebuild that should not have started: the quiet
+  // period, then a build as long as the first (the posters' PNG take the
+  // longest).
+  const double calma = 0.3 + 2 * msDaLinha(primeira) / 1000;
+  const std::string antes = pasta.le(c.ficheiro);
+  ASSERT_NE(antes, "");
+  EXPECT_EQ(vigia.proximaLinha(calma), "") << "its own output started a rebuild";
+
+  gravaJornadas(pasta, jornadasFixas(false));
+  ASSERT_TRUE(vigia.linhaDeGeracao()) << vigia.saida();
+  EXPECT_NE(pasta.le(c.ficheiro), antes);
+  EXPECT_EQ(vigia.proximaLinha(calma), "") << "one save, one rebuild";
+
+  constexpr int kRajada = 20;
+  for (int i = 0; i < kRajada; ++i) gravaJornadas(pasta, jornadasFixas(i % 2 == 1));
+  int reconstrucoes = 0;
+  while (!vigia.proximaLinha(std::max(kComSanitizadores ? 3.0 : 1.0, calma)).empty())
+    ++reconstrucoes;
+  EXPECT_GE(reconstrucoes, 1);
+  // One when the machine is idle; a loaded one may split the burst.
+  EXPECT_LE(reconstrucoes, kRajada / 4) << "a burst of " << kRajada << " saves";
+  ASSERT_TRUE(correPublica(pasta, {c.subcomando, "--saida", pasta.em(c.saida)}).terminouBem());
+  EXPECT_EQ(pasta.le(c.ficheiro), pasta.le(c.ficheiro_comparado));
+  vigia.terminaBem();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Saidas, VigiaDeCadaSubcomando,
+    ::testing::Values(Subcomando{"site", "site/resultados.html", "ref", "ref/resultados.html"},
+                      Subcomando{"csv", "csv/jogos.csv", "ref", "ref/jogos.csv"},
+                      Subcomando{"json", "epoca.json", "ref.json", "ref.json"},
+                      Subcomando{"ical", "jogos.ics", "ref.ics", "ref.ics"},
+                      Subcomando{"cartazes", "cartazes/jornada-01-resultados-quadrado.png", "ref",
+                                 "ref/jornada-01-resultados-quadrado.png"}),
+    [](const ::testing::TestParamInfo<Subcomando>& i) { return i.param.subcomando; });
 
 // Kills the console's save of the result in pasta (under ptrace) at the first
 // change of a folder entry after which the save's record stands and some of
@@ -175,61 +181,70 @@ bool mataAMeioDaGravacao(const PastaTrabalho& pasta) {
 // A rebuild that cannot read the season leaves the site as it was and says
 // why, with the time; once the folder is whole again the next rebuild
 // publishes it. A save killed half-way, with its record in the folder, is
-// never published: only the program's next start there finishes it.
-TEST(Vigia, ReconstrucaoFalhadaMantemOSiteAnterior) {
-  struct Caso {
-    const char* nome;
-    // Breaks the season, from a state where a result was entered and not
-    // saved yet; false when the case cannot run here.
-    bool (*estraga)(const PastaTrabalho&);
-    void (*repara)(const PastaTrabalho&);
-    const char* porque;  // on standard error
-  } casos[] = {
-      {"gravacao morta a meio", mataAMeioDaGravacao,
-       [](const PastaTrabalho& p) { EXPECT_TRUE(correVolei(p, "\n0\n").terminouBem()); },
-       "Gravacao por concluir em"},
-      {"ficheiro das equipas desaparecido",
-       [](const PastaTrabalho& p) {
-         EXPECT_EQ(rename(p.em(ficheiros::kEquipas).c_str(), p.em("equipas.fora").c_str()), 0);
-         return true;
-       },
-       [](const PastaTrabalho& p) {
-         gravaJornadas(p, jornadasFixas(true));
-         EXPECT_EQ(rename(p.em("equipas.fora").c_str(), p.em(ficheiros::kEquipas).c_str()), 0);
-       },
-       "Nao foi possivel ler"},
-  };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.nome);
-    PastaTrabalho pasta;
-    preparaEpocaFixa(pasta);
-    Vigia vigia(VOLEI_PUBLICA, pasta, {"site", "--vigia"});
-    ASSERT_TRUE(vigia.linhaDeGeracao()) << vigia.saida();
-    const std::string grelha = pasta.le(kGrelha);
-    const std::string inicio = pasta.le("site/index.html");
-    if (!c.estraga(pasta)) GTEST_SKIP() << "ptrace is not available here";
+// never published: only the program's next start there finishes it. One test
+// per way of breaking the season, so that they run side by side.
+struct Estrago {
+  const char* nome;
+  // Breaks the season, from a state where a result was entered and not
+  // saved yet; false when the case cannot run here.
+  bool (*estraga)(const PastaTrabalho&);
+  void (*repara)(const PastaTrabalho&);
+  const char* porque;  // on standard error
+};
 
-    // Rebuilds of the same season may come first (the kill's input file
-    // comes and goes in the folder, earlier tries are undone); then the one
-    // that fails.
-    std::string linha;
-    do linha = vigia.proximaLinha(30);
-    while (!linha.empty() && !std::regex_match(linha, std::regex(kLinhaFalhada)));
-    ASSERT_NE(linha, "") << vigia.saida();
-    EXPECT_EQ(vigia.proximaLinha(0.3), "");
-    EXPECT_EQ(pasta.le(kGrelha), grelha);
-    EXPECT_EQ(pasta.le("site/index.html"), inicio);
+void PrintTo(const Estrago& c, std::ostream* os) { *os << c.nome; }
 
-    c.repara(pasta);
-    EXPECT_TRUE(vigia.linhaDeGeracao()) << vigia.saida();
-    EXPECT_NE(pasta.le(kGrelha).find("3-0"), std::string::npos);
-    const ResultadoExecucao fim = vigia.terminaBem();
-    // The reason, after the time, on standard error.
-    EXPECT_TRUE(std::regex_search(fim.erros,
-                                  std::regex(std::string(kHora) + " volei-publica: " + c.porque)))
-        << fim.erros;
-  }
+class VigiaComAEpocaEstragada : public ::testing::TestWithParam<Estrago> {};
+
+TEST_P(VigiaComAEpocaEstragada, ReconstrucaoFalhadaMantemOSiteAnterior) {
+  const Estrago& c = GetParam();
+  PastaTrabalho pasta;
+  preparaEpocaFixa(pasta);
+  Vigia vigia(VOLEI_PUBLICA, pasta, {"site", "--vigia"});
+  ASSERT_TRUE(vigia.linhaDeGeracao()) << vigia.saida();
+  const std::string grelha = pasta.le(kGrelha);
+  const std::string inicio = pasta.le("site/index.html");
+  if (!c.estraga(pasta)) GTEST_SKIP() << "ptrace is not available here";
+
+  // Rebuilds of the same season may come first (the kill's input file
+  // comes and goes in the folder, earlier tries are undone); then the one
+  // that fails.
+  std::string linha;
+  do linha = vigia.proximaLinha(30);
+  while (!linha.empty() && !std::regex_match(linha, std::regex(kLinhaFalhada)));
+  ASSERT_NE(linha, "") << vigia.saida();
+  EXPECT_EQ(vigia.proximaLinha(0.3), "");
+  EXPECT_EQ(pasta.le(kGrelha), grelha);
+  EXPECT_EQ(pasta.le("site/index.html"), inicio);
+
+  c.repara(pasta);
+  EXPECT_TRUE(vigia.linhaDeGeracao()) << vigia.saida();
+  EXPECT_NE(pasta.le(kGrelha).find("3-0"), std::string::npos);
+  const ResultadoExecucao fim = vigia.terminaBem();
+  // The reason, after the time, on standard error.
+  EXPECT_TRUE(
+      std::regex_search(fim.erros, std::regex(std::string(kHora) + " volei-publica: " + c.porque)))
+      << fim.erros;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Estragos, VigiaComAEpocaEstragada,
+    ::testing::Values(
+        Estrago{"gravacao_morta_a_meio", mataAMeioDaGravacao,
+                [](const PastaTrabalho& p) { EXPECT_TRUE(correVolei(p, "\n0\n").terminouBem()); },
+                "Gravacao por concluir em"},
+        Estrago{
+            "ficheiro_das_equipas_desaparecido",
+            [](const PastaTrabalho& p) {
+              EXPECT_EQ(rename(p.em(ficheiros::kEquipas).c_str(), p.em("equipas.fora").c_str()), 0);
+              return true;
+            },
+            [](const PastaTrabalho& p) {
+              gravaJornadas(p, jornadasFixas(true));
+              EXPECT_EQ(rename(p.em("equipas.fora").c_str(), p.em(ficheiros::kEquipas).c_str()), 0);
+            },
+            "Nao foi possivel ler"}),
+    [](const ::testing::TestParamInfo<Estrago>& i) { return i.param.nome; });
 
 // SIGINT or SIGTERM, between rebuilds or in the middle of one, ends the
 // watch with status 0, the site whole and no temporary of the writer left.
