@@ -289,8 +289,31 @@ bool trocaPastas(const std::string& novo, const std::string& destino, bool exist
 
 }  // namespace
 
+// Moves each of mantidas from folder de into folder para (its parents made in
+// para); false, with every one moved back, when one cannot be moved.
+bool moveMantidas(const std::string& de, const std::string& para,
+                  const std::vector<std::string>& mantidas) {
+  std::size_t movidas = 0;
+  for (; movidas < mantidas.size(); ++movidas) {
+    const std::string& m = mantidas[movidas];
+    struct stat info;
+    if (!caminhoInterno(m) || lstat((de + "/" + m).c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+      break;
+    const auto barra = m.rfind('/');
+    std::error_code erro;
+    if (barra != std::string::npos)
+      std::filesystem::create_directories(para + "/" + m.substr(0, barra), erro);
+    if (erro || rename((de + "/" + m).c_str(), (para + "/" + m).c_str()) != 0) break;
+  }
+  if (movidas == mantidas.size()) return true;
+  while (movidas-- > 0)
+    rename((para + "/" + mantidas[movidas]).c_str(), (de + "/" + mantidas[movidas]).c_str());
+  return false;
+}
+
 bool escrevePasta(const std::string& destino_dado,
-                  const std::map<std::string, std::string>& ficheiros) {
+                  const std::map<std::string, std::string>& ficheiros,
+                  const std::vector<std::string>& mantidas) {
   std::string destino = destino_dado;
   while (destino.size() > 1 && destino.back() == '/') destino.pop_back();
   struct stat info;
@@ -301,6 +324,7 @@ bool escrevePasta(const std::string& destino_dado,
   } else if (errno != ENOENT) {
     return false;
   }
+  if (!mantidas.empty() && !existe) return false;
   // No lock of the parent folder, which may be a season's where a save must
   // not wait: the temporary's own lock keeps a writer that clears the folder's
   // temporaries off it.
@@ -308,7 +332,14 @@ bool escrevePasta(const std::string& destino_dado,
       directorioDe(destino) + "/." + baseDe(destino) + ".tmp.XXXXXX", true);
   const std::string& novo = temporaria.caminho();
   if (novo.empty()) return false;
-  if (!preenchePasta(novo, ficheiros) || !trocaPastas(novo, destino, existe)) {
+  if (!preenchePasta(novo, ficheiros) || !moveMantidas(destino, novo, mantidas)) {
+    registo::removeArvore(novo);
+    return false;
+  }
+  if (!trocaPastas(novo, destino, existe)) {
+    // Still the previous folder in destino's place: it takes its parts back.
+    for (const std::string& m : mantidas)
+      rename((novo + "/" + m).c_str(), (destino + "/" + m).c_str());
     registo::removeArvore(novo);
     return false;
   }

@@ -56,7 +56,18 @@ bool removeFicheiro(const std::string& nome);
 // the temporary folder is gone. The parent of destino must exist; destino, if
 // it exists, must be a folder. Paths must be relative, without "." or "..".
 // A published output: it takes no lock of the parent folder, as escreveSaida.
-bool escrevePasta(const std::string& destino, const std::map<std::string, std::string>& ficheiros);
+//
+// mantidas names subfolders of destino (relative paths, as above) that the
+// new folder keeps as they are: each is moved (renamed, not copied) from
+// destino into the new folder once every file is written, just before the new
+// folder takes destino's place, so a large part that did not change costs one
+// rename. ficheiros must hold nothing under them. False, with destino as it
+// was (the moved ones moved back), when one of them is not a folder of
+// destino or any step failed. A kill between the first of those renames and
+// the last rename leaves destino without the subfolders moved so far (they
+// are then in the temporary folder, which the next write clears).
+bool escrevePasta(const std::string& destino, const std::map<std::string, std::string>& ficheiros,
+                  const std::vector<std::string>& mantidas = {});
 
 // Finishes in folder pasta a save that was killed after its record was
 // written, and removes the temporaries killed writers left there. Waits while

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 // Relative path (with "/" between folders) -> content.
 using ConteudosSaida = std::map<std::string, std::string>;
@@ -19,8 +20,11 @@ inline constexpr const char* kMarcaSaida = ".volei-publica";
 // Refuses (false, with the reason in Portuguese in erro, nothing written) a
 // destino that is a file, that is or holds the season's folder pasta_epoca, or
 // that is a folder neither empty nor marked as volei-publica's output.
+// mantidas: subfolders of the previous output that the new one keeps as they
+// are (escrevePasta's), moved rather than written again.
 bool gravaSaida(const std::string& destino, const std::string& pasta_epoca,
-                const ConteudosSaida& ficheiros, std::string& erro);
+                const ConteudosSaida& ficheiros, std::string& erro,
+                const std::vector<std::string>& mantidas = {});
 
 // The destino of a one-file output that means standard output.
 inline constexpr const char* kSaidaPadrao = "-";

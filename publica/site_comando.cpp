@@ -1,4 +1,5 @@
 // volei-publica site: the season's whole web site, written to --saida.
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "persistence/epoca.h"
 #include "persistence/ficheiros.h"
 
+#include "publica/arquivadas_guardadas.h"
 #include "publica/cartazes/cartazes.h"
 #include "publica/desenho.h"
 #include "publica/leitura.h"
@@ -24,19 +26,46 @@
 
 namespace {
 
-// The seasons archived in pasta, oldest first, each read as the current one
-// (its own tie order and time stamp, its text and its folder's name made
-// UTF-8); one that cannot be read is left out, with a warning in avisos.
-std::vector<EpocaArquivada> leArquivadas(const std::string& pasta,
-                                         std::vector<std::string>& avisos) {
-  std::vector<EpocaArquivada> epocas;
+// An archived season as this build takes it: kept from the previous output
+// (guardada, its key unchanged and its folder still there), or read to be
+// rendered (epoca).
+struct Arquivada {
+  std::string nome;  // UTF-8
+  std::string chave;
+  std::optional<ArquivadaGuardada> guardada;
+  EpocaArquivada epoca;
+};
+
+// The seasons archived in pasta, oldest first, each kept when guardadas (the
+// previous build of output saida) holds it as it is now, else read as the
+// current one (its own tie order and time stamp, its text and its folder's
+// name made UTF-8); one that cannot be read is left out, with a warning in
+// avisos.
+std::vector<Arquivada> leArquivadas(const std::string& pasta, const std::string& saida,
+                                    const std::string& url,
+                                    const std::vector<ArquivadaGuardada>& guardadas,
+                                    std::vector<std::string>& avisos) {
+  std::vector<Arquivada> epocas;
   avisos.clear();
   for (const std::string& nome : epocasArquivadas(pasta)) {
-    EpocaArquivada e{paraUtf8(nome), {}};
+    const std::string caminho = pasta + "/" + ficheiros::kArquivo + "/" + nome;
+    Arquivada a{paraUtf8(nome), "", std::nullopt, {paraUtf8(nome), {}}};
+    a.chave = chaveArquivada(caminho, a.nome, url);
+    for (const ArquivadaGuardada& g : guardadas) {
+      ArquivadaGuardada agora;
+      if (g.nome == a.nome && !a.chave.empty() && g.chave == a.chave &&
+          identidadePasta(saida + "/" + prefixoArquivada(a.nome), agora) &&
+          agora.dispositivo == g.dispositivo && agora.inode == g.inode)
+        a.guardada = g;
+    }
+    if (a.guardada) {
+      epocas.push_back(std::move(a));
+      continue;
+    }
     std::string erro;
-    if (leEpoca(pasta + "/" + ficheiros::kArquivo + "/" + nome, e.epoca, erro)) {
-      epocaEmUtf8(e.epoca);
-      epocas.push_back(std::move(e));
+    if (leEpoca(caminho, a.epoca.epoca, erro)) {
+      epocaEmUtf8(a.epoca.epoca);
+      epocas.push_back(std::move(a));
     } else {
       avisos.push_back("aviso: epoca arquivada ignorada: " + erro);
     }
@@ -123,12 +152,71 @@ bool juntaCartazesSite(const Campeonato& campeonato, OpcoesSite& opcoes_site,
 
 }  // namespace
 
+namespace {
+
+// The archived seasons' sites and their parts of historia.html: those kept
+// from the previous output as they are, the others rendered into ficheiros
+// (each noted for the next build, but for its folder's identity, known once
+// written). mantidas gets the kept sites' folders and mantidos their files.
+std::vector<ArquivadaGuardada> juntaArquivadas(const std::string& url,
+                                               const OpcoesSite& opcoes_site,
+                                               const std::vector<Arquivada>& arquivadas,
+                                               ConteudosSaida& ficheiros,
+                                               std::vector<std::string>& mantidas,
+                                               std::vector<std::string>& mantidos) {
+  std::vector<ArquivadaGuardada> notas;
+  for (const Arquivada& a : arquivadas) {
+    const std::string prefixo = prefixoArquivada(a.nome);
+    if (a.guardada) {
+      notas.push_back(*a.guardada);
+      mantidas.push_back(prefixo.substr(0, prefixo.size() - 1));
+      mantidos.insert(mantidos.end(), a.guardada->ficheiros.begin(), a.guardada->ficheiros.end());
+      continue;
+    }
+    ConteudosSaida site;
+    juntaSiteArquivada(url, a.epoca, site);
+    const HistoriaArquivada parte = historiaArquivada(a.epoca, opcoes_site);
+    ArquivadaGuardada g{a.nome, a.chave, 0, 0, {}, parte.honra, parte.seccao};
+    for (auto& [caminho, conteudo] : site) {
+      // A site all under its own prefix is kept; any other is rendered each time.
+      if (caminho.rfind(prefixo, 0) != 0) g.chave.clear();
+      g.ficheiros.push_back(caminho);
+      ficheiros[caminho] = std::move(conteudo);
+    }
+    notas.push_back(std::move(g));
+  }
+  return notas;
+}
+
+// Notes what the output saida now holds: each archived site rendered or kept,
+// with its folder's identity; written only when that differs from what the
+// note held (guardadas), so a build that kept everything writes nothing more.
+void anotaGuardadas(const std::string& saida, const std::vector<ArquivadaGuardada>& guardadas,
+                    std::vector<ArquivadaGuardada>& notas) {
+  std::vector<ArquivadaGuardada> validas;
+  for (ArquivadaGuardada& g : notas)
+    if (!g.chave.empty() && identidadePasta(saida + "/" + prefixoArquivada(g.nome), g))
+      validas.push_back(std::move(g));
+  const auto mesma = [](const ArquivadaGuardada& a, const ArquivadaGuardada& b) {
+    return a.nome == b.nome && a.chave == b.chave && a.dispositivo == b.dispositivo &&
+           a.inode == b.inode;
+  };
+  if (!std::equal(validas.begin(), validas.end(), guardadas.begin(), guardadas.end(), mesma))
+    gravaGuardadas(saida, validas);
+}
+
+}  // namespace
+
 int executaSite(const OpcoesComando& opcoes) {
+  const std::string saida = destinoSaida(opcoes, kPastaSite);
+  const std::vector<ArquivadaGuardada> guardadas = leGuardadas(saida);
   EpocaLida lida;
-  std::vector<EpocaArquivada> arquivadas;
+  std::vector<Arquivada> arquivadas;
   std::vector<std::string> avisos;
   // The archive from the same save as the season.
-  if (!carregaEpoca(opcoes, lida, [&] { arquivadas = leArquivadas(opcoes.pasta, avisos); }))
+  if (!carregaEpoca(opcoes, lida, [&] {
+        arquivadas = leArquivadas(opcoes.pasta, saida, opcoes.url, guardadas, avisos);
+      }))
     return kFalha;
   const Campeonato& campeonato = lida.campeonato;
   OpcoesSite opcoes_site;
@@ -147,17 +235,30 @@ int executaSite(const OpcoesComando& opcoes) {
   opcoes_site.transferencias = juntaExportacoes(
       campeonato, opcoes_site.apuramento, opcoes_site.carimbo, opcoes_site.prefixo, ficheiros);
   renderizaSite(campeonato, opcoes_site, ficheiros);
-  for (const EpocaArquivada& e : arquivadas) juntaSiteArquivada(opcoes.url, e, ficheiros);
-  if (!arquivadas.empty()) renderizaHistoria(campeonato, opcoes_site, arquivadas, ficheiros);
-  if (!opcoes.url.empty()) ficheiros[kMapaSite] = mapaSite(opcoes.url, ficheiros);
-  const std::string saida = destinoSaida(opcoes, kPastaSite);
+  std::vector<std::string> mantidas, mantidos;
+  std::vector<ArquivadaGuardada> notas =
+      juntaArquivadas(opcoes.url, opcoes_site, arquivadas, ficheiros, mantidas, mantidos);
+  if (!arquivadas.empty()) {
+    std::vector<HistoriaArquivada> partes;
+    for (const ArquivadaGuardada& g : notas) partes.push_back({g.nome, g.honra, g.seccao});
+    renderizaHistoria(campeonato, opcoes_site, partes, ficheiros);
+  }
+  if (!opcoes.url.empty()) ficheiros[kMapaSite] = mapaSite(opcoes.url, ficheiros, mantidos);
+  // Until the new output is in place the note holds only the kept sites,
+  // which both the previous output and the new one hold.
+  std::vector<ArquivadaGuardada> mantidas_notas;
+  for (const Arquivada& a : arquivadas)
+    if (a.guardada) mantidas_notas.push_back(*a.guardada);
+  if (mantidas_notas.size() != guardadas.size()) gravaGuardadas(saida, mantidas_notas);
   std::string erro;
-  if (!gravaSaida(saida, opcoes.pasta, ficheiros, erro)) {
+  if (!gravaSaida(saida, opcoes.pasta, ficheiros, erro, mantidas)) {
     mensagemErro(erro);
     return kFalha;
   }
+  if (!arquivadas.empty() || !guardadas.empty()) anotaGuardadas(saida, guardadas, notas);
   std::cout << "Site gerado em " << saida << " ("
-            << contagem(static_cast<long long>(ficheiros.size()), "ficheiro", "ficheiros") << ")"
-            << std::endl;
+            << contagem(static_cast<long long>(ficheiros.size() + mantidos.size()), "ficheiro",
+                        "ficheiros")
+            << ")" << std::endl;
   return kSucesso;
 }

@@ -1,5 +1,6 @@
 #include "publica/site/endereco.h"
 
+#include <algorithm>
 #include <regex>
 
 #include <fmt/format.h>
@@ -18,12 +19,21 @@ std::optional<std::string> enderecoSite(const std::string& texto) {
   return texto.back() == '/' ? texto : texto + "/";
 }
 
-std::string mapaSite(const std::string& url, const ConteudosSaida& ficheiros) {
+std::string mapaSite(const std::string& url, const ConteudosSaida& ficheiros,
+                     const std::vector<std::string>& mantidos) {
+  const auto pagina = [](const std::string& caminho) {
+    return caminho.size() > 5 && caminho.compare(caminho.size() - 5, 5, ".html") == 0;
+  };
+  std::vector<std::string> paginas;
+  for (const auto& [caminho, conteudo] : ficheiros)
+    if (pagina(caminho)) paginas.push_back(caminho);
+  for (const std::string& caminho : mantidos)
+    if (pagina(caminho)) paginas.push_back(caminho);
+  std::sort(paginas.begin(), paginas.end());
   std::string texto =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<urlset xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\">\n";
-  for (const auto& [caminho, conteudo] : ficheiros)
-    if (caminho.size() > 5 && caminho.compare(caminho.size() - 5, 5, ".html") == 0)
-      texto += fmt::format("<url><loc>{}</loc></url>\n", escapaHtml(url + caminho));
+  for (const std::string& caminho : paginas)
+    texto += fmt::format("<url><loc>{}</loc></url>\n", escapaHtml(url + caminho));
   return texto + "</urlset>\n";
 }

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "publica/saida.h"
 
@@ -15,8 +16,11 @@ std::optional<std::string> enderecoSite(const std::string& texto);
 
 inline constexpr const char* kMapaSite = "sitemap.xml";
 
-// The sitemap (sitemaps.org 0.9) of every HTML page in ficheiros, paths from
-// the top of the output, at the address url (from enderecoSite).
-std::string mapaSite(const std::string& url, const ConteudosSaida& ficheiros);
+// The sitemap (sitemaps.org 0.9) of every HTML page in ficheiros and in
+// mantidos (paths of files the output keeps from its previous build), paths
+// from the top of the output, in their order as paths, at the address url
+// (from enderecoSite).
+std::string mapaSite(const std::string& url, const ConteudosSaida& ficheiros,
+                     const std::vector<std::string>& mantidos = {});
 
 #endif  // VOLEI_PUBLICA_SITE_ENDERECO_H_

@@ -74,24 +74,39 @@ Html dataDeArquivo(const std::string& nome) {
                                      m[7].matched ? " (" + m[7].str() + ")" : ""));
 }
 
-void renderizaHistoria(const Campeonato& atual, const OpcoesSite& opcoes,
-                       const std::vector<EpocaArquivada>& arquivadas, ConteudosSaida& saida) {
-  const ContextoSite ctx_atual(atual, opcoes);
-  const Pagina pagina(kPaginaHistoria);
-  // The archived seasons' tables here show no places still reachable (no
-  // apuramento given): their own sites show them.
+namespace {
+
+// The archived seasons' tables on the history page show no places still
+// reachable (no apuramento given): their own sites show them.
+OpcoesSite opcoesArquivada(const OpcoesSite& opcoes) {
   OpcoesSite opcoes_arquivada;
   opcoes_arquivada.paginas_topo = opcoes.paginas_topo;
+  return opcoes_arquivada;
+}
+
+}  // namespace
+
+HistoriaArquivada historiaArquivada(const EpocaArquivada& e, const OpcoesSite& opcoes) {
+  const ContextoSite ctx = contextoArquivada(e, opcoesArquivada(opcoes));
+  const Pagina pagina(kPaginaHistoria);
+  return {e.nome,
+          linhaHonra(ctx, pagina,
+                     "Época " + escapaHtml(e.epoca.campeonato.getEpoca()) + ", arquivada a " +
+                         dataDeArquivo(e.nome),
+                     prefixoArquivada(e.nome) + "index.html"),
+          seccao(ctx, pagina, e.nome)};
+}
+
+void renderizaHistoria(const Campeonato& atual, const OpcoesSite& opcoes,
+                       const std::vector<HistoriaArquivada>& arquivadas, ConteudosSaida& saida) {
+  const ContextoSite ctx_atual(atual, opcoes);
+  const Pagina pagina(kPaginaHistoria);
   Html honra = linhaHonra(ctx_atual, pagina, "Época " + escapaHtml(atual.getEpoca()) + " (atual)",
                           "index.html");
   Html seccoes;
   for (auto e = arquivadas.rbegin(); e != arquivadas.rend(); ++e) {
-    const ContextoSite ctx = contextoArquivada(*e, opcoes_arquivada);
-    honra += linhaHonra(ctx, pagina,
-                        "Época " + escapaHtml(e->epoca.campeonato.getEpoca()) + ", arquivada a " +
-                            dataDeArquivo(e->nome),
-                        prefixoArquivada(e->nome) + "index.html");
-    seccoes += seccao(ctx, pagina, e->nome);
+    honra += e->honra;
+    seccoes += e->seccao;
   }
   const Html corpo = Html::formata(
       "<h2>Quadro de honra</h2>\n<table class=\"honra\">\n<thead><tr>"
@@ -99,4 +114,11 @@ void renderizaHistoria(const Campeonato& atual, const OpcoesSite& opcoes,
       "despromovida</th></tr></thead>\n<tbody>\n{}</tbody>\n</table>\n{}",
       honra, seccoes);
   saida[kPaginaHistoria] = documentoHtml(pagina, ctx_atual.moldura("Épocas anteriores"), corpo);
+}
+
+void renderizaHistoria(const Campeonato& atual, const OpcoesSite& opcoes,
+                       const std::vector<EpocaArquivada>& arquivadas, ConteudosSaida& saida) {
+  std::vector<HistoriaArquivada> partes;
+  for (const EpocaArquivada& e : arquivadas) partes.push_back(historiaArquivada(e, opcoes));
+  renderizaHistoria(atual, opcoes, partes, saida);
 }

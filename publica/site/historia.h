@@ -46,4 +46,19 @@ Html dataDeArquivo(const std::string& nome);
 void renderizaHistoria(const Campeonato& atual, const OpcoesSite& opcoes,
                        const std::vector<EpocaArquivada>& arquivadas, ConteudosSaida& saida);
 
+// An archived season's part of historia.html, which depends on that season
+// alone (and on the menu of opcoes): its row of the roll of honour and its
+// section. Rendered once, it can be kept while the season's archive stays as
+// it was.
+struct HistoriaArquivada {
+  std::string nome;
+  Html honra;
+  Html seccao;
+};
+HistoriaArquivada historiaArquivada(const EpocaArquivada& e, const OpcoesSite& opcoes);
+
+// The same page from each archived season's part, oldest first.
+void renderizaHistoria(const Campeonato& atual, const OpcoesSite& opcoes,
+                       const std::vector<HistoriaArquivada>& arquivadas, ConteudosSaida& saida);
+
 #endif  // VOLEI_PUBLICA_SITE_HISTORIA_H_

@@ -179,6 +179,59 @@ TEST(EscrevePasta, RecusaUmFicheiroOuUmaPastaPaiInexistente) {
   EXPECT_EQ(sobras(pasta), 0);
 }
 
+namespace {
+
+ino_t inode(const std::string& caminho) {
+  struct stat info;
+  return stat(caminho.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+}  // namespace
+
+// A part kept from the previous folder is moved into the new one as it is,
+// beside the files written; a part that is not there, or under which a file
+// is written, fails with the previous folder whole.
+TEST(EscrevePasta, MantemPartesDaPastaAnteriorSemAsEscrever) {
+  const std::map<std::string, std::string> anterior = {{"index.html", "antigo"},
+                                                       {"arquivo/a/index.html", "a"},
+                                                       {"arquivo/a/fichas/j.html", "j"},
+                                                       {"arquivo/b/index.html", "b"}};
+  {
+    PastaTemporaria pasta;
+    ASSERT_TRUE(escrevePasta("site", anterior));
+    const ino_t a = inode("site/arquivo/a");
+    ASSERT_TRUE(escrevePasta("site", {{"index.html", "novo"}, {"arquivo/c/index.html", "c"}},
+                             {"arquivo/a"}));
+    EXPECT_EQ(arvore("site"), (std::map<std::string, std::string>{{"index.html", "novo"},
+                                                                  {"arquivo/a/index.html", "a"},
+                                                                  {"arquivo/a/fichas/j.html", "j"},
+                                                                  {"arquivo/c/index.html", "c"}}));
+    EXPECT_EQ(inode("site/arquivo/a"), a);  // moved, not written again
+    EXPECT_EQ(sobras(pasta), 0);
+  }
+  const struct {
+    const char* caso;
+    std::map<std::string, std::string> ficheiros;
+    std::vector<std::string> mantidas;
+  } falhas[] = {
+      {"parte que nao existe", {{"index.html", "novo"}}, {"arquivo/a", "arquivo/z"}},
+      {"parte que e um ficheiro", {{"index.html", "novo"}}, {"index.html"}},
+      {"ficheiro escrito dentro da parte", {{"arquivo/a/index.html", "x"}}, {"arquivo/a"}},
+      {"parte fora da pasta", {{"index.html", "novo"}}, {"../fora"}},
+  };
+  for (const auto& f : falhas) {
+    PastaTemporaria pasta;
+    ASSERT_TRUE(escrevePasta("site", anterior));
+    fs::create_directories("fora");
+    EXPECT_FALSE(escrevePasta("site", f.ficheiros, f.mantidas)) << f.caso;
+    EXPECT_EQ(arvore("site"), anterior) << f.caso;
+    EXPECT_EQ(sobras(pasta), 0) << f.caso;
+  }
+  PastaTemporaria pasta;
+  EXPECT_FALSE(escrevePasta("site", {{"index.html", "x"}}, {"arquivo/a"}));  // nothing to keep from
+  EXPECT_FALSE(fs::exists("site"));
+}
+
 // ---- A save cut by a kill, and what the next writer finds ----
 
 namespace {
