@@ -19,6 +19,8 @@ inline constexpr const char* kEquipasReais = "equipas_reais.txt";
 inline constexpr const char* kJornadasReais = "jornadas_reais.txt";
 inline constexpr const char* kTextos = "textos.txt";
 inline constexpr const char* kConta = "users.txt";
+// The clubs' delegates' accounts (persistence/delegados.h).
+inline constexpr const char* kDelegados = "delegados.txt";
 // The league's name, season and regulation (persistence/liga.h); none gives
 // the defaults.
 inline constexpr const char* kLiga = "liga.toml";

@@ -23,6 +23,8 @@
 #include "model/senha.h"
 #include "model/terminal.h"
 #include "model/volei.h"
+#include "persistence/delegados.h"
+#include "persistence/epoca.h"
 #include "persistence/escrita.h"
 #include "persistence/ficheiros.h"
 #include "ui/consola.h"
@@ -190,6 +192,75 @@ int novaLiga(std::string pasta, const std::string& dados, bool epoca_real) {
   return 0;
 }
 
+// The team of the season in the current folder that equipa names, as typed
+// (the season's Latin-1 or the terminal's UTF-8); "" after the message when
+// there is none.
+std::string equipaDaEpoca(const std::string& equipa) {
+  Campeonato campeonato;
+  std::string porque;
+  if (!leEpoca(".", campeonato, porque)) {
+    erro(porque);
+    return "";
+  }
+  for (const Equipa& e : campeonato.getEquipas())
+    if (e.getNome() == equipa || e.getNome() == utf8ParaLatin1(equipa)) return e.getNome();
+  erro("a epoca nao tem a equipa " + equipa);
+  return "";
+}
+
+// volei-conta --delegado EQUIPA: a delegate's account for a team of the
+// season, its name taken by no other delegate nor the administrator.
+int adicionaDelegado(const std::string& equipa_pedida) {
+  const std::string equipa = equipaDaEpoca(equipa_pedida);
+  if (equipa.empty()) return 1;
+  std::vector<Delegado> delegados = leDelegados(".");
+  User administrador("", "");
+  administrador.readFile();
+  std::cout << "Conta de delegado de " << equipa << "\n\n";
+  try {
+    const std::optional<User> conta = pedeConta();
+    if (!conta) return 1;
+    for (const Delegado& d : delegados)
+      if (d.nome == conta->getNome()) {
+        std::cout << "Ja existe um delegado com esse nome." << std::endl;
+        return 1;
+      }
+    if (conta->getNome() == administrador.getNome()) {
+      std::cout << "Esse nome e o do administrador." << std::endl;
+      return 1;
+    }
+    delegados.push_back({conta->getNome(), conta->getPassword(), equipa});
+  } catch (const FimDeEntrada&) {
+    std::cout << std::endl << "Conta nao criada." << std::endl;
+    return 1;
+  }
+  if (!gravaDelegados(".", delegados)) {
+    std::cout << "Erro ao gravar " << ficheiros::kDelegados << "!" << std::endl;
+    return 1;
+  }
+  std::cout << "Conta de delegado criada." << std::endl;
+  return 0;
+}
+
+// volei-conta --remove-delegado NOME.
+int removeDelegado(const std::string& nome) {
+  std::vector<Delegado> delegados = leDelegados(".");
+  const auto antes = delegados.size();
+  std::erase_if(delegados, [&](const Delegado& d) {
+    return d.nome == nome || d.nome == utf8ParaLatin1(nome);
+  });
+  if (delegados.size() == antes) {
+    erro("nao ha nenhum delegado " + nome);
+    return 1;
+  }
+  if (!gravaDelegados(".", delegados)) {
+    erro(std::string("nao foi possivel gravar ") + ficheiros::kDelegados);
+    return 1;
+  }
+  std::cout << "Conta de delegado removida." << std::endl;
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -224,6 +295,15 @@ int main(int argc, char** argv) {
              std::string("Com --nova-pasta: pasta dos ficheiros fornecidos (por omissao, ") +
                  VOLEI_PASTA_DADOS + ")")
           ->type_name("PASTA");
+  std::string delegado_de, sem_delegado;
+  CLI::Option* delegado =
+      app.add_option("--delegado", delegado_de,
+                     "Cria a conta de um delegado da equipa (delegados.txt, na pasta actual): "
+                     "ve e submete so os jogos dessa equipa no volei-servidor")
+          ->type_name("EQUIPA");
+  CLI::Option* remove =
+      app.add_option("--remove-delegado", sem_delegado, "Remove a conta de delegado com esse nome")
+          ->type_name("NOME");
   app.footer(
       "Sem opcoes, pede o nome e a password e grava users.txt na pasta actual.\n"
       "Estado de saida: 0 sucesso, 1 conta ou liga nao criada, 2 linha de comandos errada.");
@@ -235,6 +315,12 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     return respondeLinhaErrada(e, app);
   }
+  if (nova->count() + delegado->count() + remove->count() > 1) {
+    erro("use so uma de --nova-pasta, --delegado e --remove-delegado");
+    return 2;
+  }
+  if (delegado->count() > 0) return adicionaDelegado(delegado_de);
+  if (remove->count() > 0) return removeDelegado(sem_delegado);
   if (nova->count() == 0) return contaNaPastaActual();
   return novaLiga(pasta, dados, epoca_real);
 }

@@ -197,7 +197,8 @@ TEST_F(Instalacao, CompletarSubcomandosOpcoesEValores) {
       {{"volei-publica", "csv", "--separador", ""}, {",", "\\;"}},
       {{"volei-publica", "site", "--pasta", "l"}, {"liga"}},  // folders only
       {{"volei-publica", "json", "--saida", "l"}, {"liga", "lista.txt"}},
-      {{"volei-conta", "--"}, {"--dados", "--epoca-real", "--help", "--nova-pasta"}},
+      {{"volei-conta", "--"},
+       {"--dados", "--delegado", "--epoca-real", "--help", "--nova-pasta", "--remove-delegado"}},
       {{"volei-conta", "--nova-pasta", "l"}, {"liga"}},
       {{"volei-importa", "jogos", "l"}, {"liga", "lista.txt"}},  // its file argument
       {{"volei-importa", "jogos", "--s"}, {"--simula", "--substituir"}},
