@@ -6,11 +6,14 @@
 #include "model/senha.h"
 #include "model/terminal.h"
 #include "model/volei.h"
+#include "persistence/delegados.h"
+#include "persistence/epoca.h"
 #include "publica/texto.h"
 #include "servidor/aleatorio.h"
 #include "servidor/csrf.h"
 #include "servidor/ficheiros_site.h"
 #include "servidor/formulario.h"
+#include "servidor/jogos_clube.h"
 #include "servidor/paginas.h"
 
 namespace {
@@ -73,6 +76,8 @@ Resposta Aplicacao::responde(const Pedido& pedido) {
     if (pedido.metodo == "POST") return sair(pedido);
   } else if (caminho == "/admin/" || caminho == "/admin") {
     if (leitura) return caminho == "/admin" ? redirige("/admin/") : administracao(pedido);
+  } else if (caminho == "/clube/" || caminho == "/clube") {
+    if (leitura) return caminho == "/clube" ? redirige("/clube/") : clube(pedido);
   } else if (leitura) {
     return ficheiroDoSite(opcoes_.pasta_site, caminho);
   }
@@ -91,15 +96,26 @@ Resposta Aplicacao::formularioEntrada(const Pedido& pedido, const std::string& t
   return r;
 }
 
-bool Aplicacao::confereConta(const std::string& nome, const std::string& senha) const {
-  User conta("", "");
-  conta.readFile(opcoes_.pasta);
-  if (conta.getNome().empty() || conta.getNome() != nome) {
-    // As long as a right name's check, and the same answer.
-    (void)confirmaPassword(senha, hash_ficticio_);
-    return false;
+std::optional<Aplicacao::Entrada> Aplicacao::confereConta(const std::string& nome,
+                                                          const std::string& senha) const {
+  User administrador("", "");
+  administrador.readFile(opcoes_.pasta);
+  // The stored hash the name has, or the random one: one check either way.
+  std::string guardada = hash_ficticio_;
+  std::optional<Entrada> conta;
+  if (!nome.empty() && nome == administrador.getNome()) {
+    guardada = administrador.getPassword();
+    conta = Entrada{""};
+  } else {
+    for (const Delegado& d : leDelegados(opcoes_.pasta))
+      if (!nome.empty() && d.nome == nome) {
+        guardada = d.password;
+        conta = Entrada{d.equipa};
+        break;
+      }
   }
-  return conta.login(nome, senha);
+  const bool certa = confirmaPassword(senha, guardada);
+  return certa ? conta : std::nullopt;
 }
 
 Resposta Aplicacao::entrar(const Pedido& pedido) {
@@ -125,15 +141,16 @@ Resposta Aplicacao::entrar(const Pedido& pedido) {
     r.cabecalhos.emplace_back("Retry-After", std::to_string(espera.count()));
     return r;
   }
-  if (!confereConta(nome, senha)) {
+  const std::optional<Entrada> conta = confereConta(nome, senha);
+  if (!conta) {
     entradas_.falhou(nome, pedido.endereco, agora());
     auditoria_.regista(pedido.endereco, "entrada-falhada", nome);
     return formularioEntrada(pedido, kEntradaErrada, 200);
   }
   entradas_.entrou(nome, pedido.endereco);
-  const Sessao nova = sessoes_.entra(sessao->id, nome, agora());
-  auditoria_.regista(pedido.endereco, "entrada", nome);
-  Resposta r = redirige("/admin/");
+  const Sessao nova = sessoes_.entra(sessao->id, nome, conta->equipa, agora());
+  auditoria_.regista(pedido.endereco, conta->equipa.empty() ? "entrada" : "entrada-delegado", nome);
+  Resposta r = redirige(conta->equipa.empty() ? "/admin/" : "/clube/");
   r.cabecalhos.emplace_back("Set-Cookie", cookie(nova.id, pedido.https, opcoes_.inatividade));
   return r;
 }
@@ -156,5 +173,20 @@ Resposta Aplicacao::sair(const Pedido& pedido) {
 Resposta Aplicacao::administracao(const Pedido& pedido) {
   const std::optional<Sessao> sessao = sessoes_.usa(pedido.sessao, agora());
   if (!sessao || sessao->conta.empty()) return redirige("/entrar");
-  return pagina(200, paginaAdministracao(paraUtf8(sessao->conta), sessao->csrf));
+  if (!sessao->equipa.empty())
+    return aviso(403, "Pedido recusado", "Esta pagina e so do administrador.");
+  return pagina(200, paginaAdministracao(sessao->conta, sessao->csrf));
+}
+
+Resposta Aplicacao::clube(const Pedido& pedido) {
+  const std::optional<Sessao> sessao = sessoes_.usa(pedido.sessao, agora());
+  if (!sessao || sessao->conta.empty()) return redirige("/entrar");
+  if (sessao->equipa.empty())
+    return aviso(403, "Pedido recusado", "Esta pagina e so dos delegados dos clubes.");
+  Campeonato campeonato;
+  std::string erro;
+  if (!leEpoca(opcoes_.pasta, campeonato, erro))
+    return aviso(503, "Epoca indisponivel", "Nao foi possivel ler a epoca: " + paraUtf8(erro));
+  return pagina(200, paginaClube(sessao->conta, sessao->equipa,
+                                 jogosSemResultado(campeonato, sessao->equipa), sessao->csrf));
 }

@@ -1,15 +1,19 @@
 // What each request means: the published site under "/", the sign-in
-// (/entrar), the sign-out (/sair) and the administrator's pages (/admin/).
+// (/entrar), the sign-out (/sair), the administrator's pages (/admin/) and a
+// club delegate's (/clube/), each only for its own kind of account.
 // Every POST is a form read by leFormulario and taken only with its
 // session's CSRF token; the sign-in goes through the attempts' limit and
-// checks the administrator's account (users.txt of the league's folder) as
-// the program does (model/senha.h), computing a hash even for an unknown name
-// so that both answers are the same and take about the same time. Sign-ins,
+// checks the administrator's account (users.txt of the league's folder) and
+// the delegates' (delegados.txt) as the program checks its login
+// (model/senha.h): one hash for every attempt, an unknown name's against a
+// random one, so that both answers are the same and take about the same
+// time. Sign-ins,
 // failures, refusals and sign-outs go to the audit log. Thread-safe.
 #ifndef VOLEI_SERVIDOR_APLICACAO_H_
 #define VOLEI_SERVIDOR_APLICACAO_H_
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "servidor/auditoria.h"
@@ -35,8 +39,13 @@ class Aplicacao {
   Resposta formularioEntrada(const Pedido& pedido, const std::string& aviso, int estado);
   Resposta sair(const Pedido& pedido);
   Resposta administracao(const Pedido& pedido);
-  // Whether nome and senha are the administrator's account.
-  bool confereConta(const std::string& nome, const std::string& senha) const;
+  Resposta clube(const Pedido& pedido);
+  // The account nome and senha sign in to: the administrator (equipa "") or
+  // a delegate of equipa; nullopt when they are no account's.
+  struct Entrada {
+    std::string equipa;
+  };
+  std::optional<Entrada> confereConta(const std::string& nome, const std::string& senha) const;
   // The Set-Cookie value for session id (an empty id ends the cookie).
   static std::string cookie(const std::string& id, bool https, std::chrono::seconds validade);
 

@@ -46,8 +46,31 @@ std::string paginaAdministracao(const std::string& conta, const std::string& csr
       "<p>Sessao de {}.</p>\n<p>Nao ha nada pendente.</p>\n"
       "<form method=\"post\" action=\"/sair\">\n{}"
       "<p><button type=\"submit\">Sair</button></p>\n</form>\n",
-      escapaHtml(conta), campoCsrf(csrf));
+      escapaHtml(paraUtf8(conta)), campoCsrf(csrf));
   return documento("Administracao", corpo);
+}
+
+std::string paginaClube(const std::string& conta, const std::string& equipa,
+                        const std::vector<JogoDoClube>& jogos, const std::string& csrf) {
+  Html corpo = Html::formata("<p>Sessao de {}, delegado de {}.</p>\n<h2>Jogos por jogar</h2>\n",
+                             escapaHtml(paraUtf8(conta)), escapaHtml(paraUtf8(equipa)));
+  if (jogos.empty()) {
+    corpo += "<p>A equipa nao tem jogos por jogar.</p>\n";
+  } else {
+    corpo +=
+        "<table>\n<thead><tr><th scope=\"col\">Jornada</th><th scope=\"col\">Data</th>"
+        "<th scope=\"col\">Casa</th><th scope=\"col\">Fora</th></tr></thead>\n<tbody>\n";
+    for (const JogoDoClube& j : jogos)
+      corpo += Html::formata("<tr><td>{}</td><td>{}</td><td>{}</td><td>{}</td></tr>\n", j.jornada,
+                             escapaHtml(j.data == "NoDate" ? "" : paraUtf8(j.data)),
+                             escapaHtml(paraUtf8(j.casa)), escapaHtml(paraUtf8(j.fora)));
+    corpo += "</tbody>\n</table>\n";
+  }
+  corpo += Html::formata(
+      "<form method=\"post\" action=\"/sair\">\n{}"
+      "<p><button type=\"submit\">Sair</button></p>\n</form>\n",
+      campoCsrf(csrf));
+  return documento("Clube", corpo);
 }
 
 std::string paginaAviso(const std::string& titulo, const std::string& texto) {

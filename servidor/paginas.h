@@ -6,16 +6,24 @@
 #define VOLEI_SERVIDOR_PAGINAS_H_
 
 #include <string>
+#include <vector>
 
 #include "publica/marcacao.h"
+#include "servidor/jogos_clube.h"
 
 // The sign-in form (fields nome and senha) posting to /entrar; aviso, when
 // not empty, is shown above it (a refusal).
 std::string paginaEntrada(const std::string& csrf, const std::string& aviso);
 
-// The administrator's page for account conta: nothing to approve yet, and
-// the sign-out button.
+// The administrator's page for account conta (Latin-1, as users.txt holds
+// it): nothing to approve yet, and the sign-out button.
 std::string paginaAdministracao(const std::string& conta, const std::string& csrf);
+
+// A club delegate's page for account conta of team equipa (the season's
+// text as read, Latin-1): the team's games without a result, and the
+// sign-out button.
+std::string paginaClube(const std::string& conta, const std::string& equipa,
+                        const std::vector<JogoDoClube>& jogos, const std::string& csrf);
 
 // A short page for an answer that is not the normal one (403, 404, 429...):
 // its title and one sentence.

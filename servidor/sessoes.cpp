@@ -17,18 +17,19 @@ std::optional<Sessao> Sessoes::usa(const std::string& id, Instante agora) {
     return std::nullopt;
   }
   s->second.uso = agora;
-  return Sessao{id, s->second.conta, s->second.csrf};
+  return Sessao{id, s->second.conta, s->second.equipa, s->second.csrf};
 }
 
 Sessao Sessoes::abre(Instante agora) {
   const std::lock_guard<std::mutex> guarda(trinco_);
-  return criaComTrinco("", agora);
+  return criaComTrinco("", "", agora);
 }
 
-Sessao Sessoes::entra(const std::string& id, const std::string& conta, Instante agora) {
+Sessao Sessoes::entra(const std::string& id, const std::string& conta, const std::string& equipa,
+                      Instante agora) {
   const std::lock_guard<std::mutex> guarda(trinco_);
   sessoes_.erase(id);
-  return criaComTrinco(conta, agora);
+  return criaComTrinco(conta, equipa, agora);
 }
 
 void Sessoes::termina(const std::string& id) {
@@ -36,7 +37,7 @@ void Sessoes::termina(const std::string& id) {
   sessoes_.erase(id);
 }
 
-Sessao Sessoes::criaComTrinco(const std::string& conta, Instante agora) {
+Sessao Sessoes::criaComTrinco(const std::string& conta, const std::string& equipa, Instante agora) {
   if (sessoes_.size() >= maximo_) {
     std::erase_if(sessoes_, [&](const auto& s) { return agora - s.second.uso >= inatividade_; });
     // A flood of new sessions pushes out the unsigned ones first, so it never
@@ -53,7 +54,7 @@ Sessao Sessoes::criaComTrinco(const std::string& conta, Instante agora) {
       sessoes_.erase(mais_antiga);
     }
   }
-  Sessao nova{segredoAleatorio(), conta, segredoAleatorio()};
-  sessoes_[nova.id] = Guardada{nova.conta, nova.csrf, agora};
+  Sessao nova{segredoAleatorio(), conta, equipa, segredoAleatorio()};
+  sessoes_[nova.id] = Guardada{nova.conta, nova.equipa, nova.csrf, agora};
   return nova;
 }

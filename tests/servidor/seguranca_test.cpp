@@ -46,7 +46,7 @@ TEST(Sessoes, AtaquesAUmaSessao) {
 
   // Signing in replaces the id and the token: the id known before (fixed by an
   // attacker) is worth nothing after.
-  const Sessao entrada = sessoes.entra(anonima.id, "admin", t0 + seconds(1));
+  const Sessao entrada = sessoes.entra(anonima.id, "admin", "", t0 + seconds(1));
   EXPECT_EQ(entrada.conta, "admin");
   EXPECT_NE(entrada.id, anonima.id);
   EXPECT_NE(entrada.csrf, anonima.csrf);
@@ -59,14 +59,14 @@ TEST(Sessoes, AtaquesAUmaSessao) {
   EXPECT_FALSE(sessoes.usa(entrada.id, t0 + minutes(89)).has_value());
 
   // Signing out ends it at once.
-  const Sessao outra = sessoes.entra("", "admin", t0);
+  const Sessao outra = sessoes.entra("", "admin", "", t0);
   sessoes.termina(outra.id);
   EXPECT_FALSE(sessoes.usa(outra.id, t0).has_value());
 }
 
 TEST(Sessoes, UmaEnxurradaDeSessoesNovasNaoCresceSemFim) {
   Sessoes sessoes(minutes(30), 100);
-  const Sessao admin = sessoes.entra("", "admin", t0);
+  const Sessao admin = sessoes.entra("", "admin", "", t0);
   for (int i = 0; i < 99; ++i) sessoes.abre(t0 + seconds(1));
   // Full: the least recently used unsigned session goes; the signed-in one,
   // though older, stays.

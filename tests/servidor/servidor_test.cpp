@@ -20,6 +20,8 @@
 #include "apoio/http_teste.h"
 #include "apoio/pasta_teste.h"
 #include "apoio/programa_teste.h"
+#include "model/senha.h"
+#include "persistence/delegados.h"
 #include "servidor/aplicacao.h"
 #include "servidor/auditoria.h"
 #include "servidor/http.h"
@@ -32,6 +34,8 @@ using Relogio = std::chrono::steady_clock;
 // The account's name holds markup, which every page must show escaped.
 const std::string kConta = "<b>Secretaria</b>";
 const std::string kSenha = "s3nha certa";
+const std::string kDelegado = "Delegada <i>";
+const std::string kSenhaDelegado = "do clube";
 
 std::string codifica(const std::string& texto) {
   std::string feito;
@@ -50,7 +54,10 @@ std::string codifica(const std::string& texto) {
 class ServidorTeste : public ::testing::Test {
  protected:
   void SetUp() override {
+    preparaEpocaPequena(liga_);
     escreveConta(liga_, kConta, kSenha);
+    ASSERT_TRUE(gravaDelegados(liga_.caminho(),
+                               {{kDelegado, hashPassword(kSenhaDelegado), equipasPequenas()[1]}}));
     ASSERT_EQ(mkdir(liga_.em("site").c_str(), 0755), 0);
     ASSERT_EQ(mkdir(liga_.em("site/equipas").c_str(), 0755), 0);
     liga_.escreve("site/index.html", "<p>inicio</p>");
@@ -299,6 +306,55 @@ TEST_F(ServidorTeste, EntradaRenovaASessaoESaidaTermina) {
   EXPECT_EQ(registo.find(codifica(kSenha)), std::string::npos);
 }
 
+TEST_F(ServidorTeste, DelegadoSoVeAsPaginasEOsJogosDoSeuClube) {
+  const std::string equipa = equipasPequenas()[1];
+  const RespostaTeste entrada = entra(abreEntrada(), kDelegado, kSenhaDelegado);
+  ASSERT_EQ(entrada.estado, 303);
+  EXPECT_EQ(entrada.cabecalho("location"), "/clube/");
+  const std::string delegado = std::string("Cookie: ") + kCookieSessao + "=" +
+                               valorCookie(entrada.cabecalho("set-cookie"), kCookieSessao);
+  const RespostaTeste clube = envia(pedido("GET", "/clube/", {delegado}));
+  ASSERT_EQ(clube.estado, 200);
+  EXPECT_NE(clube.corpo.find("Delegada &lt;i&gt;, delegado de " + equipa), std::string::npos)
+      << clube.corpo;
+  // Every game of the table is the team's, and every one of the team's
+  // games (none played yet) is there.
+  const std::string tabela = clube.corpo.substr(clube.corpo.find("<tbody>"));
+  int linhas = 0;
+  for (std::size_t i = tabela.find("<tr>"); i != std::string::npos;
+       i = tabela.find("<tr>", i + 1)) {
+    ++linhas;
+    const std::string linha = tabela.substr(i, tabela.find("</tr>", i) - i);
+    EXPECT_NE(linha.find("<td>" + equipa + "</td>"), std::string::npos) << linha;
+  }
+  std::string jornadas = liga_.le("jornadas.txt");
+  int esperadas = 0;
+  for (std::size_t i = jornadas.find(equipa); i != std::string::npos;
+       i = jornadas.find(equipa, i + 1))
+    ++esperadas;
+  EXPECT_EQ(linhas, esperadas);
+  EXPECT_GT(linhas, 0);
+
+  // Each kind of account only on its own pages.
+  const RespostaTeste admin_entrada = entra(abreEntrada(), kConta, kSenha);
+  const std::string administrador =
+      std::string("Cookie: ") + kCookieSessao + "=" +
+      valorCookie(admin_entrada.cabecalho("set-cookie"), kCookieSessao);
+  EXPECT_EQ(envia(pedido("GET", "/admin/", {delegado})).estado, 403);
+  EXPECT_EQ(envia(pedido("GET", "/clube/", {administrador})).estado, 403);
+  EXPECT_EQ(envia(pedido("GET", "/clube/")).cabecalho("location"), "/entrar");
+  EXPECT_EQ(envia(pedido("GET", "/clube")).cabecalho("location"), "/clube/");
+
+  // A save with every game played: nothing left to show.
+  liga_.escreve("jornadas.txt", ficheiroJornadasPequeno(true));
+  EXPECT_NE(
+      envia(pedido("GET", "/clube/", {delegado})).corpo.find("A equipa nao tem jogos por jogar."),
+      std::string::npos);
+  auditoria_.reset();
+  EXPECT_NE(registo_.le("auditoria.log").find("evento=entrada-delegado conta=\"Delegada <i>\""),
+            std::string::npos);
+}
+
 TEST_F(ServidorTeste, CincoSenhasErradasAdiamAEntrada) {
   const Formulario f = abreEntrada();
   for (int i = 0; i < 5; ++i) {
@@ -338,26 +394,30 @@ TEST_F(ServidorTeste, NomeDesconhecidoESenhaErradaSaoIguais) {
     r.corpo.replace(r.corpo.find(token), token.size(), "TOKEN");
     return std::make_pair(r.corpo, tempo);
   };
-  std::vector<Relogio::duration> conhecido, desconhecido;
-  std::string pagina_conhecido, pagina_desconhecido;
+  // The administrator's name, a delegate's and unknown ones, each with a
+  // wrong password.
+  std::vector<Relogio::duration> tempos[3];
+  std::string paginas[3];
   for (int i = 0; i < kTentativasLivres; ++i) {
-    auto [p1, t1] = tenta(kConta);
-    auto [p2, t2] = tenta("ninguem" + std::to_string(i));
-    pagina_conhecido = p1;
-    pagina_desconhecido = p2;
-    conhecido.push_back(t1);
-    desconhecido.push_back(t2);
+    const std::string nomes[3] = {kConta, kDelegado, "ninguem" + std::to_string(i)};
+    for (int n = 0; n < 3; ++n) {
+      auto [pagina, tempo] = tenta(nomes[n]);
+      paginas[n] = pagina;
+      tempos[n].push_back(tempo);
+    }
   }
-  EXPECT_EQ(pagina_conhecido, pagina_desconhecido);
-  // The hash's time dominates both; their fastest within a factor of two (the
+  EXPECT_EQ(paginas[0], paginas[2]);
+  EXPECT_EQ(paginas[1], paginas[2]);
+  // The hash's time dominates each; their fastest within a factor of two (the
   // machine is shared: the fastest is the least disturbed).
-  const double a =
-      std::chrono::duration<double>(*std::min_element(conhecido.begin(), conhecido.end())).count();
-  const double b =
-      std::chrono::duration<double>(*std::min_element(desconhecido.begin(), desconhecido.end()))
-          .count();
-  EXPECT_LT(a / b, 2.0) << a << " s contra " << b << " s";
-  EXPECT_LT(b / a, 2.0) << a << " s contra " << b << " s";
+  double menor[3];
+  for (int n = 0; n < 3; ++n)
+    menor[n] = std::chrono::duration<double>(*std::min_element(tempos[n].begin(), tempos[n].end()))
+                   .count();
+  for (int n = 0; n < 2; ++n) {
+    EXPECT_LT(menor[n] / menor[2], 2.0) << menor[n] << " s contra " << menor[2] << " s";
+    EXPECT_LT(menor[2] / menor[n], 2.0) << menor[n] << " s contra " << menor[2] << " s";
+  }
 }
 
 TEST_F(ServidorTeste, AtrasDeUmProxyHttps) {
