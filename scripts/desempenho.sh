@@ -3,8 +3,11 @@
 # whole season through the menus (one program run per stage, as the season
 # test does), measures start-up beside a floor program that only reads the same
 # files and prints the same screens, and the cost of loading and saving at two
-# season sizes. Prints a report and keeps it, with the raw data, in
-# BUILD/medidas/.
+# season sizes; the site, its data files and posters beside copying their
+# output, the site with 0 and 20 archived seasons (interleaved on two pinned
+# CPUs, with the load average beside), --vigia's latency with that history, the
+# posters by CPUs, and the imports beside a save. Prints a report and keeps
+# it, with the raw data, in BUILD/medidas/.
 # Usage: scripts/desempenho.sh [build directory]   (default: build-desempenho)
 # RUNS sets hyperfine's runs per command (default 10).
 set -euo pipefail
@@ -17,7 +20,7 @@ runs="${RUNS:-10}"
 echo "Building (Release) in $build..."
 cmake -S "$raiz/bench" -B "$build" -DCMAKE_BUILD_TYPE=Release \
   "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -g -DNDEBUG" >/dev/null
-cmake --build "$build" -j "$(nproc)" >/dev/null
+cmake --build "$build" -j "$(($(nproc) < 8 ? $(nproc) : 8))" >/dev/null
 volei="$build/programa/volei"
 chao="$build/chao"
 carga="$build/carga"
@@ -252,6 +255,122 @@ razao_cartazes=$(awk -v a="$cartazes_s" -v b="$cartazes_copia_s" 'BEGIN {printf 
 cartazes_um_s=$( (cd "$cartazes" && rm -rf um && /usr/bin/time -f '%e' taskset -c 0 \
   "$publica" cartazes --pasta "$fim" --saida um 2>&1 >/dev/null) | tail -n 1)
 
+
+# ---- Interleaved, pinned timings (issue of the shared machine) ----
+# The two last CPUs this process may use; every command of a comparison runs
+# pinned there, the commands taking turns run by run, so that the machine's
+# load falls on each alike. The load average is kept beside every figure.
+cpus=$(taskset -pc $$ | sed 's/.*: //' | tr ',' '\n' |
+  awk -F- '{if (NF == 2) for (i = $1; i <= $2; i++) print i; else print $1}' | tail -n 2 |
+  paste -sd, -)
+carga_media() { cut -d' ' -f1 /proc/loadavg; }
+# intercalado NOME RUNS PREPARE -- CMD1 -- CMD2 ...: runs PREPARE then each
+# CMD in turn, RUNS times, pinned to $cpus; writes "min median" in seconds of
+# each CMD, one line each, into $m/NOME.txt, and the load average before and
+# after into $m/NOME.carga.
+intercalado() {
+  local nome="$1" vezes="$2" prepara="$3"
+  shift 3
+  local -a comandos=()
+  local c=""
+  for a in "$@"; do
+    if [ "$a" = "--" ]; then
+      [ -n "$c" ] && comandos+=("$c")
+      c=""
+    else
+      c+="$a "
+    fi
+  done
+  [ -n "$c" ] && comandos+=("$c")
+  local antes
+  antes=$(carga_media)
+  rm -f "$m/$nome".t*
+  for ((r = 0; r < vezes; r++)); do
+    for i in "${!comandos[@]}"; do
+      bash -c "$prepara" >/dev/null 2>&1
+      local t0=$EPOCHREALTIME
+      taskset -c "$cpus" bash -c "${comandos[$i]}" >/dev/null 2>&1 || falha "failed: ${comandos[$i]}"
+      local t1=$EPOCHREALTIME
+      awk -v a="$t0" -v b="$t1" 'BEGIN {printf "%.6f\n", b - a}' >>"$m/$nome.t$i"
+    done
+  done
+  : >"$m/$nome.txt"
+  for i in "${!comandos[@]}"; do
+    sort -n "$m/$nome.t$i" | awk '{v[NR] = $1} END {printf "%.4f %.4f\n", v[1], v[int((NR + 1) / 2)]}' \
+      >>"$m/$nome.txt"
+  done
+  echo "$antes-$(carga_media)" >"$m/$nome.carga"
+}
+figura() { sed -n "$2p" "$m/$1.txt" | cut -d' ' -f"$3"; }
+
+# ---- The site with its history: 0 and 20 archived seasons ----
+# Twenty archived copies of the finished season, each with its own first
+# matchday's date so that none repeats another; the rebuild over the previous
+# output (what --vigia does after every save) beside the same rebuild with no
+# history, and each beside cp -r of its output.
+echo "The site with 20 archived seasons: interleaved, callgrind, --vigia..."
+hist="$m/historia"
+rm -rf "$hist"
+mkdir -p "$hist"
+cp -r "$fim" "$hist/h0"
+rm -rf "$hist/h0/arquivo"
+cp -r "$hist/h0" "$hist/h20"
+for i in $(seq -w 1 20); do
+  a="$hist/h20/arquivo/2026-01-${i}_10-00-00"
+  mkdir -p "$a"
+  for f in "$hist/h0"/equipas.txt "$hist/h0"/jornadas.txt "$hist/h0"/playo*.txt; do
+    [ -f "$f" ] && cp "$f" "$a/"
+  done
+  sed -i "1s/^\[1|[^|]*|/[1|${i}\/01\/2026|/" "$a/jornadas.txt"
+done
+for n in 0 20; do
+  "$publica" site --pasta "$hist/h$n" --saida "$hist/s$n" >/dev/null || falha "site h$n failed"
+  "$publica" site --pasta "$hist/h$n" --saida "$hist/s$n" >/dev/null || falha "site h$n failed"
+done
+hist_ficheiros=$(find "$hist/s20" -type f | wc -l)
+hist_bytes=$(du -sb "$hist/s20" | cut -f1)
+intercalado historia "$((runs * 2))" "rm -rf '$hist/c0' '$hist/c20'" \
+  -- "'$publica' site --pasta '$hist/h0' --saida '$hist/s0'" \
+  -- "'$publica' site --pasta '$hist/h20' --saida '$hist/s20'" \
+  -- "cp -r '$hist/s0' '$hist/c0'" -- "cp -r '$hist/s20' '$hist/c20'"
+hist_ir0=$(callgrind_run "$m/cg/historia0.out" "$publica" site --pasta "$hist/h0" --saida "$hist/s0")
+hist_ir20=$(callgrind_run "$m/cg/historia20.out" "$publica" site --pasta "$hist/h20" --saida "$hist/s20")
+rm -rf "$hist/vazio"
+hist_ir_primeira=$(callgrind_run "$m/cg/historia_primeira.out" "$publica" site --pasta "$hist/h20" \
+  --saida "$hist/vazio")
+hist_razao_ir=$(cresce "$hist_ir20" "$hist_ir0")
+hist_razao_t=$(cresce "$(figura historia 2 2)" "$(figura historia 1 2)")
+hist_copia0=$(cresce "$(figura historia 1 2)" "$(figura historia 3 2)")
+hist_copia20=$(cresce "$(figura historia 2 2)" "$(figura historia 4 2)")
+ok_hist=$(awk -v r="$hist_razao_ir" 'BEGIN {print (r <= 1.2) ? 1 : 0}')
+# From the end of a save to the new site, with twenty archived seasons.
+read -r _ vigia_med _ vigia_min _ vigia_max _ vigia_n < <(
+  taskset -c "$cpus" python3 "$raiz/bench/vigia_latencia.py" "$publica" "$hist/h20" \
+    "$hist/vigia" "$((runs * 5))")
+vigia_carga=$(carga_media)
+ok_vigia=$(awk -v t="$vigia_med" 'BEGIN {print (t < 100) ? 1 : 0}')
+
+# ---- The posters by cores, and their peak memory ----
+echo "The posters on 1, 2 and every core..."
+linhas_cartazes_cpus=""
+for c in 0 "$cpus" "$(taskset -pc $$ | sed 's/.*: //')"; do
+  rm -rf "$cartazes/cpus"
+  medida=$(/usr/bin/time -f '%e %M' taskset -c "$c" "$publica" cartazes --pasta "$fim" \
+    --saida "$cartazes/cpus" 2>&1 >/dev/null | tail -n 1)
+  linhas_cartazes_cpus+="| $c | ${medida% *} | ${medida#* } | $(carga_media) |"$'\n'
+done
+
+# ---- The players' points import: dense and sparse files beside a save ----
+echo "The points import, dense and sparse, beside a save: callgrind..."
+imp_denso_ir=$(callgrind_run "$m/cg/imp_denso.out" --toggle-collect='*Contada*' \
+  "$importacao" conta "$m/importacao" jogadores.csv)
+imp_esparso_ir=$(callgrind_run "$m/cg/imp_esparso.out" --toggle-collect='*Contada*' \
+  "$importacao" conta "$m/importacao" jogadores_esparso.csv)
+imp_grava_ir=$(callgrind_run "$m/cg/imp_grava.out" --toggle-collect='*Contada*' \
+  "$importacao" conta "$m/importacao" gravacao)
+imp_denso_esparso=$(cresce "$imp_denso_ir" "$imp_esparso_ir")
+imp_denso_grava=$(cresce "$imp_denso_ir" "$imp_grava_ir")
+
 # ---- Report ----
 veredicto() { if [ "$1" = 1 ]; then echo "met"; else echo "MISSED"; fi; }
 razao_arranque=$(awk -v a="$arranque_volei_ir" -v b="$arranque_chao_ir" 'BEGIN {printf "%.2f", a / b}')
@@ -351,6 +470,42 @@ relatorio="$m/relatorio.md"
   echo "| cp -r of the same output | $cartazes_copia_s |"
   echo
   echo "- wall time: ${razao_cartazes}x the copy"
+  echo
+  echo "## The site with its history (rebuild over the previous output, as --vigia does)"
+  echo
+  echo "20 archived copies of the finished season: $hist_ficheiros files, $hist_bytes bytes."
+  echo "Interleaved on CPUs $cpus, $((runs * 2)) runs each, load average $(cat "$m/historia.carga")."
+  echo
+  echo "| command | fastest (s) | median (s) |"
+  echo "|---|---|---|"
+  echo "| site, no archived season | $(figura historia 1 1) | $(figura historia 1 2) |"
+  echo "| site, 20 archived seasons | $(figura historia 2 1) | $(figura historia 2 2) |"
+  echo "| cp -r of the first output | $(figura historia 3 1) | $(figura historia 3 2) |"
+  echo "| cp -r of the second | $(figura historia 4 1) | $(figura historia 4 2) |"
+  echo
+  echo "- instructions: $hist_ir0 with none, $hist_ir20 with 20 = ${hist_razao_ir}x (target <= 1.2x: $(veredicto "$ok_hist")); median wall time ${hist_razao_t}x"
+  echo "- a first build of the 20 into an empty folder: $hist_ir_primeira instructions"
+  echo "- beside its copy (median): ${hist_copia0}x with none, ${hist_copia20}x with 20 (target <= 2x)"
+  echo "- --vigia, from a save to the new site with 20 archived seasons: median $vigia_med ms (min $vigia_min, max $vigia_max, $vigia_n saves; load $vigia_carga; target < 100 ms: $(veredicto "$ok_vigia"))"
+  echo
+  echo "## The posters by the CPUs they may use"
+  echo
+  echo "| CPUs (taskset -c) | wall time (s) | peak memory (KiB) | load average |"
+  echo "|---|---|---|---|"
+  printf '%s' "$linhas_cartazes_cpus"
+  echo
+  echo "## The players' points import, dense and sparse (instructions, callgrind)"
+  echo
+  echo "Read the season, check and apply the file, save; the same players and cells, every"
+  echo "point given (dense) or one matchday's (sparse); beside reading and saving alone."
+  echo
+  echo "| step | instructions |"
+  echo "|---|---|"
+  echo "| dense jogadores.csv | $imp_denso_ir |"
+  echo "| sparse jogadores_esparso.csv | $imp_esparso_ir |"
+  echo "| read and save alone | $imp_grava_ir |"
+  echo
+  echo "- dense ${imp_denso_esparso}x the sparse (target <= 1.5x), ${imp_denso_grava}x a save (target <= 2x)"
 } >"$relatorio"
 echo
 cat "$relatorio"
