@@ -184,7 +184,7 @@ echo "What is still possible, halfway through the season: callgrind and time..."
 meio="$m/apuramento"
 mkdir -p "$meio"
 "$apuramento" joga "$raiz/data" 11 2010 "$meio"
-apur_leitura_ir=$(callgrind_run "$m/cg/leEpoca.out" --toggle-collect='leEpoca*' \
+apur_leitura_ir=$(callgrind_run "$m/cg/leEpoca.out" --toggle-collect='leEpoca(*EpocaLida*' \
   "$apuramento" calcula "$meio")
 apur_calculo_ir=$(callgrind_run "$m/cg/calculaApuramento.out" \
   --toggle-collect='calculaApuramento*' "$apuramento" calcula "$meio")
