@@ -55,7 +55,7 @@ std::string campo(const Campos& campos, const char* nome) {
 Aplicacao::Aplicacao(OpcoesAplicacao opcoes, Auditoria& auditoria)
     : opcoes_(std::move(opcoes)),
       auditoria_(auditoria),
-      sessoes_(opcoes_.inatividade),
+      sessoes_(opcoes_.inatividade, opcoes_.maximo_sessoes),
       hash_ficticio_(hashPassword(segredoAleatorio())) {}
 
 std::string Aplicacao::cookie(const std::string& id, bool https, std::chrono::seconds validade) {

@@ -13,6 +13,7 @@
 #define VOLEI_SERVIDOR_APLICACAO_H_
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,7 @@ struct OpcoesAplicacao {
   std::string pasta = ".";                    // the league's folder
   std::string pasta_site;                     // the published site's folder
   std::chrono::seconds inatividade{30 * 60};  // a session unused this long ends
+  std::size_t maximo_sessoes = 10000;         // sessions kept at most (Sessoes)
 };
 
 inline constexpr const char* kEntradaErrada = "Nome ou senha errados.";
