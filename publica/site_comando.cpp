@@ -205,11 +205,16 @@ void anotaGuardadas(const std::string& saida, const std::vector<ArquivadaGuardad
     gravaGuardadas(saida, validas);
 }
 
-}  // namespace
-
-int executaSite(const OpcoesComando& opcoes) {
+// The site built and written; with guarda, the archived sites the previous
+// output holds as they are kept. Kept folders travel with the output, so
+// builds into one output at once find them in whichever output is in place;
+// a write that still fails with kept sites (another build moved them out in
+// the moment before its own exchange) is made once more rendering every
+// season.
+int constroiSite(const OpcoesComando& opcoes, bool guarda) {
   const std::string saida = destinoSaida(opcoes, kPastaSite);
-  const std::vector<ArquivadaGuardada> guardadas = leGuardadas(saida);
+  const std::vector<ArquivadaGuardada> guardadas =
+      guarda ? leGuardadas(saida) : std::vector<ArquivadaGuardada>();
   EpocaLida lida;
   std::vector<Arquivada> arquivadas;
   std::vector<std::string> avisos;
@@ -252,6 +257,7 @@ int executaSite(const OpcoesComando& opcoes) {
   if (mantidas_notas.size() != guardadas.size()) gravaGuardadas(saida, mantidas_notas);
   std::string erro;
   if (!gravaSaida(saida, opcoes.pasta, ficheiros, erro, mantidas)) {
+    if (!mantidas.empty()) return constroiSite(opcoes, false);
     mensagemErro(erro);
     return kFalha;
   }
@@ -262,3 +268,7 @@ int executaSite(const OpcoesComando& opcoes) {
             << ")" << std::endl;
   return kSucesso;
 }
+
+}  // namespace
+
+int executaSite(const OpcoesComando& opcoes) { return constroiSite(opcoes, true); }

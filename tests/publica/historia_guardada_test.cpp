@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "apoio/execucao_teste.h"
@@ -136,5 +137,26 @@ TEST(HistoriaGuardada, ReconstrucaoMantemSoAsArquivadasQueNaoMudaram) {
     EXPECT_EQ(arvore(pasta.em("site")), arvore(pasta.em("do-zero"))) << c.caso;
     const auto contagem = [](const std::string& s) { return s.substr(s.find('(')); };
     EXPECT_EQ(contagem(r.saida), contagem(zero.saida)) << c.caso;
+  }
+}
+
+// Builds into one output at the same time: the kept sites travel with
+// whichever output is in place, every build succeeds and the output is a
+// whole one.
+TEST(HistoriaGuardada, ConstrucoesAoMesmoTempoTodasConseguem) {
+  PastaTrabalho pasta;
+  escreveEpocaJogada(pasta, Etapa::kTerminada);
+  arquiva(pasta, kA, 3);
+  arquiva(pasta, kB, 4);
+  ASSERT_EQ(correPublica(pasta, {"site"}).estado, 0);
+  ASSERT_EQ(correPublica(pasta, {"site", "--saida", pasta.em("do-zero")}).estado, 0);
+  for (int ronda = 0; ronda < 3; ++ronda) {
+    std::vector<ResultadoExecucao> r(4);
+    std::vector<std::thread> fios;
+    for (ResultadoExecucao& um : r)
+      fios.emplace_back([&pasta, &um] { um = correPublica(pasta, {"site"}); });
+    for (std::thread& t : fios) t.join();
+    for (const ResultadoExecucao& um : r) EXPECT_EQ(um.estado, 0) << ronda << "\n" << um.resumo();
+    EXPECT_EQ(arvore(pasta.em("site")), arvore(pasta.em("do-zero"))) << ronda;
   }
 }
