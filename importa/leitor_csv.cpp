@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "comum/celula_csv.h"
+
 namespace {
 
 // Windows-1252's characters at bytes 0x80 to 0x9F (0 where it has none).
@@ -265,6 +267,9 @@ FolhaCsv leCsv(std::string_view bytes) {
       folha.linha_cabecalho = registo.linha;
       folha.cabecalho = std::move(registo.campos);
     } else {
+      // A text the exports wrote with an apostrophe against formulas reads
+      // back as it was.
+      for (std::string& campo : registo.campos) campo = textoDaCelula(campo);
       folha.registos.push_back(std::move(registo));
     }
   }

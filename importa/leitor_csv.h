@@ -7,7 +7,9 @@
 // line. The separator is Excel's "sep=X" first line when there is one, else
 // the commonest of ',', ';' and tab in the header row. Records end at CR LF,
 // LF or CR; a quoted field may hold separators, line ends and doubled quotes.
-// Empty trailing columns, and rows with every field empty, are left out.
+// Empty trailing columns, and rows with every field empty, are left out. A
+// record's field an export wrote with an apostrophe against formulas
+// (comum/celula_csv.h) reads back without it.
 #ifndef VOLEI_IMPORTA_LEITOR_CSV_H_
 #define VOLEI_IMPORTA_LEITOR_CSV_H_
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "comum/celula_csv.h"
 #include "publica/colunas_classificacao.h"
 #include "publica/dados/colunas_csv.h"
 #include "publica/rondas.h"
@@ -32,9 +33,10 @@ std::vector<std::string> linhaJogo(const RondaEpoca& ronda, const Jogo& jogo) {
 
 }  // namespace
 
-std::string campoCsv(std::string_view texto, char separador) {
-  if (texto.find_first_of(std::string{separador, '"', '\r', '\n'}) == std::string_view::npos)
-    return std::string(texto);
+std::string campoCsv(std::string_view texto_dado, char separador) {
+  const std::string texto = celulaCsv(texto_dado);
+  if (texto.find_first_of(std::string{separador, '"', '\r', '\n'}) == std::string::npos)
+    return texto;
   std::string campo = "\"";
   for (char c : texto) {
     if (c == '"') campo += '"';

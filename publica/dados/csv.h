@@ -20,8 +20,10 @@ inline constexpr const char* kCsvJogos = "jogos.csv";
 inline constexpr const char* kCsvJogadores = "jogadores.csv";
 inline constexpr const char* kCsvTecnicos = "tecnicos.csv";
 
-// One field: quoted when it holds the separator, a quote, a CR or an LF, with
-// every quote doubled; as it stands otherwise.
+// One field: a text a spreadsheet would take for a formula with an apostrophe
+// in front (celulaCsv, comum/celula_csv.h), then quoted when it holds the
+// separator, a quote, a CR or an LF, with every quote doubled; as it stands
+// otherwise.
 std::string campoCsv(std::string_view texto, char separador);
 // One record: the fields quoted and joined by separador, ended by CR LF.
 std::string linhaCsv(const std::vector<std::string>& campos, char separador);

@@ -190,6 +190,46 @@ TEST(ImportaConsola, IdaEVoltaPelasExportacoesNaoMudaNada) {
   EXPECT_NE(pasta.le("csv/jogos.csv").find("playoff;1;"), std::string::npos);
 }
 
+// Names a spreadsheet would take for formulas: the exports write them with an
+// apostrophe in front, so the spreadsheet shows them as text, and the import
+// reads them back as they were, changing nothing.
+TEST(ImportaConsola, IdaEVoltaComNomesQueParecemFormulas) {
+  PastaTrabalho pasta;
+  std::vector<EquipaLida> equipas = equipasInventadas(3);
+  equipas[0].nome = "=Equipa+1";
+  equipas[0].estadio = "Pavilhao " + equipas[0].nome;
+  equipas[1].jogadores[0].nome = "@SUM(A1)";
+  equipas[2].jogadores[1].nome = "-Ze";
+  equipas[3].staff.push_back("{+Rui{Fisioterapeuta{");
+  std::vector<RondaLida> rondas = calendario(equipas);
+  JogoLido& jogo = rondas[0].jogos[0];
+  jogo.pares = cincoPares({{25, 20}, {25, 20}, {25, 20}});
+  jogo.sets_casa = 3;
+  jogo.arbitro = "=HYPERLINK(\"http://x.invalid/\",\"Clica\")";
+  jogo.local = "\tLocal";
+  pasta.escreve("equipas.txt", textoEquipas(equipas));
+  pasta.escreve("jornadas.txt", textoRondas(rondas));
+  escreveConta(pasta, "admin", "segredo");
+
+  ASSERT_EQ(correPublica(pasta, {"csv"}).estado, 0);
+  const std::string jogos = pasta.le("csv/jogos.csv");
+  for (const std::string celula :
+       {",'=Equipa+1,", ",\"'=HYPERLINK(\"\"http://x.invalid/\"\",\"\"Clica\"\")\",", ",'\tLocal,"})
+    EXPECT_NE(jogos.find(celula), std::string::npos) << celula << "\n" << jogos;
+  EXPECT_NE(pasta.le("csv/jogadores.csv").find(",'@SUM(A1),"), std::string::npos);
+  EXPECT_NE(pasta.le("csv/jogadores.csv").find(",'-Ze,"), std::string::npos);
+  EXPECT_NE(pasta.le("csv/tecnicos.csv").find(",'+Rui"), std::string::npos);
+  EXPECT_NE(pasta.le("csv/classificacao.csv").find(",'=Equipa+1,"), std::string::npos);
+
+  const Fotografia antes = fotografa(pasta.caminho());
+  for (const std::string sub : {"jogos", "jogadores", "tecnicos"}) {
+    const ResultadoExecucao r = correImporta(pasta, {sub, "csv/" + sub + ".csv"});
+    ASSERT_EQ(r.estado, 0) << sub << "\n" << r.resumo();
+    EXPECT_EQ(r.saida.rfind("Nada a gravar: ", 0), 0u) << sub << "\n" << r.saida;
+  }
+  EXPECT_EQ(diferencas(antes, fotografa(pasta.caminho())), "");
+}
+
 // Killed at random moments of an import of twenty matchdays of results: the
 // season's files are all the previous ones or all the new ones, and the
 // program starts on what was left.
