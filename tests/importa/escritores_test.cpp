@@ -4,11 +4,9 @@
 // silence.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
-#include <future>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "apoio/programa_teste.h"
@@ -101,6 +99,16 @@ std::vector<int> jogados(const PastaTrabalho& pasta) {
   return r;
 }
 
+// Pumps the program's outputs until its standard error holds texto; false
+// when it did not within the time bound.
+bool esperaNosErros(Processo& programa, const std::string& texto) {
+  while (programa.erros().find(texto) == std::string::npos) {
+    if (programa.segundosDesdeInicio() > opcoes().limite_segundos) return false;
+    programa.esperaPor("\x01", 0.05);
+  }
+  return true;
+}
+
 struct Importado {
   int estado;
   std::string saida, erros;
@@ -151,11 +159,7 @@ TEST(Escritores, NenhumaOrdemPerdeUmaAlteracaoEmSilencio) {
          o.argumentos = {"jogos", "jogos.csv", "--espera"};
          Processo importa(VOLEI_IMPORTA, p.caminho(), o);
          importa.envia("admin\nsegredo\n");
-         // Pumped until it says that it waits.
-         for (int i = 0; i < 200 && importa.erros().find(kAberta) == std::string::npos; ++i)
-           importa.esperaPor("\x01", 0.05);
-         ASSERT_NE(importa.erros().find("; a aguardar que saia..."), std::string::npos)
-             << importa.erros();
+         ASSERT_TRUE(esperaNosErros(importa, "; a aguardar que saia...")) << importa.erros();
          c.joga(2);
          EXPECT_EQ(c.grava(), kSucesso);
          c.sai();
@@ -214,19 +218,20 @@ TEST(Escritores, NenhumaOrdemPerdeUmaAlteracaoEmSilencio) {
 TEST(Escritores, ImportacaoDizQueEsperaPorOutraGravacao) {
   PastaTrabalho pasta;
   preparaEpocaPequena(pasta);
-  std::promise<void> preso;
-  std::thread outro([&] {
+  pasta.escreve("jogos.csv", csvJogo(1));
+  OpcoesExecucao o = opcoes();
+  o.argumentos = {"jogos", "jogos.csv"};
+  std::optional<Processo> importa;
+  {
     const registo::Trinco trinco(pasta.caminho());
-    preso.set_value();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-  });
-  preso.get_future().wait();
-  const Importado i = importa(pasta, 1);
-  outro.join();
-  EXPECT_EQ(i.estado, 0) << i.erros;
-  EXPECT_NE(i.erros.find("volei-importa: a aguardar que outro processo termine de gravar...\n"),
-            std::string::npos)
-      << i.erros;
+    importa.emplace(VOLEI_IMPORTA, pasta.caminho(), o);
+    importa->envia("admin\nsegredo\n");
+    EXPECT_TRUE(esperaNosErros(
+        *importa, "volei-importa: a aguardar que outro processo termine de gravar...\n"))
+        << importa->erros();
+  }
+  const ResultadoExecucao r = importa->termina();
+  EXPECT_EQ(r.estado, 0) << r.resumo();
   EXPECT_EQ(jogados(pasta), std::vector<int>{1});
 }
 
