@@ -87,7 +87,9 @@ OpcoesSite opcoesArquivada(const OpcoesSite& opcoes) {
 }  // namespace
 
 HistoriaArquivada historiaArquivada(const EpocaArquivada& e, const OpcoesSite& opcoes) {
-  const ContextoSite ctx = contextoArquivada(e, opcoesArquivada(opcoes));
+  // The context refers to its options: they live as long as it does.
+  const OpcoesSite opcoes_arquivada = opcoesArquivada(opcoes);
+  const ContextoSite ctx = contextoArquivada(e, opcoes_arquivada);
   const Pagina pagina(kPaginaHistoria);
   return {e.nome,
           linhaHonra(ctx, pagina,
