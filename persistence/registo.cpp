@@ -173,8 +173,11 @@ void retoma(const std::string& pasta) {
       break;
   }
   limpaTemporarios(pasta);
-  // The archive's new folders are built inside it.
-  limpaTemporarios(pasta + "/" + ficheiros::kArquivo);
+  // The archive's new folders are built inside it; never through a link
+  // (which the save refuses), whose target is another folder's.
+  const std::string arquivo = pasta + "/" + ficheiros::kArquivo;
+  struct stat info;
+  if (lstat(arquivo.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) limpaTemporarios(arquivo);
 }
 
 void (*aviso_espera)() = nullptr;

@@ -142,6 +142,10 @@ TEST_F(Arquivo, ArquivoQueNaoSePodeEscreverFalhaAGravacaoInteira) {
     const std::string arquivo = p.em(ficheiros::kArquivo);
     if (c.obstaculo == Obstaculo::kFicheiro) p.escreve(ficheiros::kArquivo, "no caminho");
     PastaTrabalho fora;
+    // What the link's target holds, a temporary-like name of someone else's
+    // included, stays as it was.
+    fora.escreve(".alheio.tmp.ABC123", "de outro");
+    const Fotografia de_fora = fotografa(fora.caminho());
     if (c.obstaculo == Obstaculo::kLigacao) {
       ASSERT_EQ(symlink(fora.caminho().c_str(), arquivo.c_str()), 0);
     }
@@ -160,7 +164,8 @@ TEST_F(Arquivo, ArquivoQueNaoSePodeEscreverFalhaAGravacaoInteira) {
       prog.envia("4\n");
       ASSERT_TRUE(prog.esperaPor("Gravacao falhou!\n", 60)) << prog.saida();
       EXPECT_NE(prog.saida().find("Deseja: " + c.falha), std::string::npos) << prog.saida();
-      EXPECT_EQ(fotografa(fora.caminho()), Fotografia()) << "nothing written through the link";
+      EXPECT_EQ(diferencas(de_fora, fotografa(fora.caminho())), "")
+          << "nothing written or removed through the link";
       EXPECT_EQ(diferencas(antes, fotografa(p.caminho())), "") << "nothing replaced or removed";
       if (c.obstaculo != Obstaculo::kLimite) {
         // Out of the way, the next save of the same run archives and saves.
