@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace {
 
@@ -47,4 +48,72 @@ const std::string& Colunas::valor(const RegistoCsv& registo, const std::string& 
   const auto i = indices_.find(nome);
   if (i == indices_.end() || i->second >= registo.campos.size()) return kVazio;
   return registo.campos[i->second];
+}
+
+namespace {
+
+// A column's name with its number as N ("set3_casa" -> "setN_casa"), and the
+// number (0 when it has none).
+std::pair<std::string, int> serie(const std::string& coluna) {
+  std::string padrao;
+  int numero = 0;
+  bool tem = false;
+  for (std::size_t i = 0; i < coluna.size(); ++i) {
+    const char c = coluna[i];
+    if (c < '0' || c > '9') {
+      padrao += c;
+      continue;
+    }
+    if (!tem) padrao += 'N';
+    tem = true;
+    numero = numero * 10 + (c - '0');
+  }
+  return {padrao, numero};
+}
+
+}  // namespace
+
+std::string listaColunas(const std::vector<std::string>& colunas, std::size_t largura) {
+  struct Serie {
+    std::string padrao;
+    int de = 0, ate = 0;
+  };
+  std::vector<Serie> series;
+  for (const std::string& c : colunas) {
+    const auto [padrao, numero] = serie(c);
+    auto s = std::find_if(series.begin(), series.end(),
+                          [&](const Serie& x) { return x.padrao == padrao; });
+    if (s == series.end()) {
+      series.push_back({padrao, numero, numero});
+    } else {
+      s->de = std::min(s->de, numero);
+      s->ate = std::max(s->ate, numero);
+    }
+  }
+  std::vector<std::string> palavras;
+  for (std::size_t i = 0; i < series.size(); ++i) {
+    const Serie& s = series[i];
+    std::string palavra = s.padrao;
+    const bool numerada = s.padrao.find('N') != std::string::npos && s.ate > 0;
+    const bool fim_do_grupo = i + 1 == series.size() || series[i + 1].de != s.de ||
+                              series[i + 1].ate != s.ate || series[i + 1].ate == 0;
+    if (i + 1 < series.size() || numerada) palavra += ",";
+    palavras.push_back(palavra);
+    if (numerada && fim_do_grupo) {
+      palavras.back().pop_back();
+      for (const std::string& p : {std::string("(N"), std::string("de"), std::to_string(s.de),
+                                   std::string("a"), std::to_string(s.ate) + ")"})
+        palavras.push_back(p);
+      if (i + 1 < series.size()) palavras.back() += ",";
+    }
+  }
+  std::string texto, linha;
+  for (const std::string& p : palavras) {
+    if (!linha.empty() && linha.size() + 1 + p.size() > largura) {
+      texto += linha + "\n";
+      linha.clear();
+    }
+    linha += (linha.empty() ? "" : " ") + p;
+  }
+  return texto + linha;
 }

@@ -8,6 +8,11 @@
 
 #include "importa/leitor_csv.h"
 
+// The columns as volei-importa's help and the manual pages list them: in their
+// order, a numbered series once with its range ("fase, ..., setN_casa,
+// setN_fora (N de 1 a 5), arbitro"), wrapped at largura characters.
+std::string listaColunas(const std::vector<std::string>& colunas, std::size_t largura = 78);
+
 class Colunas {
  public:
   // Finds each of conhecidas in the header, in any order (a name compared

@@ -21,6 +21,7 @@
 #include "persistence/gravacao.h"
 #include "persistence/registo.h"
 #include "persistence/sessao_administrador.h"
+#include "publica/dados/colunas_csv.h"
 #include "publica/texto.h"
 
 namespace {
@@ -139,13 +140,13 @@ int importa(const SubcomandoImportacao& sub, const OpcoesImportacao& opcoes, con
 const std::vector<SubcomandoImportacao>& subcomandosImportacao() {
   static const std::vector<SubcomandoImportacao> tabela = {
       {"jogos", "Importa resultados, datas, arbitros, locais e espectadores (colunas de jogos.csv)",
-       true, importaJogos},
+       true, importaJogos, cabecalhoJogos},
       {"jogadores",
        "Importa jogadores (novos, nomes, posicoes) e os seus pontos por jornada (colunas de "
        "jogadores.csv)",
-       true, importaJogadores},
+       true, importaJogadores, cabecalhoJogadores},
       {"tecnicos", "Importa elementos do staff (colunas de tecnicos.csv: equipa,funcao,nome)",
-       false, importaTecnicosSemSubstituir},
+       false, importaTecnicosSemSubstituir, cabecalhoTecnicos},
   };
   return tabela;
 }
@@ -159,6 +160,11 @@ int executaImportacao(const SubcomandoImportacao& sub, const OpcoesImportacao& o
   const FolhaCsv folha = leFolha(bytes, opcoes.folha);
   if (const Recusa* recusa = recusaDoFicheiro(folha)) {
     mensagemErro(opcoes.ficheiro + ": " + recusa->razao + "; nada foi importado");
+    return kFalha;
+  }
+  // Said before the login, which a folder without a league has no account for.
+  if (const std::string sem_liga = pastaSemLiga(opcoes.pasta); !sem_liga.empty()) {
+    mensagemErro(sem_liga);
     return kFalha;
   }
   if (chdir(opcoes.pasta.c_str()) != 0) {

@@ -1,6 +1,7 @@
 // volei-importa's subcommands, as one table (as volei-publica's): each row
-// gives the name, the one-line help, whether it takes --substituir and its
-// import. Every subcommand runs the same way, executaImportacao.
+// gives the name, the one-line help, whether it takes --substituir, its
+// import and the columns its file may have (which its help lists). Every subcommand runs the same
+// way, executaImportacao.
 #ifndef VOLEI_IMPORTA_COMANDO_H_
 #define VOLEI_IMPORTA_COMANDO_H_
 
@@ -25,6 +26,7 @@ struct SubcomandoImportacao {
   const char* ajuda;
   bool aceita_substituir;
   Importacao (*importa)(Campeonato& campeonato, const FolhaCsv& folha, bool substituir);
+  std::vector<std::string> (*colunas)();
 };
 
 const std::vector<SubcomandoImportacao>& subcomandosImportacao();

@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 
 #include "comandos/linha_comandos.h"
+#include "importa/colunas.h"
 #include "importa/comando.h"
 #include "persistence/escrita.h"
 
@@ -41,7 +42,9 @@ int main(int argc, char** argv) {
   OpcoesImportacao opcoes;
   std::vector<std::pair<CLI::App*, const SubcomandoImportacao*>> registados;
   for (const SubcomandoImportacao& s : subcomandosImportacao()) {
-    CLI::App& sub = juntaSubcomando(app, s.nome, s.ajuda, kEstadosSaida);
+    CLI::App& sub = juntaSubcomando(app, s.nome, s.ajuda,
+                                    "Colunas (na primeira linha, por qualquer ordem):\n" +
+                                        listaColunas(s.colunas()) + "\n\n" + kEstadosSaida);
     sub.add_option("FICHEIRO", opcoes.ficheiro, "O ficheiro: CSV, .xlsx ou .ods")->required();
     sub.add_option("--folha", opcoes.folha,
                    "A folha a ler de um .xlsx ou .ods (por omissao, a primeira)")

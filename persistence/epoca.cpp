@@ -1,5 +1,6 @@
 #include "persistence/epoca.h"
 
+#include <cerrno>
 #include <fstream>
 #include <utility>
 #include <vector>
@@ -21,6 +22,10 @@ bool leFicheiros(const std::string& pasta, EpocaLida& lida, std::string& erro) {
   const std::string equipas = pasta + "/" + ficheiros::kEquipas;
   std::ifstream em_equipas(equipas, std::ios::binary);
   struct stat info;
+  if (const std::string sem_liga = pastaSemLiga(pasta); !sem_liga.empty()) {
+    erro = sem_liga;
+    return false;
+  }
   if (stat(equipas.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || !em_equipas) {
     erro = "Nao foi possivel ler " + equipas;
     return false;
@@ -44,6 +49,16 @@ bool leFicheiros(const std::string& pasta, EpocaLida& lida, std::string& erro) {
 }
 
 }  // namespace
+
+std::string pastaSemLiga(const std::string& pasta) {
+  struct stat info;
+  if (stat(pasta.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return "";
+  const std::string equipas = pasta + "/" + ficheiros::kEquipas;
+  if (lstat(equipas.c_str(), &info) == 0 || errno != ENOENT) return "";
+  return (pasta == "." ? std::string("a pasta actual") : "a pasta " + pasta) +
+         " nao e a de uma liga (nao tem " + ficheiros::kEquipas +
+         "); uma liga nova cria-se com: volei-conta --nova-pasta PASTA";
+}
 
 VersaoEpoca versaoEpoca(const std::string& pasta) {
   return {registo::identidades(pasta, {ficheiros::kEpoca.begin(), ficheiros::kEpoca.end()})};

@@ -20,6 +20,11 @@ struct VersaoEpoca {
   std::vector<registo::Identidade> ficheiros;
   bool operator==(const VersaoEpoca& o) const { return ficheiros == o.ficheiros; }
 };
+// The one line a companion says in a folder that holds no team file: it is
+// no league's folder, and how one is made; "" when pasta holds one (or is no
+// folder at all, which the caller says in its own words).
+std::string pastaSemLiga(const std::string& pasta);
+
 // The season's files of folder pasta as they are now.
 VersaoEpoca versaoEpoca(const std::string& pasta);
 
@@ -61,9 +66,9 @@ struct EpocaLida {
 // leave its results whole on every run.
 //
 // False, with a message in erro, when pasta is not a folder that can be read,
-// its team file cannot be read, its league's file is refused, it holds a save killed half-way
-// (which the program's next start there finishes), or saves followed each other through every one
-// of registo::kTentativas readings.
+// it holds no team file (pastaSemLiga's message), its team file cannot be read, its league's file
+// is refused, it holds a save killed half-way (which the program's next start there finishes), or
+// saves followed each other through every one of registo::kTentativas readings.
 bool leEpoca(const std::string& pasta, EpocaLida& lida, std::string& erro,
              const std::function<void()>& tambem = nullptr);
 // The same reading when only the season is wanted (volei-importa): campeonato

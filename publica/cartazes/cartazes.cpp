@@ -87,7 +87,7 @@ void juntaEliminatoria(const Campeonato& campeonato, Fase fase, const std::vecto
 std::vector<FormatoCartaz> formatosDeNome(const std::string& nome) {
   if (nome == kQuadrado.nome) return {kQuadrado};
   if (nome == kRetrato.nome) return {kRetrato};
-  if (nome == "ambos") return {kQuadrado, kRetrato};
+  if (nome == kAmbosFormatos) return {kQuadrado, kRetrato};
   return {};
 }
 

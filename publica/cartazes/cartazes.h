@@ -25,7 +25,10 @@ inline constexpr FormatoCartaz kRetrato{"retrato", 1080, 1350};
 // no other is given, and where the site carries them.
 inline constexpr const char* kPastaCartazes = "cartazes";
 
-// The shapes an option value names: "quadrado", "retrato" or "ambos" (both);
+// The option value that names both shapes.
+inline constexpr const char* kAmbosFormatos = "ambos";
+
+// The shapes an option value names: "quadrado", "retrato" or kAmbosFormatos;
 // empty for any other value.
 std::vector<FormatoCartaz> formatosDeNome(const std::string& nome);
 

@@ -87,6 +87,17 @@ TEST(ImportaComando, AjudaEEstadosDaLinhaDeComandos) {
     EXPECT_NE(r.erros.find(c.nos_erros), std::string::npos) << nome << "\n" << r.erros;
   }
   EXPECT_EQ(diferencas(antes, fotografa(pasta.caminho())), "");
+  // Outside a league's folder, one line before the login says so and how one
+  // is made.
+  PastaTrabalho vazia;
+  vazia.escreve("t.csv", "equipa,funcao,nome\n");
+  const ResultadoExecucao r = correImporta(vazia, {"tecnicos", "t.csv"});
+  EXPECT_EQ(r.estado, 1);
+  EXPECT_EQ(r.saida, "");
+  EXPECT_EQ(
+      r.erros,
+      "volei-importa: a pasta actual nao e a de uma liga (nao tem equipas.txt); uma liga nova "
+      "cria-se com: volei-conta --nova-pasta PASTA\n");
 }
 
 // Each refused file: the refusal's text on standard error (file, line,

@@ -98,7 +98,9 @@ TEST(LeEpoca, PastaOuFicheiroDeEquipasQueNaoSeLe) {
   const Caso casos[] = {
       {"nao_existe", "Pasta da epoca nao encontrada: nao_existe"},
       {"equipas.txt", "Pasta da epoca nao encontrada: equipas.txt"},
-      {"sem_equipas", "Nao foi possivel ler sem_equipas/equipas.txt"},
+      {"sem_equipas",
+       "a pasta sem_equipas nao e a de uma liga (nao tem equipas.txt); uma liga nova cria-se com: "
+       "volei-conta --nova-pasta PASTA"},
       {"equipas_pasta", "Nao foi possivel ler equipas_pasta/equipas.txt"},
   };
   for (const Caso& caso : casos) {

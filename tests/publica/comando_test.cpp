@@ -81,7 +81,8 @@ TEST(Comando, EntradasErradasNaoEscrevemNada) {
        [](const PastaTrabalho& p) { fs::remove(p.em("equipas.txt")); },
        {"site"},
        1,
-       "Nao foi possivel ler ./equipas.txt"},
+       "a pasta actual nao e a de uma liga (nao tem equipas.txt); uma liga nova cria-se com: "
+       "volei-conta --nova-pasta PASTA"},
       {"equipas.txt e uma pasta",
        [](const PastaTrabalho& p) {
          fs::remove(p.em("equipas.txt"));

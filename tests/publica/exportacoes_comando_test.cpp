@@ -178,7 +178,7 @@ TEST(Exportacoes, EntradasErradasNaoEscrevemNada) {
        [](const PastaTrabalho& p) { fs::remove(p.em("equipas.txt")); },
        {"json"},
        1,
-       "Nao foi possivel ler ./equipas.txt"},
+       "a pasta actual nao e a de uma liga (nao tem equipas.txt)"},
       {"csv: --saida e um ficheiro",
        [](const PastaTrabalho& p) { p.escreve("tabelas", "dados"); },
        {"csv", "--saida", "tabelas"},

@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
               gravaJornadas(p, jornadasFixas(true));
               EXPECT_EQ(rename(p.em("equipas.fora").c_str(), p.em(ficheiros::kEquipas).c_str()), 0);
             },
-            "Nao foi possivel ler"}),
+            "a pasta actual nao e a de uma liga"}),
     [](const ::testing::TestParamInfo<Estrago>& i) { return i.param.nome; });
 
 // SIGINT or SIGTERM, between rebuilds or in the middle of one, ends the
