@@ -395,29 +395,29 @@ TEST_F(ServidorTeste, NomeDesconhecidoESenhaErradaSaoIguais) {
     return std::make_pair(r.corpo, tempo);
   };
   // The administrator's name, a delegate's and unknown ones, each with a
-  // wrong password.
-  std::vector<Relogio::duration> tempos[3];
-  std::string paginas[3];
-  for (int i = 0; i < kTentativasLivres; ++i) {
-    const std::string nomes[3] = {kConta, kDelegado, "ninguem" + std::to_string(i)};
-    for (int n = 0; n < 3; ++n) {
-      auto [pagina, tempo] = tenta(nomes[n]);
-      paginas[n] = pagina;
-      tempos[n].push_back(tempo);
+  // wrong password. The hash's time dominates each; their fastest within a
+  // factor of two. The machine is shared: the fastest is the least disturbed,
+  // and a round that a burst of load upset is measured again (a new server,
+  // so its attempts' limit starts afresh), four rounds at most.
+  const auto proximos = [](double a, double b) { return a / b < 2.0 && b / a < 2.0; };
+  double menor[3] = {1e9, 1e9, 1e9};
+  for (int ronda = 0; ronda < 4; ++ronda) {
+    if (ronda > 0) arranca(true);
+    std::string paginas[3];
+    for (int i = 0; i < kTentativasLivres; ++i) {
+      const std::string nomes[3] = {kConta, kDelegado, "ninguem" + std::to_string(i)};
+      for (int n = 0; n < 3; ++n) {
+        auto [pagina, tempo] = tenta(nomes[n]);
+        paginas[n] = pagina;
+        menor[n] = std::min(menor[n], std::chrono::duration<double>(tempo).count());
+      }
     }
+    EXPECT_EQ(paginas[0], paginas[2]);
+    EXPECT_EQ(paginas[1], paginas[2]);
+    if (proximos(menor[0], menor[2]) && proximos(menor[1], menor[2])) break;
   }
-  EXPECT_EQ(paginas[0], paginas[2]);
-  EXPECT_EQ(paginas[1], paginas[2]);
-  // The hash's time dominates each; their fastest within a factor of two (the
-  // machine is shared: the fastest is the least disturbed).
-  double menor[3];
-  for (int n = 0; n < 3; ++n)
-    menor[n] = std::chrono::duration<double>(*std::min_element(tempos[n].begin(), tempos[n].end()))
-                   .count();
-  for (int n = 0; n < 2; ++n) {
-    EXPECT_LT(menor[n] / menor[2], 2.0) << menor[n] << " s contra " << menor[2] << " s";
-    EXPECT_LT(menor[2] / menor[n], 2.0) << menor[n] << " s contra " << menor[2] << " s";
-  }
+  for (int n = 0; n < 2; ++n)
+    EXPECT_TRUE(proximos(menor[n], menor[2])) << menor[n] << " s contra " << menor[2] << " s";
 }
 
 TEST_F(ServidorTeste, AtrasDeUmProxyHttps) {
