@@ -4,7 +4,8 @@
 #   share/volei/                      the shipped season and banner texts
 #   share/man/man1/                   one page per program (gzip -9n)
 #   share/bash-completion/completions/ the companions' completion
-#   share/doc/volei/                  copyright and changelog.Debian.gz
+#   share/doc/volei/                  copyright, changelog.Debian.gz and the guides
+#                                     in Portuguese (docs/guia/*.md, gzip -9n)
 #   lib/systemd/user/                 the unit that keeps a site current (dist/)
 # The programs are installed as they exist when the whole tree has been read
 # (the rules run deferred), so a companion added anywhere in the build is
@@ -12,6 +13,8 @@
 
 set(VOLEI_INSTALACAO ${CMAKE_CURRENT_LIST_DIR})
 set(VOLEI_REVISAO_DEBIAN 1)
+# Where the guides are installed (named by the manual pages).
+set(VOLEI_PASTA_DOCS ${CMAKE_INSTALL_FULL_DOCDIR})
 # The date the manual pages show.
 set(VOLEI_DATA_PAGINAS 2026-12-24)
 
@@ -58,6 +61,15 @@ function(volei_instala)
               DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
               RENAME ${programa})
     endif()
+  endforeach()
+  # The guides for the league's secretary, in Portuguese.
+  file(GLOB guias ${PROJECT_SOURCE_DIR}/docs/guia/*.md)
+  foreach(guia ${guias})
+    get_filename_component(nome ${guia} NAME)
+    set(gz ${CMAKE_BINARY_DIR}/instalacao/${nome}.gz)
+    volei_comprime(${guia} ${gz})
+    list(APPEND comprimidos ${gz})
+    install(FILES ${gz} DESTINATION ${CMAKE_INSTALL_DOCDIR})
   endforeach()
   # Everything cmake --install takes from the build.
   add_custom_target(volei_instalacao ALL DEPENDS ${comprimidos})
