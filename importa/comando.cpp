@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "comandos/linha_comandos.h"
+#include "importa/ajustes.h"
 #include "importa/jogadores.h"
 #include "importa/jogos.h"
 #include "importa/leitor_folha.h"
@@ -140,13 +141,17 @@ int importa(const SubcomandoImportacao& sub, const OpcoesImportacao& opcoes, con
 const std::vector<SubcomandoImportacao>& subcomandosImportacao() {
   static const std::vector<SubcomandoImportacao> tabela = {
       {"jogos", "Importa resultados, datas, arbitros, locais e espectadores (colunas de jogos.csv)",
-       true, importaJogos, cabecalhoJogos},
+       true, importaJogos, cabecalhoJogosComFalta},
       {"jogadores",
        "Importa jogadores (novos, nomes, posicoes) e os seus pontos por jornada (colunas de "
        "jogadores.csv)",
        true, importaJogadores, cabecalhoJogadores},
       {"tecnicos", "Importa elementos do staff (colunas de tecnicos.csv: equipa,funcao,nome)",
        false, importaTecnicosSemSubstituir, cabecalhoTecnicos},
+      {"ajustes",
+       "Importa ajustes de pontos, negativos para descontar (colunas de ajustes.csv: "
+       "equipa,pontos,motivo)",
+       true, importaAjustes, cabecalhoAjustes},
   };
   return tabela;
 }

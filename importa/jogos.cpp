@@ -66,6 +66,7 @@ struct MudancaJogo {
   std::optional<std::string> local;
   std::optional<int> espectadores;
   std::optional<Sets> sets;
+  Ausencia ausencia = Ausencia::kNenhuma;  // the game's mark once sets are stored
 };
 
 // Points of team nome's players in matchday jornada, from the team's squad.
@@ -86,7 +87,7 @@ class VerificaJogos {
         equipas_(campeonato.getEquipas()),
         folha_(folha),
         substituir_(substituir),
-        colunas_(folha, cabecalhoJogos(),
+        colunas_(folha, cabecalhoJogosComFalta(),
                  {colunas::kFase, colunas::kRonda, colunas::kCasa, colunas::kFora}, r_.recusas) {
     rondas_ = {campeonato.getJornadas(), campeonato.getPlayoff(), campeonato.getPlayout()};
   }
@@ -145,7 +146,7 @@ class VerificaJogos {
     if (const int l = repetidos_.anterior(titulo + "|" + casa + "|" + fora, registo.linha))
       recusa(registo, "", "jogo repetido (ja na linha " + std::to_string(l) + ")");
     const bool jornada = fase == "jornada";
-    MudancaJogo m{ronda, g, {}, {}, {}, {}};
+    MudancaJogo m{ronda, g, {}, {}, {}, {}, Ausencia::kNenhuma};
     std::vector<std::string> partes;
     const Jogo& jogo = jogos[g];
     verificaData(registo, *ronda, titulo);
@@ -266,6 +267,36 @@ class VerificaJogos {
     return sets;
   }
 
+  // A forfeit: 25-0 in each of three sets for the side that showed up, in a
+  // matchday's game only. The row's sets, when it gives them, are those.
+  // False when the row names none (or is refused).
+  bool verificaFalta(const RegistoCsv& registo, int jornada, std::optional<Sets>& sets,
+                     Ausencia& ausencia) {
+    const std::string& falta = valor(registo, colunas::kFaltaDeComparencia);
+    if (falta.empty()) return false;
+    if (falta != colunas::kFaltaCasa && falta != colunas::kFaltaFora) {
+      recusa(registo, colunas::kFaltaDeComparencia,
+             "falta de comparencia invalida '" + falta + "' (casa, fora ou vazio)");
+      return false;
+    }
+    if (jornada == 0) {
+      recusa(registo, colunas::kFaltaDeComparencia,
+             "falta de comparencia so num jogo das jornadas");
+      return false;
+    }
+    ausencia = falta == colunas::kFaltaCasa ? Ausencia::kCasa : Ausencia::kFora;
+    const std::vector<int> ganhos(kSetsParaGanhar, 25), nada(kSetsParaGanhar, 0);
+    Sets da_falta = ausencia == Ausencia::kCasa ? Sets{nada, ganhos} : Sets{ganhos, nada};
+    if (sets && !sets->casa.empty() &&
+        (sets->casa != da_falta.casa || sets->fora != da_falta.fora)) {
+      recusa(registo, colunas::kFaltaDeComparencia,
+             "uma falta de comparencia e 25-0 em tres sets; deixe os sets vazios");
+      return false;
+    }
+    sets = std::move(da_falta);
+    return true;
+  }
+
   void verificaResultado(const RegistoCsv& registo, const Jogo& jogo, int jornada, MudancaJogo& m,
                          std::vector<std::string>& partes) {
     const std::size_t antes = r_.recusas.size();
@@ -273,6 +304,9 @@ class VerificaJogos {
     const std::string& dados_fora = valor(registo, colunas::kSetsFora);
     std::optional<Sets> sets = leSets(registo);
     if (!sets) return;
+    Ausencia ausencia = Ausencia::kNenhuma;
+    const bool falta = verificaFalta(registo, jornada, sets, ausencia);
+    if (r_.recusas.size() != antes) return;
     const bool declarado = !dados_casa.empty() || !dados_fora.empty();
     if (sets->casa.empty()) {
       if (declarado)
@@ -326,7 +360,9 @@ class VerificaJogos {
       }
     }
     const bool jogado = !jogo.verificaFaltaJogo();
-    if (jogado && jogo.getPtsCasa() == sets->casa && jogo.getPtsFora() == sets->fora) return;
+    if (jogado && jogo.getPtsCasa() == sets->casa && jogo.getPtsFora() == sets->fora &&
+        jogo.getAusencia() == ausencia)
+      return;
     const std::string anterior = jogado ? textoResultado(jogo.getSetsCasa(), jogo.getSetsFora(),
                                                          {jogo.getPtsCasa(), jogo.getPtsFora()})
                                         : "";
@@ -348,9 +384,13 @@ class VerificaJogos {
                      " da equipa no novo resultado");
       }
     }
-    const std::string novo = textoResultado(ganhos_casa, ganhos_fora, *sets);
+    const std::string novo =
+        textoResultado(ganhos_casa, ganhos_fora, *sets) +
+        (falta ? ", falta de comparencia de " + jogo.nomeLado(ausencia == Ausencia::kCasa ? 0 : 1)
+               : "");
     partes.push_back("resultado " + novo + (jogado ? " em vez de " + anterior : ""));
     m.sets = std::move(sets);
+    m.ausencia = ausencia;
   }
 
   // The changes, through the operations the console's dialogs use; then the
@@ -369,6 +409,7 @@ class VerificaJogos {
         jogo.setPtsCasa(m.sets->casa);
         jogo.setPtsFora(m.sets->fora);
         jogo.determinaResultado();
+        jogo.setAusencia(m.ausencia);
       }
       m.ronda->setJogos(std::move(jogos));
     }

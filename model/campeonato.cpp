@@ -16,6 +16,17 @@ void Campeonato::setLiga(Liga liga) {
   epoca = std::move(liga.epoca);
   regras = std::move(liga.regulamento);
 }
+std::vector<Ajuste> Campeonato::getAjustes() const { return ajustes; }
+void Campeonato::setAjustes(std::vector<Ajuste> valor) { ajustes = std::move(valor); }
+bool Campeonato::temFaltas() const {
+  for (const Jornada& jornada : jornadas)
+    for (const Jogo& jogo : jornada.jogosRef())
+      if (jogo.getAusencia() != Ausencia::kNenhuma) return true;
+  return false;
+}
+bool Campeonato::ligaPropria() const {
+  return !(getLiga() == Liga()) || temFaltas() || !ajustes.empty();
+}
 std::vector<Equipa> Campeonato::getEquipas() const { return equipas; }
 std::vector<Jornada> Campeonato::getJornadas() const { return jornadas; }
 std::vector<Playoff> Campeonato::getPlayoff() const { return playoff; }

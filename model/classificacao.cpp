@@ -44,6 +44,8 @@ void Campeonato::actualizaEquipas() {
       marcados += c->pontos_marcados;
       sofridos += c->pontos_sofridos;
     }
+    for (const Ajuste& ajuste : ajustes)
+      if (ajuste.equipa == equipa.getNome()) pontos = somaLimitada(pontos, ajuste.pontos);
     equipa.setSGanh(sg);
     equipa.setSLost(ss);
     equipa.setVitorias(v);

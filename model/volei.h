@@ -114,6 +114,15 @@ struct Regulamento {
   int pontosFalta() const;
 };
 
+// A point adjustment of the season (a disciplinary deduction when negative),
+// added to the team's points only.
+struct Ajuste {
+  std::string equipa;
+  int pontos = 0;
+  std::string motivo;
+  bool operator==(const Ajuste&) const = default;
+};
+
 // A league as its liga.toml names and rules it; the default is an unnamed
 // league, the season kEpoca and the default rules.
 struct Liga {
@@ -549,6 +558,17 @@ class Campeonato {
   Liga getLiga() const;
   const Regulamento& regulamento() const;
   void setLiga(Liga liga);
+  // The season's point adjustments, in the order they were made; the recount
+  // adds each to its team's points. A new season has none.
+  std::vector<Ajuste> getAjustes() const;
+  void setAjustes(std::vector<Ajuste> ajustes);
+  // Whether a matchday's game is marked as a forfeit.
+  bool temFaltas() const;
+  // Whether the season has anything of a league of its own: a league other
+  // than Liga(), a forfeit or an adjustment. The outputs show the regulation,
+  // the forfeits and the adjustments only then, so a season with none of them
+  // gets exactly what a season got before leagues had them.
+  bool ligaPropria() const;
   std::vector<Equipa> getEquipas() const;
   std::vector<Jornada> getJornadas() const;
   std::vector<Playoff> getPlayoff() const;
@@ -565,7 +585,7 @@ class Campeonato {
 
   // Standings. actualizaEquipas recounts every team's counters from the
   // regular matchdays (Jornada::jogoDaEquipa) and its points under the
-  // regulation; ordenaEquipas orders the list by the regulation's criteria,
+  // regulation, plus its adjustments; ordenaEquipas orders the list by the regulation's criteria,
   // teams equal on all of them keeping their order.
   void actualizaEquipas();
   void ordenaEquipas();
@@ -608,6 +628,12 @@ class Campeonato {
   void carregarJornadas(std::string nome);
   void carregarJornadas(std::istream& in);
   bool gravarJornadas(std::string nome) const;
+  // The season's facts file: the forfeits (marks on the matchdays' games, so
+  // read after the matchdays) and the point adjustments. A missing file holds
+  // none. The writer removes the file when there is nothing to keep.
+  void carregarOcorrencias(std::istream& in);
+  void carregarOcorrencias(const std::string& nome);
+  bool gravarOcorrencias(const std::string& nome) const;
   Equipa findEquipa(std::string nome, std::vector<Equipa> equipas) const;
   Jogo findJogo(std::vector<Equipa> equipas) const;
   bool gravarPlayoff(std::string nome, std::vector<Playoff> p);
@@ -664,6 +690,7 @@ class Campeonato {
   std::string epoca;
   std::string nome_liga;
   Regulamento regras;
+  std::vector<Ajuste> ajustes;
   std::vector<Equipa> equipas;
   std::vector<Jornada> jornadas;
   std::vector<Playoff> playoff;

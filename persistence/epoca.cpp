@@ -41,6 +41,8 @@ bool leFicheiros(const std::string& pasta, EpocaLida& lida, std::string& erro) {
   // A matchday file that cannot be read gives no matchdays.
   std::ifstream em_jornadas(pasta + "/" + ficheiros::kJornadas, std::ios::binary);
   campeonato.carregarJornadas(em_jornadas);
+  std::ifstream em_ocorrencias(pasta + "/" + ficheiros::kOcorrencias, std::ios::binary);
+  campeonato.carregarOcorrencias(em_ocorrencias);
   // The start-up's order seeds nothing here (no round is built), but the
   // knockout files are read at the same point as the program reads them.
   campeonato.ordenaEquipas();
@@ -125,10 +127,12 @@ VersaoEpoca arrancaEpoca(Campeonato& campeonato) {
   const registo::Trinco trinco(".");
   campeonato.carregarEquipas(ficheiros::kEquipas);
   campeonato.carregarJornadas(ficheiros::kJornadas);
+  campeonato.carregarOcorrencias(ficheiros::kOcorrencias);
   // The team file's counters give the table only under the default rules,
-  // whose points are its wins and defeats; any other regulation is counted
-  // from the games.
-  if (campeonato.regulamento() != Regulamento()) campeonato.actualizaEquipas();
+  // whose points are its wins and defeats, and with no adjustment; otherwise
+  // the table is counted from the games.
+  if (campeonato.regulamento() != Regulamento() || !campeonato.getAjustes().empty())
+    campeonato.actualizaEquipas();
   campeonato.ordenaEquipas();
   campeonato.verificaFase_Carrega();
   return versaoEpoca(".");

@@ -24,6 +24,9 @@ inline constexpr const char* kDelegados = "delegados.txt";
 // The league's name, season and regulation (persistence/liga.h); none gives
 // the defaults.
 inline constexpr const char* kLiga = "liga.toml";
+// The season's forfeits and point adjustments (ocorrencias_ficheiro.cpp);
+// absent when there are none.
+inline constexpr const char* kOcorrencias = "ocorrencias.txt";
 
 // One knockout round per file, in the order the rounds are played, as the
 // brackets' description names them.
@@ -55,14 +58,14 @@ inline constexpr auto kPlayout =
 // The season's own files, as a new season's first save keeps them in the
 // archive (the account is not season data; the league's file is archived with
 // the season it ruled, and stays for the next).
-inline constexpr auto kEpoca =
-    detalhe::junta(std::array<const char*, 3>{kEquipas, kJornadas, kLiga}, kPlayoff, kPlayout);
+inline constexpr auto kEpoca = detalhe::junta(
+    std::array<const char*, 4>{kEquipas, kJornadas, kOcorrencias, kLiga}, kPlayoff, kPlayout);
 // The folder of past seasons, one folder each; the program never reads it.
 inline constexpr const char* kArquivo = "arquivo";
 // Every file of a season's folder: what a companion command never writes over.
 inline constexpr auto kTodos =
-    detalhe::junta(std::array<const char*, 7>{kEquipas, kJornadas, kLiga, kEquipasReais,
-                                              kJornadasReais, kTextos, kConta},
+    detalhe::junta(std::array<const char*, 8>{kEquipas, kJornadas, kOcorrencias, kLiga,
+                                              kEquipasReais, kJornadasReais, kTextos, kConta},
                    kPlayoff, kPlayout);
 
 // File nome of the season's folder pasta: the bare name for the current

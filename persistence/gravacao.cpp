@@ -31,9 +31,11 @@ ResultadoGravacao gravaEpoca(Campeonato& campeonato, User* conta, VersaoEpoca& l
     LoteGravacao lote;
     const bool equipas = campeonato.gravarEquipas(ficheiros::kEquipas);
     const bool jornadas = campeonato.gravarJornadas(ficheiros::kJornadas);
+    const bool ocorrencias = campeonato.gravarOcorrencias(ficheiros::kOcorrencias);
     const bool eliminatorias = campeonato.verificaFase_Grava();
     const bool users = conta == nullptr || conta->gravaDados();
-    const bool escritos = equipas && jornadas && eliminatorias && users && lote.falhados().empty();
+    const bool escritos =
+        equipas && jornadas && ocorrencias && eliminatorias && users && lote.falhados().empty();
     // The first save of a new season keeps the earlier one, as it is on disk:
     // its archive is put in place by the batch's one step, before any of the
     // season's files is replaced.
@@ -45,6 +47,7 @@ ResultadoGravacao gravaEpoca(Campeonato& campeonato, User* conta, VersaoEpoca& l
     // A writer may fail before it reaches the batch; name its file all the same.
     if (!equipas) acrescentaSeFalta(r.falhados, ficheiros::kEquipas);
     if (!jornadas) acrescentaSeFalta(r.falhados, ficheiros::kJornadas);
+    if (!ocorrencias) acrescentaSeFalta(r.falhados, ficheiros::kOcorrencias);
     if (!users) acrescentaSeFalta(r.falhados, ficheiros::kConta);
     if (r.escrito) lida = versaoEpoca(".");
   }

@@ -26,6 +26,7 @@ void comecaNovaEpoca(Campeonato& campeonato) {
   const int opcao = leNumero<OpcaoInvalida>("Pretende: ", 1, 2, "Opcao invalida!");
   descartaCaracter();
   campeonato.esqueceEliminatorias();
+  campeonato.setAjustes({});
   campeonato.carregarEquipas(ficheiros::kEquipasReais);
   if (opcao == 1)
     campeonato.carregarJornadas(ficheiros::kJornadasReais);

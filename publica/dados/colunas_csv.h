@@ -24,6 +24,12 @@ inline constexpr const char* kSetsFora = "sets_fora";
 inline constexpr const char* kArbitro = "arbitro";
 inline constexpr const char* kLocal = "local";
 inline constexpr const char* kEspectadores = "espectadores";
+// The side of a forfeit that did not show up: "casa", "fora" or empty.
+inline constexpr const char* kFaltaDeComparencia = "falta_de_comparencia";
+inline constexpr const char* kFaltaCasa = "casa";
+inline constexpr const char* kFaltaFora = "fora";
+inline constexpr const char* kPontos = "pontos";
+inline constexpr const char* kMotivo = "motivo";
 inline constexpr const char* kEquipa = "equipa";
 inline constexpr const char* kNumero = "numero";
 inline constexpr const char* kNome = "nome";
@@ -52,6 +58,19 @@ inline std::vector<std::string> cabecalhoJogos() {
   for (const char* nome : {colunas::kArbitro, colunas::kLocal, colunas::kEspectadores})
     c.push_back(nome);
   return c;
+}
+
+// jogos.csv of a league of its own, and what the import reads: the forfeit
+// column last.
+inline std::vector<std::string> cabecalhoJogosComFalta() {
+  std::vector<std::string> c = cabecalhoJogos();
+  c.push_back(colunas::kFaltaDeComparencia);
+  return c;
+}
+
+// ajustes.csv: one point adjustment a row.
+inline std::vector<std::string> cabecalhoAjustes() {
+  return {colunas::kEquipa, colunas::kPontos, colunas::kMotivo};
 }
 
 inline std::vector<std::string> cabecalhoJogadores() {

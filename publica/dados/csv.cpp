@@ -12,7 +12,7 @@
 
 namespace {
 
-std::vector<std::string> linhaJogo(const RondaEpoca& ronda, const Jogo& jogo) {
+std::vector<std::string> linhaJogo(const RondaEpoca& ronda, const Jogo& jogo, bool com_faltas) {
   std::vector<std::string> c = {nomeFase(ronda.fase), std::to_string(ronda.numero),
                                 ronda.ronda.getData(), jogo.nomeLado(0), jogo.nomeLado(1)};
   const bool tem_resultado = jogado(jogo);
@@ -28,6 +28,12 @@ std::vector<std::string> linhaJogo(const RondaEpoca& ronda, const Jogo& jogo) {
   c.push_back(jogo.getArbitro());
   c.push_back(jogo.getInfo());
   c.push_back(std::to_string(jogo.getEspectadores()));
+  if (com_faltas) {
+    const Ausencia a = jogo.getAusencia();
+    c.push_back(a == Ausencia::kCasa   ? colunas::kFaltaCasa
+                : a == Ausencia::kFora ? colunas::kFaltaFora
+                                       : "");
+  }
   return c;
 }
 
@@ -69,10 +75,18 @@ std::string csvClassificacao(const Campeonato& campeonato, char separador) {
 }
 
 std::string csvJogos(const Campeonato& campeonato, char separador) {
-  std::string texto = linhaCsv(cabecalhoJogos(), separador);
+  const bool com_faltas = campeonato.ligaPropria();
+  std::string texto = linhaCsv(com_faltas ? cabecalhoJogosComFalta() : cabecalhoJogos(), separador);
   for (const RondaEpoca& ronda : rondasDaEpoca(campeonato))
     for (const Jogo& jogo : ronda.ronda.jogosRef())
-      texto += linhaCsv(linhaJogo(ronda, jogo), separador);
+      texto += linhaCsv(linhaJogo(ronda, jogo, com_faltas), separador);
+  return texto;
+}
+
+std::string csvAjustes(const Campeonato& campeonato, char separador) {
+  std::string texto = linhaCsv(cabecalhoAjustes(), separador);
+  for (const Ajuste& a : campeonato.getAjustes())
+    texto += linhaCsv({a.equipa, std::to_string(a.pontos), a.motivo}, separador);
   return texto;
 }
 
@@ -104,8 +118,10 @@ std::string csvTecnicos(const Campeonato& campeonato, char separador) {
 }
 
 ConteudosSaida ficheirosCsv(const Campeonato& campeonato, char separador) {
-  return {{kCsvClassificacao, csvClassificacao(campeonato, separador)},
-          {kCsvJogos, csvJogos(campeonato, separador)},
-          {kCsvJogadores, csvJogadores(campeonato, separador)},
-          {kCsvTecnicos, csvTecnicos(campeonato, separador)}};
+  ConteudosSaida r = {{kCsvClassificacao, csvClassificacao(campeonato, separador)},
+                      {kCsvJogos, csvJogos(campeonato, separador)},
+                      {kCsvJogadores, csvJogadores(campeonato, separador)},
+                      {kCsvTecnicos, csvTecnicos(campeonato, separador)}};
+  if (campeonato.ligaPropria()) r[kCsvAjustes] = csvAjustes(campeonato, separador);
+  return r;
 }

@@ -19,6 +19,7 @@ inline constexpr const char* kCsvClassificacao = "classificacao.csv";
 inline constexpr const char* kCsvJogos = "jogos.csv";
 inline constexpr const char* kCsvJogadores = "jogadores.csv";
 inline constexpr const char* kCsvTecnicos = "tecnicos.csv";
+inline constexpr const char* kCsvAjustes = "ajustes.csv";
 
 // One field: a text a spreadsheet would take for a formula with an apostrophe
 // in front (celulaCsv, comum/celula_csv.h), then quoted when it holds the
@@ -34,9 +35,10 @@ std::string linhaCsv(const std::vector<std::string>& campos, char separador);
 // Pos, Equipa, J, V, D, SG, SP, Dif, Pts, in table order.
 std::string csvClassificacao(const Campeonato& campeonato, char separador);
 // fase, ronda, data, casa, fora, sets_casa, sets_fora, set1_casa, set1_fora ...
-// set5_fora, arbitro, local, espectadores: regular matchdays, then the playoff,
-// then the playout. A game without a result has its result fields empty, and a
-// set not played has its two fields empty.
+// set5_fora, arbitro, local, espectadores, and for a league of its own
+// (Campeonato::ligaPropria) falta_de_comparencia (casa, fora or empty): regular
+// matchdays, then the playoff, then the playout. A game without a result has
+// its result fields empty, and a set not played has its two fields empty.
 std::string csvJogos(const Campeonato& campeonato, char separador);
 // equipa, numero, nome, posicao, j1 ... j26 (points per matchday), total.
 std::string csvJogadores(const Campeonato& campeonato, char separador);
@@ -44,7 +46,10 @@ std::string csvJogadores(const Campeonato& campeonato, char separador);
 // teams in table order, members in staff order.
 std::string csvTecnicos(const Campeonato& campeonato, char separador);
 
-// The four files, by name.
+// equipa, pontos, motivo: the season's point adjustments, in their order.
+std::string csvAjustes(const Campeonato& campeonato, char separador);
+
+// The four files, by name, and ajustes.csv for a league of its own.
 ConteudosSaida ficheirosCsv(const Campeonato& campeonato, char separador);
 
 #endif  // VOLEI_PUBLICA_DADOS_CSV_H_
