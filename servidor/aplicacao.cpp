@@ -183,6 +183,16 @@ Resposta Aplicacao::clube(const Pedido& pedido) {
   if (!sessao || sessao->conta.empty()) return redirige("/entrar");
   if (sessao->equipa.empty())
     return aviso(403, "Pedido recusado", "Esta pagina e so dos delegados dos clubes.");
+  // A delegate removed (or moved to another team) since signing in is signed
+  // out at once.
+  bool ainda = false;
+  for (const Delegado& d : leDelegados(opcoes_.pasta))
+    ainda = ainda || (d.nome == sessao->conta && d.equipa == sessao->equipa);
+  if (!ainda) {
+    sessoes_.termina(sessao->id);
+    auditoria_.regista(pedido.endereco, "saida-delegado-removido", sessao->conta);
+    return redirige("/entrar");
+  }
   Campeonato campeonato;
   std::string erro;
   if (!leEpoca(opcoes_.pasta, campeonato, erro))

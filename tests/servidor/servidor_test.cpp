@@ -350,9 +350,14 @@ TEST_F(ServidorTeste, DelegadoSoVeAsPaginasEOsJogosDoSeuClube) {
   EXPECT_NE(
       envia(pedido("GET", "/clube/", {delegado})).corpo.find("A equipa nao tem jogos por jogar."),
       std::string::npos);
+  // Removed from delegados.txt, the delegate is signed out at its next page.
+  ASSERT_TRUE(gravaDelegados(liga_.caminho(), {}));
+  EXPECT_EQ(envia(pedido("GET", "/clube/", {delegado})).cabecalho("location"), "/entrar");
+  EXPECT_EQ(envia(pedido("GET", "/admin/", {delegado})).cabecalho("location"), "/entrar");
   auditoria_.reset();
-  EXPECT_NE(registo_.le("auditoria.log").find("evento=entrada-delegado conta=\"Delegada <i>\""),
-            std::string::npos);
+  const std::string registo = registo_.le("auditoria.log");
+  EXPECT_NE(registo.find("evento=entrada-delegado conta=\"Delegada <i>\""), std::string::npos);
+  EXPECT_NE(registo.find("evento=saida-delegado-removido"), std::string::npos);
 }
 
 TEST_F(ServidorTeste, CincoSenhasErradasAdiamAEntrada) {
