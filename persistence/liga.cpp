@@ -6,12 +6,14 @@
 #include <iterator>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <utility>
 
 #include <sys/stat.h>
 
 #include <toml++/toml.h>
 
+#include "model/terminal.h"
 #include "persistence/ficheiros.h"
 
 namespace {
@@ -200,4 +202,55 @@ bool leLiga(const std::string& pasta, Liga& liga, std::string& erro) {
     return false;
   }
   return leLigaDeTexto(texto, liga, erro);
+}
+
+Regulamento regulamentoEnunciado() { return Regulamento(); }
+
+Regulamento regulamentoFivb() {
+  Regulamento r;
+  r.pontos = {PontosResultado{3, 0}, PontosResultado{3, 0}, PontosResultado{2, 1}};
+  r.criterios = {Criterio::kVitorias, Criterio::kPontos, Criterio::kQuocienteSets,
+                 Criterio::kQuocientePontos, Criterio::kConfrontoDireto};
+  r.pontos_falta = 0;
+  return r;
+}
+
+namespace {
+
+// A TOML string, quoted and escaped by toml++.
+std::string textoToml(const std::string& latin1) {
+  std::ostringstream saida;
+  saida << toml::value<std::string>(latin1ParaUtf8(latin1));
+  return saida.str();
+}
+
+}  // namespace
+
+std::string textoLiga(const Liga& liga) {
+  const Regulamento& r = liga.regulamento;
+  std::string t =
+      "# A liga, a epoca e o regulamento da classificacao (docs/liga.md).\n"
+      "# Uma chave apagada fica com o valor do regulamento do programa.\n\n"
+      "[liga]\n";
+  if (!liga.nome.empty()) t += "nome = " + textoToml(liga.nome) + "\n";
+  t += "epoca = " + textoToml(liga.epoca) +
+       "\n\n"
+       "# Pontos de cada resultado: [vencedor, vencido].\n"
+       "[pontos]\n";
+  for (int i = 0; i < 3; ++i)
+    t += "\"3-" + std::to_string(i) + "\" = [" + std::to_string(r.pontos[i].vencedor) + ", " +
+         std::to_string(r.pontos[i].vencido) + "]\n";
+  t += "\n# Criterios de desempate, pela ordem: pontos, vitorias, diferenca_sets,\n"
+       "# quociente_sets, diferenca_pontos, quociente_pontos, confronto_direto.\n"
+       "[classificacao]\n"
+       "criterios = [";
+  for (std::size_t i = 0; i < r.criterios.size(); ++i)
+    t += std::string(i > 0 ? ", " : "") + "\"" + nomeCriterio(r.criterios[i]) + "\"";
+  t += "]\n\n"
+       "# Pontos da equipa que faltou a um jogo (o jogo fica 25-0 em tres sets);\n"
+       "# sem a chave, os de uma derrota por 0-3.\n"
+       "[falta_de_comparencia]\n";
+  t += (r.pontos_falta ? "" : "# ") + std::string("pontos = ") + std::to_string(r.pontosFalta()) +
+       "\n";
+  return t;
 }

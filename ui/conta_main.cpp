@@ -27,6 +27,7 @@
 #include "persistence/epoca.h"
 #include "persistence/escrita.h"
 #include "persistence/ficheiros.h"
+#include "persistence/liga.h"
 #include "ui/consola.h"
 
 namespace {
@@ -163,7 +164,8 @@ std::string pastaRecusada(const std::string& pasta) {
 
 // volei-conta --nova-pasta: checks the folder and reads the shipped files,
 // asks for the account, then writes the folder whole.
-int novaLiga(std::string pasta, const std::string& dados, bool epoca_real) {
+int novaLiga(std::string pasta, const std::string& dados, bool epoca_real,
+             const std::optional<Liga>& liga) {
   while (pasta.size() > 1 && pasta.back() == '/') pasta.pop_back();
   const std::string recusa = pastaRecusada(pasta);
   if (!recusa.empty()) {
@@ -172,6 +174,7 @@ int novaLiga(std::string pasta, const std::string& dados, bool epoca_real) {
   }
   std::vector<std::pair<std::string, std::string>> ficheiros;
   if (!ficheirosDaLiga(dados, epoca_real, ficheiros)) return 1;
+  if (liga) ficheiros.emplace_back(ficheiros::kLiga, textoLiga(*liga));
   std::cout << "Nova liga em " << pasta << "\n";
   std::cout << "Criacao da conta de administrador\n\n";
   try {
@@ -295,6 +298,23 @@ int main(int argc, char** argv) {
              std::string("Com --nova-pasta: pasta dos ficheiros fornecidos (por omissao, ") +
                  VOLEI_PASTA_DADOS + ")")
           ->type_name("PASTA");
+  // The league's file: only with --nova-pasta too.
+  std::string regulamento = "enunciado", nome_liga, nome_epoca = kEpoca;
+  const CLI::Option* com_regulamento =
+      app.add_option("--regulamento", regulamento,
+                     "Com --nova-pasta: escreve liga.toml com esse regulamento (enunciado: 2 "
+                     "pontos por vitoria e 1 por derrota; fivb: 3-2-1-0 e os desempates "
+                     "internacionais)")
+          ->check(CLI::IsMember({"enunciado", "fivb"}))
+          ->type_name("REGULAMENTO");
+  const CLI::Option* com_nome =
+      app.add_option("--nome", nome_liga, "Com --nova-pasta: o nome da liga, em liga.toml")
+          ->type_name("NOME");
+  const CLI::Option* com_epoca =
+      app.add_option("--epoca", nome_epoca,
+                     std::string("Com --nova-pasta: o nome da epoca, em liga.toml (por omissao, ") +
+                         kEpoca + ")")
+          ->type_name("EPOCA");
   std::string delegado_de, sem_delegado;
   CLI::Option* delegado =
       app.add_option("--delegado", delegado_de,
@@ -309,7 +329,7 @@ int main(int argc, char** argv) {
       "Estado de saida: 0 sucesso, 1 conta ou liga nao criada, 2 linha de comandos errada.");
   try {
     app.parse(argc, argv);
-    for (const CLI::Option* o : {real, pasta_dados})
+    for (const CLI::Option* o : {real, pasta_dados, com_regulamento, com_nome, com_epoca})
       if (o->count() > 0 && nova->count() == 0)
         throw CLI::RequiresError(o->get_name(), "--nova-pasta");
   } catch (const CLI::ParseError& e) {
@@ -322,5 +342,14 @@ int main(int argc, char** argv) {
   if (delegado->count() > 0) return adicionaDelegado(delegado_de);
   if (remove->count() > 0) return removeDelegado(sem_delegado);
   if (nova->count() == 0) return contaNaPastaActual();
-  return novaLiga(pasta, dados, epoca_real);
+  std::optional<Liga> liga;
+  if (com_regulamento->count() + com_nome->count() + com_epoca->count() > 0) {
+    liga = Liga{utf8ParaLatin1(nome_liga), utf8ParaLatin1(nome_epoca),
+                regulamento == "fivb" ? regulamentoFivb() : regulamentoEnunciado()};
+    if ((liga->nome + liga->epoca).find(kForaDoLatin1) != std::string::npos) {
+      erro("--nome e --epoca: so caracteres do Latin-1");
+      return 2;
+    }
+  }
+  return novaLiga(pasta, dados, epoca_real, liga);
 }

@@ -135,7 +135,8 @@ void menuAdministrador(Campeonato& campeonato, User& conta, VersaoEpoca& lida) {
   while (true) {
     espacos();
     leTextos("UTILIZADOR");
-    std::cout << "Epoca " << campeonato.getEpoca() << "\n\n"
+    const std::string liga = campeonato.getLiga().nome;
+    std::cout << (liga.empty() ? "" : liga + " - ") << "Epoca " << campeonato.getEpoca() << "\n\n"
               << "1 - Gerir Equipas\n2 - Pesquisar Jogador\n3 - Gerir Campeonato\n4 - Gravar\n"
                  "5 - Alterar dados pessoais\n0 - Voltar para o menu principal\n";
     switch (pedeOpcao("Deseja: ", 5)) {

@@ -128,3 +128,24 @@ TEST(LeLiga, AConsolaRecusaAntesDoBanner) {
 }
 
 }  // namespace
+
+namespace {
+
+// The file volei-conta writes reads back as the league it was written from.
+TEST(TextoLiga, OsDoisRegulamentosLidosDeVolta) {
+  const Liga ligas[] = {
+      {"", kEpoca, regulamentoEnunciado()},
+      {"Ta\xE7"
+       "a \"Norte\" \\ 1",
+       "2025/2026", regulamentoFivb()},
+  };
+  for (const Liga& liga : ligas) {
+    Liga lida;
+    std::string erro;
+    ASSERT_TRUE(leLigaDeTexto(textoLiga(liga), lida, erro)) << erro << "\n" << textoLiga(liga);
+    EXPECT_EQ(lida, liga) << textoLiga(liga);
+  }
+  EXPECT_EQ(regulamentoEnunciado(), Regulamento());
+}
+
+}  // namespace

@@ -110,6 +110,31 @@ TEST(ProgramaConta, NovaPastaDizComoAbrirNumaShell) {
   }
 }
 
+// --regulamento, --nome and --epoca write the league's file, which the console
+// then names the season by; none of them, no file (the other tests).
+TEST(ProgramaConta, NovaPastaComRegulamentoENomes) {
+  PastaTrabalho pasta;
+  const ResultadoExecucao r = liga::corre(
+      pasta, {"--nova-pasta", "liga", "--epoca-real", "--dados", liga::kDados, "--regulamento",
+              "fivb", "--nome", "Liga dos A\xc3\xa7ores", "--epoca", "2025/2026"});
+  ASSERT_TRUE(r.terminouBem()) << r.resumo();
+  const std::string toml = pasta.le("liga/liga.toml");
+  EXPECT_NE(toml.find("nome = 'Liga dos A\xc3\xa7ores'\n"), std::string::npos) << toml;
+  EXPECT_NE(toml.find("\"3-2\" = [2, 1]\n"), std::string::npos) << toml;
+  PastaTrabalho consola;
+  consola.copiaTudoDe(pasta.em("liga"));
+  const ResultadoExecucao volei =
+      correVolei(consola, teclasLogin("chefe", "segredo") + "1\n0\n0\n", opcoes());
+  EXPECT_NE(volei.saida.find("Liga dos A\xe7ores - Epoca 2025/2026\n"), std::string::npos)
+      << volei.saida;
+
+  const ResultadoExecucao sem_pasta = liga::corre(pasta, {"--regulamento", "fivb"});
+  EXPECT_EQ(sem_pasta.estado, 2) << sem_pasta.resumo();
+  const ResultadoExecucao outro = liga::corre(pasta, {"--nova-pasta", "l2", "--regulamento", "x"});
+  EXPECT_EQ(outro.estado, 2) << outro.resumo();
+  EXPECT_FALSE(pasta.existe("l2"));
+}
+
 TEST(ProgramaConta, NovaPastaComAEpocaRealQueOVoleiAbre) {
   PastaTrabalho pasta;
   const ResultadoExecucao r =
