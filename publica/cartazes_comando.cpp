@@ -20,7 +20,7 @@ void registaCartazes(CLI::App& comando, OpcoesComando& opcoes) {
             return formatosDeNome(s).empty() ? "use quadrado, retrato ou ambos" : "";
           },
           ""))
-      ->type_name("FORMATO");
+      ->type_name(std::string(kQuadrado.nome) + "|" + kRetrato.nome + "|" + kAmbosFormatos);
   comando
       .add_option("--jornada", opcoes.jornada,
                   "So os cartazes desta jornada (resultados e classificacao)")

@@ -198,6 +198,7 @@ TEST_F(Instalacao, CompletarSubcomandosOpcoesEValores) {
       {{"volei-publica", "site", "--d"}, {"--destaque"}},
       {{"volei-publica", "ical", "--pasta", "x", "--s"}, {"--saida"}},
       {{"volei-publica", "csv", "--separador", ""}, {",", "\\;"}},
+      {{"volei-publica", "cartazes", "--formato", "r"}, {"retrato"}},
       {{"volei-publica", "site", "--pasta", "l"}, {"liga"}},  // folders only
       {{"volei-publica", "json", "--saida", "l"}, {"liga", "lista.txt"}},
       {{"volei-conta", "--"},
