@@ -7,7 +7,9 @@
 # locale. corre.sh is driven on a terminal through a short session
 # (scripts/sessao_curta.py: account, login, one result, save, out) and the
 # season's files must then hold that result; testa.sh must pass every test, the
-# heavy ones (CTest label pesado) too: it runs as the README gives it.
+# heavy ones (CTest label pesado) too: it runs as the README gives it, with
+# VOLEI_CTEST_ARGS (the README's way to leave the heavy ones out) passed on
+# when it is set.
 # The two roots share one package cache. Prints each step's time.
 # Usage: scripts/maquina_nova.sh [--suite SUITE] [testa-corre|corre-testa]...
 #   (default: Debian 12, bookworm, and both orders)
@@ -49,7 +51,7 @@ passo() {  # passo NAME COMMAND...: runs it and shows its time; its status
 }
 
 testa() {  # $1 the root
-  raiz_corre "$1" sh -c 'cd volei && scripts/testa.sh'
+  raiz_corre "$1" env VOLEI_CTEST_ARGS="${VOLEI_CTEST_ARGS:-}" sh -c 'cd volei && scripts/testa.sh'
 }
 
 # The short session through corre.sh, then the result in the season's files:
