@@ -53,6 +53,8 @@ class PadroesWeb : public ::testing::TestWithParam<Caso> {};
 TEST_P(PadroesWeb, NuELighthouse) {
   ASSERT_TRUE(fs::exists(kFerramentas + "/node_modules/lighthouse"))
       << "falta o Lighthouse (scripts/testa.sh instala-o)";
+  // The Nu checker runs on Debian's Java.
+  ASSERT_TRUE(instalado("/usr/bin/java", "default-jre-headless"));
   PastaTrabalho epoca;
   escreveEpocaJogada(epoca, GetParam().etapa);
   arquivaEpocaJogada(epoca, "2026-05-01_10-00-00", Etapa::kTerminada, 31);
