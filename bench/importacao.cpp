@@ -144,7 +144,8 @@ double importa(const fs::path& pasta, const char* ficheiro,
   Campeonato& c = lida.campeonato;
   const Importacao r = importacao(c, folha, false);
   if (!r.recusas.empty()) throw std::runtime_error(r.recusas[0].razao);
-  if (!gravaEpoca(c, nullptr, lida.versao).escrito) throw std::runtime_error("gravacao falhou");
+  if (!gravaEpoca(".", c, nullptr, lida.versao, std::cout).escrito)
+    throw std::runtime_error("gravacao falhou");
   const double us = microssegundos(std::chrono::steady_clock::now() - t0);
   fs::current_path(antes);
   return us;
@@ -158,7 +159,7 @@ double grava(const fs::path& pasta) {
   std::string erro;
   if (!leEpoca(".", lida, erro)) throw std::runtime_error(erro);
   const auto t0 = std::chrono::steady_clock::now();
-  if (!gravaEpoca(lida.campeonato, nullptr, lida.versao).escrito)
+  if (!gravaEpoca(".", lida.campeonato, nullptr, lida.versao, std::cout).escrito)
     throw std::runtime_error("gravacao falhou");
   const double us = microssegundos(std::chrono::steady_clock::now() - t0);
   fs::current_path(antes);
@@ -172,7 +173,7 @@ double grava(const fs::path& pasta) {
   if (!leEpoca(".", lida, erro)) throw std::runtime_error(erro);
   const Importacao r = importaJogadores(lida.campeonato, folha, false);
   if (!r.recusas.empty()) throw std::runtime_error(r.recusas[0].razao);
-  if (!gravaEpoca(lida.campeonato, nullptr, lida.versao).escrito)
+  if (!gravaEpoca(".", lida.campeonato, nullptr, lida.versao, std::cout).escrito)
     throw std::runtime_error("gravacao falhou");
 }
 
@@ -180,7 +181,7 @@ double grava(const fs::path& pasta) {
   EpocaLida lida;
   std::string erro;
   if (!leEpoca(".", lida, erro)) throw std::runtime_error(erro);
-  if (!gravaEpoca(lida.campeonato, nullptr, lida.versao).escrito)
+  if (!gravaEpoca(".", lida.campeonato, nullptr, lida.versao, std::cout).escrito)
     throw std::runtime_error("gravacao falhou");
 }
 

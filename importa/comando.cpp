@@ -1,15 +1,12 @@
 #include "importa/comando.h"
 
-#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <optional>
-#include <sstream>
-#include <utility>
 
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include "comandos/linha_comandos.h"
 #include "importa/ajustes.h"
@@ -17,10 +14,9 @@
 #include "importa/jogos.h"
 #include "importa/leitor_folha.h"
 #include "importa/login.h"
+#include "importa/nucleo.h"
 #include "importa/tecnicos.h"
 #include "persistence/epoca.h"
-#include "persistence/gravacao.h"
-#include "persistence/registo.h"
 #include "persistence/sessao_administrador.h"
 #include "publica/dados/colunas_csv.h"
 #include "publica/texto.h"
@@ -53,10 +49,10 @@ bool leFicheiro(const std::string& nome, std::string& bytes) {
   return !in.bad();
 }
 
-// No administrator's console session in the current folder, or its end
-// waited for (espera); false, after saying so, when there is one.
-bool semSessaoDoAdministrador(bool espera) {
-  const std::optional<std::time_t> inicio = sessaoAdministrador(".");
+// No administrator's console session in folder pasta, or its end waited for
+// (espera); false, after saying so, when there is one.
+bool semSessaoDoAdministrador(const std::string& pasta, bool espera) {
+  const std::optional<std::time_t> inicio = sessaoAdministrador(pasta);
   if (!inicio) return true;
   std::tm tempo{};
   char hora[8] = "";
@@ -68,72 +64,54 @@ bool semSessaoDoAdministrador(bool espera) {
     return false;
   }
   mensagemErro(aberta + "; a aguardar que saia...");
-  esperaFimDaSessao(".");
+  esperaFimDaSessao(pasta);
   return true;
 }
 
-// The phase walked as at the program's start, under the league read, which
-// prints what it prints there; here nobody is to read it.
-void percorreFase(const Liga& liga) {
-  std::ostringstream nada;
-  std::streambuf* antes = std::cout.rdbuf(nada.rdbuf());
-  Campeonato arranque(kEpoca, {}, {});
-  arranque.setLiga(liga);
-  arrancaEpoca(arranque);
-  std::cout.rdbuf(antes);
-}
-
-// Checks the records against the season read in the current folder and, when
-// nothing is refused, changes it in memory.
-int importa(const SubcomandoImportacao& sub, const OpcoesImportacao& opcoes, const FolhaCsv& folha,
-            Campeonato& campeonato) {
-  std::string erro;
-  EpocaLida lida;
-  if (!leEpoca(".", lida, erro)) {
-    mensagemErro(erro);
-    return kFalha;
-  }
-  campeonato = std::move(lida.campeonato);
-  Importacao r = sub.importa(campeonato, folha, opcoes.substituir);
-  std::vector<Recusa> recusas = folha.recusas;
-  recusas.insert(recusas.end(), r.recusas.begin(), r.recusas.end());
-  std::stable_sort(recusas.begin(), recusas.end(),
-                   [](const Recusa& a, const Recusa& b) { return a.linha < b.linha; });
-  if (!recusas.empty()) {
-    // The first ones tell what is wrong; a file refused whole is not listed
-    // whole.
-    for (std::size_t i = 0; i < recusas.size() && i < kRecusasListadas; ++i)
-      std::cerr << paraUtf8(textoRecusa(opcoes.ficheiro, recusas[i])) << "\n";
-    if (recusas.size() > kRecusasListadas)
-      mensagemErro("mais " + std::to_string(recusas.size() - kRecusasListadas) +
-                   " recusas por listar");
-    mensagemErro(std::to_string(recusas.size()) + (recusas.size() == 1 ? " recusa" : " recusas") +
-                 "; nada foi gravado");
-    return kFalha;
+// What the core's result says, on the terminal; the exit status.
+int responde(const OpcoesImportacao& opcoes, const ResultadoImportacao& r) {
+  switch (r.desfecho) {
+    case Desfecho::kEpocaIlegivel:
+      mensagemErro(r.erro);
+      return kFalha;
+    case Desfecho::kRecusada:
+      // The first ones tell what is wrong; a file refused whole is not listed
+      // whole.
+      for (std::size_t i = 0; i < r.recusas.size() && i < kRecusasListadas; ++i)
+        std::cerr << paraUtf8(textoRecusa(opcoes.ficheiro, r.recusas[i])) << "\n";
+      if (r.recusas.size() > kRecusasListadas)
+        mensagemErro("mais " + std::to_string(r.recusas.size() - kRecusasListadas) +
+                     " recusas por listar");
+      mensagemErro(std::to_string(r.recusas.size()) +
+                   (r.recusas.size() == 1 ? " recusa" : " recusas") + "; nada foi gravado");
+      return kFalha;
+    default:
+      break;
   }
   for (const std::string& linha : r.resumo) std::cout << paraUtf8(linha) << "\n";
-  if (opcoes.simula) {
-    std::cout << "Simulacao, nada foi gravado: " << r.contagem << "." << std::endl;
-    return kSucesso;
+  switch (r.desfecho) {
+    case Desfecho::kSimulada:
+      std::cout << "Simulacao, nada foi gravado: " << r.contagem << "." << std::endl;
+      return kSucesso;
+    case Desfecho::kNadaAGravar:
+      std::cout << "Nada a gravar: " << r.contagem << "." << std::endl;
+      return kSucesso;
+    case Desfecho::kAlterada:
+      mensagemErro("a epoca foi alterada por outro programa depois de a ler; nada foi gravado");
+      return kFalha;
+    case Desfecho::kGravacaoFalhou:
+      for (const std::string& nome : r.falhados) mensagemErro("erro ao gravar " + nome);
+      mensagemErro("gravacao falhou; a epoca ficou como estava");
+      return kFalha;
+    default:
+      std::cout << "Importacao gravada: " << r.contagem << "." << std::endl;
+      return kSucesso;
   }
-  if (!r.altera) {
-    std::cout << "Nada a gravar: " << r.contagem << "." << std::endl;
-    return kSucesso;
-  }
-  const ResultadoGravacao g = gravaEpoca(campeonato, nullptr, lida.versao);
-  if (g.alterada) {
-    // Not while the lock is held from the reading on; said all the same.
-    mensagemErro("a epoca foi alterada por outro programa depois de a ler; nada foi gravado");
-    return kFalha;
-  }
-  if (!g.escrito) {
-    for (const std::string& nome : g.falhados) mensagemErro("erro ao gravar " + nome);
-    mensagemErro("gravacao falhou; a epoca ficou como estava");
-    return kFalha;
-  }
-  percorreFase(campeonato.getLiga());
-  std::cout << "Importacao gravada: " << r.contagem << "." << std::endl;
-  return kSucesso;
+}
+
+bool ePasta(const std::string& caminho) {
+  struct stat info;
+  return stat(caminho.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 }  // namespace
@@ -172,20 +150,18 @@ int executaImportacao(const SubcomandoImportacao& sub, const OpcoesImportacao& o
     mensagemErro(sem_liga);
     return kFalha;
   }
-  if (chdir(opcoes.pasta.c_str()) != 0) {
+  if (!ePasta(opcoes.pasta)) {
     mensagemErro("pasta da epoca nao encontrada: " + opcoes.pasta);
     return kFalha;
   }
-  Campeonato campeonato(kEpoca, {}, {});
-  if (opcoes.simula) return importa(sub, opcoes, folha, campeonato);
-  std::string erro;
-  if (!entraAdministrador(std::cin, std::cerr, erro)) {
-    mensagemErro(erro);
-    return kFalha;
+  const OpcoesNucleo nucleo{opcoes.simula, opcoes.substituir};
+  if (!opcoes.simula) {
+    std::string erro;
+    if (!entraAdministrador(opcoes.pasta, std::cin, std::cerr, erro)) {
+      mensagemErro(erro);
+      return kFalha;
+    }
+    if (!semSessaoDoAdministrador(opcoes.pasta, opcoes.espera)) return kFalha;
   }
-  if (!semSessaoDoAdministrador(opcoes.espera)) return kFalha;
-  // Nobody else saves here from the reading of the season to the end of the
-  // save; a save killed half-way is finished first, as the program's start does.
-  const registo::Trinco trinco(".");
-  return importa(sub, opcoes, folha, campeonato);
+  return responde(opcoes, aplicaImportacao(opcoes.pasta, folha, sub.importa, nucleo));
 }

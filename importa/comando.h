@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "importa/importacao.h"
-#include "importa/leitor_csv.h"
-#include "model/volei.h"
+#include "importa/nucleo.h"
 
 struct OpcoesImportacao {
   std::string ficheiro;     // the file (CSV, .xlsx or .ods), as given
@@ -25,19 +23,20 @@ struct SubcomandoImportacao {
   const char* nome;
   const char* ajuda;
   bool aceita_substituir;
-  Importacao (*importa)(Campeonato& campeonato, const FolhaCsv& folha, bool substituir);
+  FuncaoImportacao importa;
   std::vector<std::string> (*colunas)();
 };
 
 const std::vector<SubcomandoImportacao>& subcomandosImportacao();
 
-// One import: reads the file, asks for the administrator's login (not for
-// --simula), refuses while the administrator has the console open in the
-// folder (or, with espera, waits for the session to end), then, holding the season folder's lock
-// from the reading of the season to the end of the save, checks every record; lists every refusal
-// on standard error and writes nothing when there is one; otherwise prints the changes and, unless
-// simulating, saves the season as the program saves it and walks the season's phase as the
-// program's start does. The exit status.
+// One import from the command line: reads the file, asks for the
+// administrator's login (not for --simula), refuses while the administrator
+// has the console open in the folder (or, with espera, waits for the session
+// to end), then applies the file through the import's core (nucleo.h), which
+// holds the folder's lock from the reading of the season to the end of the
+// save; lists every refusal on standard error when there is one (nothing is
+// written then); otherwise prints the changes and what was done. The exit
+// status.
 int executaImportacao(const SubcomandoImportacao& sub, const OpcoesImportacao& opcoes);
 
 #endif  // VOLEI_IMPORTA_COMANDO_H_

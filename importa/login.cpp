@@ -17,9 +17,10 @@ namespace {
 // one elsewhere, which anyone who can write the folder could point at an
 // account of theirs); one that others may read (its hashes exposed) is used
 // after a warning on avisos.
-bool contaConfiavel(std::ostream& avisos, std::string& erro) {
+bool contaConfiavel(const std::string& pasta, std::ostream& avisos, std::string& erro) {
   struct stat info;
-  if (lstat(ficheiros::kConta, &info) != 0) return true;  // no account: said after
+  if (lstat(ficheiros::naPasta(pasta, ficheiros::kConta).c_str(), &info) != 0)
+    return true;  // no account: said after
   if (!S_ISREG(info.st_mode)) {
     erro = std::string(ficheiros::kConta) +
            " nao e um ficheiro normal (uma ligacao simbolica?); nada foi importado";
@@ -34,10 +35,11 @@ bool contaConfiavel(std::ostream& avisos, std::string& erro) {
 
 }  // namespace
 
-bool entraAdministrador(std::istream& in, std::ostream& perguntas, std::string& erro) {
-  if (!contaConfiavel(perguntas, erro)) return false;
+bool entraAdministrador(const std::string& pasta, std::istream& in, std::ostream& perguntas,
+                        std::string& erro) {
+  if (!contaConfiavel(pasta, perguntas, erro)) return false;
   User conta("", "");
-  conta.readFile();
+  conta.readFile(pasta);
   if (conta.getNome().empty()) {
     erro = "sem conta de administrador (users.txt) nesta pasta: crie-a com volei-conta";
     return false;

@@ -651,13 +651,22 @@ class Campeonato {
   bool verificaFalta3Playoff() const;
   bool verificaFaltaPlayout() const;
   bool verificaFalta2Playout() const;
+  // The phase walked at the start in the season's folder pasta ("" or "."
+  // for the current one): the knockout rounds read, or built and written
+  // when due; a round's failed write is told on avisos. Without arguments,
+  // the current folder and standard output.
   void verificaFase_Carrega();
+  void verificaFase_Carrega(const std::string& pasta, std::ostream& avisos);
   // The knockout rounds that count, read from the season's folder pasta ("" for
   // the current one) as verificaFase_Carrega reads them, and the champion and
   // relegated team once decided; builds and writes nothing (the companion
   // commands read a season this way).
   void lerEliminatorias(const std::string& pasta);
+  // Every knockout round written in folder pasta at a save (an earlier
+  // season's removed first); a failed write is told on avisos. Without
+  // arguments, the current folder and standard output.
   bool verificaFase_Grava();
+  bool verificaFase_Grava(const std::string& pasta, std::ostream& avisos);
   // A new season: forgets the knockout rounds, the champion and the relegated
   // team, and makes every later verificaFase_Grava of this run remove the
   // knockout files of the earlier season. The earlier season is then to be
@@ -700,9 +709,9 @@ class Campeonato {
   bool apagar_eliminatorias = false;  // set by esqueceEliminatorias
   bool arquivar_epoca = false;        // set by esqueceEliminatorias
 
-  // verificaFase_Carrega (constroi true, the current folder) and
-  // lerEliminatorias (constroi false): one walk through the season's stages.
-  void percorreFase(bool constroi, const std::string& pasta);
+  // verificaFase_Carrega (constroi true, avisos given) and lerEliminatorias
+  // (constroi false): one walk through the season's stages.
+  void percorreFase(bool constroi, const std::string& pasta, std::ostream* avisos);
 };
 
 // ---------------------------------------------------------------------------

@@ -16,7 +16,7 @@ namespace {
 // Rounds is a vector of Playoff or Playout, the writer's own copy: padding it
 // leaves the championship's rounds without placeholder sets.
 template <typename Ronda>
-bool gravaRondas(const std::string& nome, std::vector<Ronda> rondas) {
+bool gravaRondas(const std::string& nome, std::vector<Ronda> rondas, std::ostream& avisos) {
   std::string texto;
   for (Ronda& ronda : rondas) {
     ronda.addZeroZeroJogos();
@@ -26,7 +26,7 @@ bool gravaRondas(const std::string& nome, std::vector<Ronda> rondas) {
     for (const Jogo& jogo : jogos) texto += linhas::linhaJogo(jogo);
   }
   if (escreveFicheiro(nome, texto)) return true;
-  std::cout << "Ficheiro nao encontrado" << std::endl;
+  avisos << "Ficheiro nao encontrado" << std::endl;
   return false;
 }
 
@@ -54,11 +54,21 @@ void acrescentaDoFicheiro(const std::string& nome, const std::vector<Equipa>& eq
 }  // namespace
 
 bool Campeonato::gravarPlayoff(std::string nome, std::vector<Playoff> p) {
-  return gravaRondas(nome, std::move(p));
+  return gravaRondas(nome, std::move(p), std::cout);
 }
 
 bool Campeonato::gravarPlayout(std::string nome, std::vector<Playout> pl) {
-  return gravaRondas(nome, std::move(pl));
+  return gravaRondas(nome, std::move(pl), std::cout);
+}
+
+bool gravaRondasDoFicheiro(const std::string& nome, std::vector<Playoff> rondas,
+                           std::ostream& avisos) {
+  return gravaRondas(nome, std::move(rondas), avisos);
+}
+
+bool gravaRondasDoFicheiro(const std::string& nome, std::vector<Playout> rondas,
+                           std::ostream& avisos) {
+  return gravaRondas(nome, std::move(rondas), avisos);
 }
 
 void acrescentaRondasDoFicheiro(const std::string& nome, const std::vector<Equipa>& equipas,

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -121,19 +122,24 @@ bool leEpoca(const std::string& pasta, Campeonato& campeonato, std::string& erro
   return true;
 }
 
-VersaoEpoca arrancaEpoca(Campeonato& campeonato) {
+VersaoEpoca arrancaEpoca(const std::string& pasta, Campeonato& campeonato, std::ostream& avisos) {
   // Taking the lock finishes a save killed part-way; no other process saves
   // until the files read are known.
-  const registo::Trinco trinco(".");
-  campeonato.carregarEquipas(ficheiros::kEquipas);
-  campeonato.carregarJornadas(ficheiros::kJornadas);
-  campeonato.carregarOcorrencias(ficheiros::kOcorrencias);
+  const registo::Trinco trinco(pasta);
+  // The readers' own message for a file that cannot be opened, told on avisos.
+  std::ifstream equipas(ficheiros::naPasta(pasta, ficheiros::kEquipas), std::ios::binary);
+  if (!equipas) avisos << "Ficheiro nao encontrado!" << std::endl;
+  campeonato.carregarEquipas(equipas);
+  std::ifstream jornadas(ficheiros::naPasta(pasta, ficheiros::kJornadas), std::ios::binary);
+  if (!jornadas) avisos << "Ficheiro nao encontrado!" << std::endl;
+  campeonato.carregarJornadas(jornadas);
+  campeonato.carregarOcorrencias(ficheiros::naPasta(pasta, ficheiros::kOcorrencias));
   // The team file's counters give the table only under the default rules,
   // whose points are its wins and defeats, and with no adjustment; otherwise
   // the table is counted from the games.
   if (campeonato.regulamento() != Regulamento() || !campeonato.getAjustes().empty())
     campeonato.actualizaEquipas();
   campeonato.ordenaEquipas();
-  campeonato.verificaFase_Carrega();
-  return versaoEpoca(".");
+  campeonato.verificaFase_Carrega(pasta, avisos);
+  return versaoEpoca(pasta);
 }

@@ -6,6 +6,7 @@
 
 #include <ctime>
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -76,15 +77,16 @@ bool leEpoca(const std::string& pasta, EpocaLida& lida, std::string& erro,
 bool leEpoca(const std::string& pasta, Campeonato& campeonato, std::string& erro,
              const std::function<void()>& tambem = nullptr);
 
-// The season of the current folder as the program's start loads it, under the
-// league campeonato already holds (setLiga): a save killed part-way finished
-// (or its leftovers cleared) first, then the teams and matchdays read, the
-// table ordered by the counters read (recounted from the games first under any
-// regulation but the default), and the phase
-// walked (Campeonato::verificaFase_Carrega), which builds and writes a
-// knockout round that is now due. All of it under the folder's lock, so that
-// the season's files it returns are the ones it read, its own writes
-// included.
-VersaoEpoca arrancaEpoca(Campeonato& campeonato);
+// The season of folder pasta ("." for the current one) as the program's start
+// loads it, under the league campeonato already holds (setLiga): a save killed
+// part-way finished (or its leftovers cleared) first, then the teams and
+// matchdays read, the table ordered by the counters read (recounted from the
+// games first under any regulation but the default), and the phase walked
+// (Campeonato::verificaFase_Carrega), which builds and writes a knockout round
+// that is now due. All of it under the folder's lock, so that the season's
+// files it returns are the ones it read, its own writes included. What the
+// start prints there (a file not found, a round's failed write) goes to
+// avisos.
+VersaoEpoca arrancaEpoca(const std::string& pasta, Campeonato& campeonato, std::ostream& avisos);
 
 #endif  // VOLEI_PERSISTENCE_EPOCA_H_

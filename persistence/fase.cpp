@@ -3,6 +3,7 @@
 // follows from the results and from which knockout files exist.
 #include <cstddef>
 #include <fstream>
+#include <iostream>
 
 #include <sys/stat.h>
 
@@ -52,16 +53,12 @@ bool completa(const std::vector<Ronda>& rondas, std::size_t i) {
   return i < rondas.size() && !rondas[i].verificaFaltaJornada();
 }
 
-std::string naPasta(const std::string& pasta, const char* nome) {
-  return pasta.empty() ? nome : pasta + "/" + nome;
+bool gravaRonda(const std::string& nome, const Playoff& ronda, std::ostream& avisos) {
+  return gravaRondasDoFicheiro(nome, {ronda}, avisos);
 }
 
-bool gravaRonda(Campeonato& c, const std::string& nome, const Playoff& ronda) {
-  return c.gravarPlayoff(nome, {ronda});
-}
-
-bool gravaRonda(Campeonato& c, const std::string& nome, const Playout& ronda) {
-  return c.gravarPlayout(nome, {ronda});
+bool gravaRonda(const std::string& nome, const Playout& ronda, std::ostream& avisos) {
+  return gravaRondasDoFicheiro(nome, {ronda}, avisos);
 }
 
 }  // namespace
@@ -87,11 +84,15 @@ bool Campeonato::verificaFalta3Playoff() const { return !completa(playoff, 2); }
 bool Campeonato::verificaFaltaPlayout() const { return !completa(playout, 0); }
 bool Campeonato::verificaFalta2Playout() const { return !completa(playout, 1); }
 
-void Campeonato::verificaFase_Carrega() { percorreFase(true, ""); }
+void Campeonato::verificaFase_Carrega() { verificaFase_Carrega("", std::cout); }
 
-void Campeonato::lerEliminatorias(const std::string& pasta) { percorreFase(false, pasta); }
+void Campeonato::verificaFase_Carrega(const std::string& pasta, std::ostream& avisos) {
+  percorreFase(true, pasta, &avisos);
+}
 
-void Campeonato::percorreFase(bool constroi, const std::string& pasta) {
+void Campeonato::lerEliminatorias(const std::string& pasta) { percorreFase(false, pasta, nullptr); }
+
+void Campeonato::percorreFase(bool constroi, const std::string& pasta, std::ostream* avisos) {
   // How far each bracket was read from its files: k once the file of its
   // round k - 1 was read (a round built during this start is looked at only at
   // the next one).
@@ -99,8 +100,8 @@ void Campeonato::percorreFase(bool constroi, const std::string& pasta) {
   std::size_t fase_playout = 0;
   if (verificaFaltaCampeonato()) return;
 
-  const std::string primeiro_playoff = naPasta(pasta, ficheiros::kPlayoff[0]);
-  const std::string primeiro_playout = naPasta(pasta, ficheiros::kPlayout[0]);
+  const std::string primeiro_playoff = ficheiros::naPasta(pasta, ficheiros::kPlayoff[0]);
+  const std::string primeiro_playout = ficheiros::naPasta(pasta, ficheiros::kPlayout[0]);
   const bool ha_playoff = existeficheiro(primeiro_playoff);
   const bool ha_playout = existeficheiro(primeiro_playout);
   // A bracket whose file holds no round is treated as not started.
@@ -117,11 +118,11 @@ void Campeonato::percorreFase(bool constroi, const std::string& pasta) {
     LoteGravacao lote;
     if (!ha_playoff) {
       adicionaPlayoff(criaplayoff());
-      gravarPlayoff(primeiro_playoff, {playoff.back()});
+      gravaRonda(primeiro_playoff, playoff.back(), *avisos);
     }
     if (!ha_playout) {
       adicionaPlayout({criaplayout()});
-      gravarPlayout(primeiro_playout, {playout.back()});
+      gravaRonda(primeiro_playout, playout.back(), *avisos);
     }
     lote.confirma();
   }
@@ -129,11 +130,11 @@ void Campeonato::percorreFase(bool constroi, const std::string& pasta) {
   // One stage of a bracket: read the round's file, or build and write it.
   auto avanca = [&](auto& rondas, const auto& nomes, std::size_t& fase, const Etapa& e) {
     if (fase != e.ronda || !completa(rondas, e.ronda - 1)) return;
-    const std::string nome = naPasta(pasta, nomes[e.ronda]);
+    const std::string nome = ficheiros::naPasta(pasta, nomes[e.ronda]);
     if (!existeficheiro(nome)) {
       if (constroi && temJogos(rondas, e.ronda - 1, jogosDaRondaAnterior(e))) {
         (this->*e.cria)();
-        gravaRonda(*this, nome, rondas.back());
+        gravaRonda(nome, rondas.back(), *avisos);
       }
       return;
     }
@@ -158,20 +159,26 @@ void Campeonato::percorreFase(bool constroi, const std::string& pasta) {
   }
 }
 
-bool Campeonato::verificaFase_Grava() {
+bool Campeonato::verificaFase_Grava() { return verificaFase_Grava("", std::cout); }
+
+bool Campeonato::verificaFase_Grava(const std::string& pasta, std::ostream& avisos) {
   bool tudo = true;
   if (apagar_eliminatorias) {
     // The rounds of an earlier season go before this season's are written. The
     // flag stays set: rounds are built only at start-up, so every knockout file
     // is stale for the rest of this run, and a save that fails (or whose batch
     // is discarded) leaves the removal to the next one.
-    for (const char* nome : ficheiros::kPlayoff) tudo = removeFicheiro(nome) && tudo;
-    for (const char* nome : ficheiros::kPlayout) tudo = removeFicheiro(nome) && tudo;
+    for (const char* nome : ficheiros::kPlayoff)
+      tudo = removeFicheiro(ficheiros::naPasta(pasta, nome)) && tudo;
+    for (const char* nome : ficheiros::kPlayout)
+      tudo = removeFicheiro(ficheiros::naPasta(pasta, nome)) && tudo;
   }
   for (std::size_t i = 0; i < playoff.size() && i < ficheiros::kPlayoff.size(); ++i)
-    tudo = gravarPlayoff(ficheiros::kPlayoff[i], {playoff[i]}) && tudo;
+    tudo =
+        gravaRonda(ficheiros::naPasta(pasta, ficheiros::kPlayoff[i]), playoff[i], avisos) && tudo;
   for (std::size_t i = 0; i < playout.size() && i < ficheiros::kPlayout.size(); ++i)
-    tudo = gravarPlayout(ficheiros::kPlayout[i], {playout[i]}) && tudo;
+    tudo =
+        gravaRonda(ficheiros::naPasta(pasta, ficheiros::kPlayout[i]), playout[i], avisos) && tudo;
   return tudo;
 }
 

@@ -17,39 +17,43 @@ void acrescentaSeFalta(std::vector<std::string>& nomes, const std::string& nome)
 
 }  // namespace
 
-ResultadoGravacao gravaEpoca(Campeonato& campeonato, User* conta, VersaoEpoca& lida) {
+ResultadoGravacao gravaEpoca(const std::string& pasta, Campeonato& campeonato, User* conta,
+                             VersaoEpoca& lida, std::ostream& avisos) {
+  const std::string equipas_txt = ficheiros::naPasta(pasta, ficheiros::kEquipas);
+  const std::string jornadas_txt = ficheiros::naPasta(pasta, ficheiros::kJornadas);
+  const std::string ocorrencias_txt = ficheiros::naPasta(pasta, ficheiros::kOcorrencias);
   ResultadoGravacao r;
   {
     // The comparison and the save under one lock: no other save comes between.
-    const registo::Trinco trinco(".");
-    if (versaoEpoca(".") != lida) {
+    const registo::Trinco trinco(pasta);
+    if (versaoEpoca(pasta) != lida) {
       r.alterada = true;
       return r;
     }
     // One batch: nothing is renamed into place unless every file was written,
     // so a failed save leaves the previous season whole.
     LoteGravacao lote;
-    const bool equipas = campeonato.gravarEquipas(ficheiros::kEquipas);
-    const bool jornadas = campeonato.gravarJornadas(ficheiros::kJornadas);
-    const bool ocorrencias = campeonato.gravarOcorrencias(ficheiros::kOcorrencias);
-    const bool eliminatorias = campeonato.verificaFase_Grava();
-    const bool users = conta == nullptr || conta->gravaDados();
+    const bool equipas = campeonato.gravarEquipas(equipas_txt);
+    const bool jornadas = campeonato.gravarJornadas(jornadas_txt);
+    const bool ocorrencias = campeonato.gravarOcorrencias(ocorrencias_txt);
+    const bool eliminatorias = campeonato.verificaFase_Grava(pasta, avisos);
+    const bool users = conta == nullptr || conta->gravaDados(pasta);
     const bool escritos =
         equipas && jornadas && ocorrencias && eliminatorias && users && lote.falhados().empty();
     // The first save of a new season keeps the earlier one, as it is on disk:
     // its archive is put in place by the batch's one step, before any of the
     // season's files is replaced.
     if (escritos && campeonato.epocaPorArquivar())
-      r.arquivada = arquivaEpoca(".", &r.porque_arquivo);
+      r.arquivada = arquivaEpoca(pasta, &r.porque_arquivo);
     // Unconfirmed, the batch discards its temporaries when it closes.
     r.escrito = escritos && r.arquivada && lote.confirma();
     r.falhados = lote.falhados();
     // A writer may fail before it reaches the batch; name its file all the same.
-    if (!equipas) acrescentaSeFalta(r.falhados, ficheiros::kEquipas);
-    if (!jornadas) acrescentaSeFalta(r.falhados, ficheiros::kJornadas);
-    if (!ocorrencias) acrescentaSeFalta(r.falhados, ficheiros::kOcorrencias);
-    if (!users) acrescentaSeFalta(r.falhados, ficheiros::kConta);
-    if (r.escrito) lida = versaoEpoca(".");
+    if (!equipas) acrescentaSeFalta(r.falhados, equipas_txt);
+    if (!jornadas) acrescentaSeFalta(r.falhados, jornadas_txt);
+    if (!ocorrencias) acrescentaSeFalta(r.falhados, ocorrencias_txt);
+    if (!users) acrescentaSeFalta(r.falhados, ficheiros::naPasta(pasta, ficheiros::kConta));
+    if (r.escrito) lida = versaoEpoca(pasta);
   }
   if (r.escrito) campeonato.epocaArquivada();
   return r;

@@ -1,8 +1,9 @@
-// The season's save as one batch: the program's administrator menu and
-// volei-importa both save through it, in the current folder.
+// The season's save as one batch: the program's administrator menu (in the
+// current folder) and volei-importa (in its --pasta) both save through it.
 #ifndef VOLEI_PERSISTENCE_GRAVACAO_H_
 #define VOLEI_PERSISTENCE_GRAVACAO_H_
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,13 @@ struct ResultadoGravacao {
   std::vector<std::string> falhados;  // the files whose write failed
 };
 
-// Writes the teams, the matchdays, the knockout files and, when conta is
-// given, the account, as one batch: nothing is replaced unless every file was
-// written. The first save after a new season archives the earlier season
-// before anything is replaced; when that fails, nothing is. Prints nothing.
+// Writes in folder pasta ("." for the current one) the teams, the matchdays,
+// the knockout files and, when conta is given, the account, as one batch:
+// nothing is replaced unless every file was written. The first save after a
+// new season archives the earlier season before anything is replaced; when
+// that fails, nothing is. A knockout file's failed write is told on avisos,
+// as the console tells it; nothing else is said. The names in falhados are as
+// written (in pasta unless it is ".").
 //
 // lida is the season's files as the writer read them (or last saved them):
 // under the folder's lock, before anything is written, they are compared
@@ -28,6 +32,7 @@ struct ResultadoGravacao {
 // them since, nothing is written (alterada). After a save that put every
 // file in place, lida is the files it wrote, so the writer's next save
 // compares with them.
-ResultadoGravacao gravaEpoca(Campeonato& campeonato, User* conta, VersaoEpoca& lida);
+ResultadoGravacao gravaEpoca(const std::string& pasta, Campeonato& campeonato, User* conta,
+                             VersaoEpoca& lida, std::ostream& avisos);
 
 #endif  // VOLEI_PERSISTENCE_GRAVACAO_H_

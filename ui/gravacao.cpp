@@ -7,7 +7,7 @@
 #include "persistence/gravacao.h"
 
 bool gravaTudo(Campeonato& campeonato, User& conta, VersaoEpoca& lida) {
-  const ResultadoGravacao r = gravaEpoca(campeonato, &conta, lida);
+  const ResultadoGravacao r = gravaEpoca(".", campeonato, &conta, lida, std::cout);
   if (r.alterada) {
     std::cout << "A epoca foi alterada por outro programa depois de a ler: nada foi gravado. "
                  "Saia e volte a entrar para ver as alteracoes."

@@ -81,7 +81,7 @@ VersaoEpoca arranca(Campeonato& campeonato) {
   std::cout << "\n\n\n";
   pausa(false);
   espacos();
-  return arrancaEpoca(campeonato);
+  return arrancaEpoca(".", campeonato, std::cout);
 }
 
 void menuInicial(Campeonato& campeonato, User& conta, VersaoEpoca& lida) {

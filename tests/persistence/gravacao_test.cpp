@@ -1,5 +1,6 @@
 #include "persistence/gravacao.h"
 
+#include <iostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ TEST(GravaEpoca, NaoGravaSobreUmaEpocaAlteradaDepoisDeLida) {
       preparaEpocaPequena(pasta);
       Campeonato c(kEpoca, {}, {});
       VersaoEpoca lida;
-      saidaDe("", [&] { lida = arrancaEpoca(c); });
+      saidaDe("", [&] { lida = arrancaEpoca(".", c, std::cout); });
       if (remove && !pasta.existe(nome)) continue;
       if (remove)
         std::remove(pasta.em(nome).c_str());
@@ -30,7 +31,7 @@ TEST(GravaEpoca, NaoGravaSobreUmaEpocaAlteradaDepoisDeLida) {
         pasta.escreve(nome, pasta.le(nome) + "\n");
       const Fotografia antes = fotografa(pasta.caminho());
       const VersaoEpoca guardada = lida;
-      const ResultadoGravacao r = gravaEpoca(c, nullptr, lida);
+      const ResultadoGravacao r = gravaEpoca(".", c, nullptr, lida, std::cout);
       EXPECT_TRUE(r.alterada);
       EXPECT_FALSE(r.escrito);
       EXPECT_EQ(diferencas(antes, fotografa(pasta.caminho())), "");
@@ -48,10 +49,10 @@ TEST(GravaEpoca, AsGravacoesDoProprioEscritorContamComoLidas) {
     preparaEpocaPequena(pasta, jogada);
     Campeonato c(kEpoca, {}, {});
     VersaoEpoca lida;
-    saidaDe("", [&] { lida = arrancaEpoca(c); });
+    saidaDe("", [&] { lida = arrancaEpoca(".", c, std::cout); });
     EXPECT_EQ(pasta.existe(ficheiros::kPlayout[0]), jogada);
     for (int i = 0; i < 2; ++i) {
-      const ResultadoGravacao r = gravaEpoca(c, nullptr, lida);
+      const ResultadoGravacao r = gravaEpoca(".", c, nullptr, lida, std::cout);
       EXPECT_TRUE(r.escrito) << "save " << i;
       EXPECT_FALSE(r.alterada) << "save " << i;
       EXPECT_EQ(lida, versaoEpoca(".")) << "save " << i;

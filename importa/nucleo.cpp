@@ -1,0 +1,75 @@
+#include "importa/nucleo.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "persistence/epoca.h"
+#include "persistence/gravacao.h"
+#include "persistence/registo.h"
+
+namespace {
+
+// The folder as every file's path is built from it: no trailing slash, so the
+// save's batch and its archive agree on the one folder they write in.
+std::string semBarraFinal(std::string pasta) {
+  while (pasta.size() > 1 && pasta.back() == '/') pasta.pop_back();
+  return pasta;
+}
+
+// Reads, checks and, unless refused, simulated or unchanged, saves; the
+// caller holds the folder's lock when it is not simulating.
+ResultadoImportacao aplica(const std::string& pasta, const FolhaCsv& folha,
+                           FuncaoImportacao importa, const OpcoesNucleo& opcoes) {
+  ResultadoImportacao r;
+  EpocaLida lida;
+  if (!leEpoca(pasta, lida, r.erro)) return r;
+  Campeonato& campeonato = lida.campeonato;
+  Importacao feita = importa(campeonato, folha, opcoes.substituir);
+  r.recusas = folha.recusas;
+  r.recusas.insert(r.recusas.end(), feita.recusas.begin(), feita.recusas.end());
+  std::stable_sort(r.recusas.begin(), r.recusas.end(),
+                   [](const Recusa& a, const Recusa& b) { return a.linha < b.linha; });
+  if (!r.recusas.empty()) {
+    r.desfecho = Desfecho::kRecusada;
+    return r;
+  }
+  r.resumo = std::move(feita.resumo);
+  r.contagem = std::move(feita.contagem);
+  if (opcoes.simula) {
+    r.desfecho = Desfecho::kSimulada;
+    return r;
+  }
+  if (!feita.altera) {
+    r.desfecho = Desfecho::kNadaAGravar;
+    return r;
+  }
+  // What the console would print about a knockout file goes nowhere: the
+  // files that failed are named in the result.
+  std::ostringstream avisos;
+  const ResultadoGravacao g = gravaEpoca(pasta, campeonato, nullptr, lida.versao, avisos);
+  if (g.alterada) {
+    // Not while the lock is held from the reading on; told all the same.
+    r.desfecho = Desfecho::kAlterada;
+    return r;
+  }
+  if (!g.escrito) {
+    r.desfecho = Desfecho::kGravacaoFalhou;
+    r.falhados = g.falhados;
+    return r;
+  }
+  Campeonato arranque(kEpoca, {}, {});
+  arranque.setLiga(campeonato.getLiga());
+  arrancaEpoca(pasta, arranque, avisos);
+  r.desfecho = Desfecho::kGravada;
+  return r;
+}
+
+}  // namespace
+
+ResultadoImportacao aplicaImportacao(const std::string& pasta_dada, const FolhaCsv& folha,
+                                     FuncaoImportacao importa, const OpcoesNucleo& opcoes) {
+  const std::string pasta = semBarraFinal(pasta_dada);
+  if (opcoes.simula) return aplica(pasta, folha, importa, opcoes);
+  const registo::Trinco trinco(pasta);
+  return aplica(pasta, folha, importa, opcoes);
+}
