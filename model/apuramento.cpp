@@ -32,9 +32,6 @@
 
 namespace {
 
-constexpr int kPasso = kPontosVitoria - kPontosDerrota;  // what a win adds over a defeat
-static_assert(kPasso > 0);
-
 int divideAbaixo(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 int divideAcima(int a, int b) { return -divideAbaixo(-a, b); }
 
@@ -51,6 +48,7 @@ bool temResultado(const Jogo& jogo) {
 
 // The remaining regular-season games, seen from the teams of the table.
 struct Restantes {
+  int passo = 0;                        // what a win adds over a defeat
   int total = 0;                        // remaining games of the season
   std::vector<int> base;                // final points with every remaining game lost
   std::vector<int> jogos;               // remaining games that count for each team
@@ -63,9 +61,11 @@ int indiceDe(const std::vector<Equipa>& tabela, const std::string& nome) {
   return -1;
 }
 
-Restantes restantesDe(const std::vector<Equipa>& tabela, const std::vector<Jornada>& jornadas) {
+Restantes restantesDe(const std::vector<Equipa>& tabela, const std::vector<Jornada>& jornadas,
+                      const PontosResultado& pontos) {
   const std::size_t n = tabela.size();
   Restantes r;
+  r.passo = pontos.vencedor - pontos.vencido;
   r.jogos.assign(n, 0);
   r.entre.assign(n, std::vector<int>(n, 0));
   for (const Jornada& jornada : jornadas) {
@@ -92,7 +92,7 @@ Restantes restantesDe(const std::vector<Equipa>& tabela, const std::vector<Jorna
     }
   }
   for (std::size_t i = 0; i < n; ++i)
-    r.base.push_back(calculaPontos(tabela[i].getVitorias(), tabela[i].getDerrotas() + r.jogos[i]));
+    r.base.push_back(tabela[i].getPontos() + pontos.vencido * r.jogos[i]);
   return r;
 }
 
@@ -129,7 +129,7 @@ class Rivais {
     for (std::size_t i = 0; i < rivais_.size(); ++i) {
       const int j = rivais_[i];
       const int livres = r_.jogos[j] - r_.entre[t_][j];  // its games not against t
-      const int cabe = divideAbaixo(alvo - r_.base[j], kPasso);
+      const int cabe = divideAbaixo(alvo - r_.base[j], r_.passo);
       if (cabe < 0) continue;  // already above
       if (cabe >= livres) {
         ++sempre;  // stays below whatever it wins
@@ -155,7 +155,7 @@ class Rivais {
     int sempre = 0;
     for (std::size_t i = 0; i < rivais_.size(); ++i) {
       const int j = rivais_[i];
-      const int precisa = divideAcima(alvo - r_.base[j], kPasso);
+      const int precisa = divideAcima(alvo - r_.base[j], r_.passo);
       if (precisa <= 0) {
         ++sempre;
         continue;
@@ -217,11 +217,11 @@ void calculaLugares(const Restantes& r, int t, ApuramentoEquipa& linha) {
   Rivais rivais(r, t);
   const int n = static_cast<int>(r.base.size());
   const int jogos = r.jogos[t];
-  const int maximo = r.base[t] + kPasso * jogos;
+  const int maximo = r.base[t] + r.passo * jogos;
   linha.melhor_posicao = 1 + (n - 1) - rivais.abaixoOuIgual(maximo);
   // The worst place with at least `vitorias` wins; `basta` rivals are enough.
   auto pior = [&](int vitorias, int basta) {
-    return 1 + rivais.acimaOuIgual(r.base[t] + kPasso * vitorias, jogos - vitorias, basta);
+    return 1 + rivais.acimaOuIgual(r.base[t] + r.passo * vitorias, jogos - vitorias, basta);
   };
   auto assegura = [&](int vitorias) { return pior(vitorias, kLugaresPlayoff) <= kLugaresPlayoff; };
   linha.pior_posicao = pior(0, INT_MAX);
@@ -310,7 +310,15 @@ std::vector<ApuramentoEquipa> calculaApuramento(const Campeonato& campeonato) {
   const int n = static_cast<int>(tabela.size());
   if (n == 0 || n > kMaxEquipasApuramento) return {};
   const std::vector<Jornada> jornadas = c.getJornadas();
-  const Restantes r = restantesDe(tabela, jornadas);
+  // The method holds where every result gives the same pair of points, a win
+  // more than a defeat, and the table is ordered by points first.
+  const Regulamento& regras = c.regulamento();
+  const PontosResultado par = regras.pontos[0];
+  const bool pelo_metodo = par.vencedor > par.vencido && regras.pontos[1] == par &&
+                           regras.pontos[2] == par && !regras.criterios.empty() &&
+                           regras.criterios[0] == Criterio::kPontos;
+  const Restantes r = restantesDe(tabela, jornadas, par);
+  if (r.total > 0 && !pelo_metodo) return {};
 
   std::vector<ApuramentoEquipa> linhas;
   for (int t = 0; t < n; ++t) {

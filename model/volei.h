@@ -758,7 +758,10 @@ struct ApuramentoEquipa {
 };
 
 // One row per team, in the league table's order. Empty when the season has no
-// team or more than kMaxEquipasApuramento.
+// team or more than kMaxEquipasApuramento, and, while games remain, under a
+// regulation whose results do not all give the same pair of points (a win more
+// than a defeat) or whose first criterion is not pontos: the computation is
+// exact only there. Points today include the adjustments.
 std::vector<ApuramentoEquipa> calculaApuramento(const Campeonato& campeonato);
 
 // ---------------------------------------------------------------------------

@@ -28,9 +28,11 @@ int indice(const std::vector<Equipa>& tabela, const std::string& nome) {
 }
 
 // The definitions applied to every completion of the remaining games (a win
-// gives 2 points and a defeat 1; worst place counts the teams with at least the
-// team's points, best place those with more). Brackets are left out.
-std::vector<ApuramentoEquipa> porEnumeracao(const Campeonato& epoca) {
+// gives par.vencedor points and a defeat par.vencido, 2 and 1 unless given;
+// worst place counts the teams with at least the team's points, best place
+// those with more). Brackets are left out.
+std::vector<ApuramentoEquipa> porEnumeracao(const Campeonato& epoca,
+                                            PontosResultado par = PontosResultado()) {
   Campeonato c = epoca;
   c.actualizaEquipas();
   c.ordenaEquipas();
@@ -66,13 +68,13 @@ std::vector<ApuramentoEquipa> porEnumeracao(const Campeonato& epoca) {
   std::vector<int> pontos(n), vitorias(n);
   for (unsigned m = 0; m < (1u << g); ++m) {
     for (int t = 0; t < n; ++t) {
-      pontos[t] = linhas[t].pontos + linhas[t].jogos_em_falta;
+      pontos[t] = linhas[t].pontos + par.vencido * linhas[t].jogos_em_falta;
       vitorias[t] = 0;
     }
     for (int k = 0; k < g; ++k) {
       const int vencedor = (m >> k & 1) ? restantes[k].first : restantes[k].second;
       if (vencedor < 0) continue;
-      ++pontos[vencedor];
+      pontos[vencedor] += par.vencedor - par.vencido;
       ++vitorias[vencedor];
     }
     for (int t = 0; t < n; ++t) {
@@ -221,6 +223,30 @@ TEST(Apuramento, IgualAEnumeracaoEmEpocasGeradas) {
   EXPECT_GT(irregulares, 30);
   EXPECT_GT(empates_na_fronteira, 15);
   EXPECT_GT(impares, 15);
+}
+
+// Under a regulation whose results all give one pair of points, with point
+// adjustments too, the same comparison; under one whose results differ
+// (3-2-1-0) nothing is computed while games remain.
+TEST(Apuramento, SobOutrosRegulamentos) {
+  const PontosResultado pares[] = {{3, 0}, {3, 1}, {5, 2}};
+  for (unsigned semente = 1; semente <= 60; ++semente) {
+    SCOPED_TRACE("semente " + std::to_string(semente));
+    Campeonato c = epocaGerada(semente).campeonato;
+    const PontosResultado& par = pares[semente % 3];
+    Liga liga = c.getLiga();
+    liga.regulamento.pontos = {par, par, par};
+    c.setLiga(liga);
+    const std::vector<Equipa> equipas = c.getEquipas();
+    if (semente % 2 && equipas.size() > 2)
+      c.setAjustes({{equipas[0].getNome(), -3, "castigo"}, {equipas[2].getNome(), 1, "recurso"}});
+    comparaLinhas(calculaApuramento(c), porEnumeracao(c, par));
+  }
+  Campeonato c = epocaGerada(3).campeonato;
+  Liga liga = c.getLiga();
+  liga.regulamento.pontos = {PontosResultado{3, 0}, PontosResultado{3, 0}, PontosResultado{2, 1}};
+  c.setLiga(liga);
+  EXPECT_TRUE(calculaApuramento(c).empty());
 }
 
 // A season of twelve teams "Clube 01".."Clube 12" holding today the given
