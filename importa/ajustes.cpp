@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "comum/colunas_csv.h"
+#include "comum/texto.h"
 #include "importa/colunas.h"
-#include "publica/dados/colunas_csv.h"
-#include "publica/texto.h"
 
 namespace {
 
@@ -43,8 +43,7 @@ Importacao importaAjustes(Campeonato& campeonato, const FolhaCsv& folha, bool su
     a.equipa = colunas.valor(registo, colunas::kEquipa);
     a.motivo = colunas.valor(registo, colunas::kMotivo);
     const std::string& pontos = colunas.valor(registo, colunas::kPontos);
-    if (std::none_of(equipas.begin(), equipas.end(),
-                     [&](const Equipa& e) { return e.getNome() == a.equipa; }))
+    if (equipaDeNome(equipas, a.equipa) == nullptr)
       r.recusas.push_back({registo.linha, colunas::kEquipa, equipaDesconhecida(a.equipa, equipas)});
     if (!leInteiroComSinal(pontos, a.pontos) || a.pontos == 0)
       r.recusas.push_back({registo.linha, colunas::kPontos,

@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 
 #include "comandos/linha_comandos.h"
+#include "comum/colunas_csv.h"
+#include "comum/texto.h"
 #include "importa/ajustes.h"
 #include "importa/jogadores.h"
 #include "importa/jogos.h"
@@ -18,8 +20,6 @@
 #include "importa/tecnicos.h"
 #include "persistence/epoca.h"
 #include "persistence/sessao_administrador.h"
-#include "publica/dados/colunas_csv.h"
-#include "publica/texto.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "comum/colunas_csv.h"
+#include "comum/texto.h"
 #include "importa/colunas.h"
 #include "model/aritmetica.h"
-#include "publica/dados/colunas_csv.h"
-#include "publica/texto.h"
 
 namespace {
 
@@ -85,9 +85,7 @@ class VerificaJogadores {
     return colunas_.valor(registo, coluna);
   }
   const Equipa* procuraEquipa(const std::string& nome) const {
-    for (const Equipa& e : equipas_)
-      if (e.getNome() == nome) return &e;
-    return nullptr;
+    return equipaDeNome(equipas_, nome);
   }
 
   // Where team equipa plays in each matchday (slot j - 1 for matchday j), found
@@ -255,19 +253,17 @@ class VerificaJogadores {
   void aplica() {
     std::vector<Equipa> equipas = campeonato_.getEquipas();
     for (const MudancaJogador& m : mudancas_) {
-      for (Equipa& e : equipas) {
-        if (e.getNome() != m.equipa) continue;
-        if (m.novo) {
-          e.acrescentaJogador(m.numero, m.nome, m.posicao);
-          break;
-        }
-        std::vector<Jogador> plantel = e.getJogadores();
-        Jogador& j = plantel[*procuraJogador(plantel, m.numero)];
-        j.setNome(m.nome);
-        j.setPosicao(m.posicao);
-        e.setJogadores(std::move(plantel));
-        break;
+      Equipa* e = equipaDeNome(equipas, m.equipa);
+      if (e == nullptr) continue;
+      if (m.novo) {
+        e->acrescentaJogador(m.numero, m.nome, m.posicao);
+        continue;
       }
+      std::vector<Jogador> plantel = e->getJogadores();
+      Jogador& j = plantel[*procuraJogador(plantel, m.numero)];
+      j.setNome(m.nome);
+      j.setPosicao(m.posicao);
+      e->setJogadores(std::move(plantel));
     }
     campeonato_.setEquipas(std::move(equipas));
     std::map<int, std::vector<const MudancaJogador*>> por_jornada;

@@ -1,5 +1,5 @@
 // volei-importa jogadores: players from a file in the columns of the
-// jogadores.csv export (publica/colunas_csv.h).
+// jogadores.csv export (comum/colunas_csv.h).
 //
 // Each record names a player by team and shirt number (1 to 99). A number the
 // team's squad does not hold adds a player (with a name); one it holds may

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "comum/colunas_csv.h"
+#include "comum/datas.h"
+#include "comum/texto.h"
 #include "importa/colunas.h"
 #include "model/aritmetica.h"
-#include "publica/dados/colunas_csv.h"
-#include "publica/datas.h"
-#include "publica/texto.h"
 
 namespace {
 
@@ -73,10 +73,8 @@ struct MudancaJogo {
 long long pontosDosJogadores(const std::vector<Equipa>& equipas, const std::string& nome,
                              int jornada) {
   long long total = 0;
-  for (const Equipa& e : equipas) {
-    if (e.getNome() != nome) continue;
-    for (const Jogador& j : e.jogadoresRef()) total += j.pontosNaJornada(jornada);
-  }
+  if (const Equipa* e = equipaDeNome(equipas, nome))
+    for (const Jogador& j : e->jogadoresRef()) total += j.pontosNaJornada(jornada);
   return total;
 }
 
@@ -111,8 +109,7 @@ class VerificaJogos {
     return colunas_.valor(registo, coluna);
   }
   bool existeEquipa(const std::string& nome) const {
-    return std::any_of(equipas_.begin(), equipas_.end(),
-                       [&](const Equipa& e) { return e.getNome() == nome; });
+    return equipaDeNome(equipas_, nome) != nullptr;
   }
 
   void verifica(const RegistoCsv& registo) {

@@ -1,8 +1,8 @@
 // volei-importa jogos: results, dates, referees, venues and attendances from a
-// file in the columns of the jogos.csv export (publica/colunas_csv.h).
+// file in the columns of the jogos.csv export (comum/colunas_csv.h).
 //
 // Each record names an existing game by phase, round, home and away team. It
-// may set its round's date (in any form leDataDeFolha reads, publica/datas.h,
+// may set its round's date (in any form leDataDeFolha reads, comum/datas.h,
 // stored in the one form the outputs read) and its referee, venue and
 // attendance, and the set
 // scores of a game not yet played (of one already played only with

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "comum/colunas_csv.h"
+#include "comum/texto.h"
 #include "importa/colunas.h"
-#include "publica/dados/colunas_csv.h"
-#include "publica/texto.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ Importacao importaTecnicos(Campeonato& campeonato, const FolhaCsv& folha) {
   if (!r.recusas.empty()) return r;
   std::vector<Equipa> equipas = campeonato.getEquipas();
   struct Novo {
-    std::size_t equipa;
+    Equipa* equipa;  // in equipas
     std::string funcao;
     std::string nome;
   };
@@ -37,9 +37,8 @@ Importacao importaTecnicos(Campeonato& campeonato, const FolhaCsv& folha) {
     const std::string& equipa = colunas.valor(registo, colunas::kEquipa);
     const std::string& funcao = colunas.valor(registo, colunas::kFuncao);
     const std::string& nome = colunas.valor(registo, colunas::kNome);
-    std::size_t e = 0;
-    while (e < equipas.size() && equipas[e].getNome() != equipa) ++e;
-    if (e == equipas.size())
+    Equipa* e = equipaDeNome(equipas, equipa);
+    if (e == nullptr)
       r.recusas.push_back({registo.linha, colunas::kEquipa, equipaDesconhecida(equipa, equipas)});
     for (const auto& [coluna, texto] :
          {std::pair{colunas::kFuncao, &funcao}, {colunas::kNome, &nome}}) {
@@ -52,7 +51,7 @@ Importacao importaTecnicos(Campeonato& campeonato, const FolhaCsv& folha) {
       r.recusas.push_back(
           {registo.linha, "", "membro repetido (ja na linha " + std::to_string(l) + ")"});
     if (r.recusas.size() != antes) continue;
-    if (temMembro(equipas[e], funcao, nome)) {
+    if (temMembro(*e, funcao, nome)) {
       ++inalterados;
       continue;
     }
@@ -60,7 +59,7 @@ Importacao importaTecnicos(Campeonato& campeonato, const FolhaCsv& folha) {
     novos.push_back({e, funcao, nome});
   }
   if (!r.recusas.empty()) return r;
-  for (const Novo& n : novos) equipas[n.equipa].acrescentaStaff(n.nome, n.funcao);
+  for (const Novo& n : novos) n.equipa->acrescentaStaff(n.nome, n.funcao);
   campeonato.setEquipas(std::move(equipas));
   r.contagem =
       contagem(static_cast<int>(novos.size()), "membro adicionado", "membros adicionados") + ", " +

@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "publica/datas.h"
+#include "comum/datas.h"
 
 namespace {
 

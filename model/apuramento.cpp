@@ -56,9 +56,8 @@ struct Restantes {
 };
 
 int indiceDe(const std::vector<Equipa>& tabela, const std::string& nome) {
-  for (std::size_t i = 0; i < tabela.size(); ++i)
-    if (tabela[i].getNome() == nome) return static_cast<int>(i);
-  return -1;
+  const Equipa* e = equipaDeNome(tabela, nome);
+  return e != nullptr ? static_cast<int>(e - tabela.data()) : -1;
 }
 
 Restantes restantesDe(const std::vector<Equipa>& tabela, const std::vector<Jornada>& jornadas,

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "model/volei.h"
@@ -77,4 +78,14 @@ void Equipa::acrescentaStaff(std::string nome_membro, std::string funcao) {
   std::vector<Staff> membros = getStaff();
   membros.push_back(Staff(std::move(nome_membro), std::move(funcao)));
   setStaff(std::move(membros));
+}
+
+const Equipa* equipaDeNome(const std::vector<Equipa>& equipas, const std::string& nome) {
+  const auto e = std::find_if(equipas.begin(), equipas.end(),
+                              [&](const Equipa& equipa) { return equipa.getNome() == nome; });
+  return e == equipas.end() ? nullptr : &*e;
+}
+
+Equipa* equipaDeNome(std::vector<Equipa>& equipas, const std::string& nome) {
+  return const_cast<Equipa*>(equipaDeNome(std::as_const(equipas), nome));
 }

@@ -345,6 +345,12 @@ class Equipa {
   long long pts_sofridos = 0;
 };
 
+// The team named exactly nome in equipas, or nullptr. The result points into
+// equipas (a temporary list would leave it dangling).
+const Equipa* equipaDeNome(const std::vector<Equipa>& equipas, const std::string& nome);
+Equipa* equipaDeNome(std::vector<Equipa>& equipas, const std::string& nome);
+const Equipa* equipaDeNome(std::vector<Equipa>&& equipas, const std::string& nome) = delete;
+
 // Where the details menu of a matchday game and of a knockout game differ.
 struct EdicaoDetalhes {
   int jornada;                        // the matchday (1 to 26); 0 for a knockout game

@@ -9,9 +9,8 @@
 #include "persistence/linhas.h"
 
 Equipa Campeonato::findEquipa(std::string nome, std::vector<Equipa> lista) const {
-  for (const Equipa& e : lista)
-    if (e.getNome() == nome) return e;
-  return Equipa();
+  const Equipa* e = equipaDeNome(lista, nome);
+  return e != nullptr ? *e : Equipa();
 }
 
 Jogo Campeonato::findJogo(std::vector<Equipa> par) const {

@@ -72,11 +72,7 @@ std::vector<Equipa> equipasNaOrdem(const std::vector<Equipa>& equipas,
                                    const std::vector<std::string>& ordem) {
   std::vector<Equipa> ordenadas;
   for (const std::string& nome : ordem)
-    for (const Equipa& e : equipas)
-      if (e.getNome() == nome) {
-        ordenadas.push_back(e);
-        break;
-      }
+    if (const Equipa* e = equipaDeNome(equipas, nome)) ordenadas.push_back(*e);
   return ordenadas.size() == equipas.size() ? ordenadas : equipas;
 }
 

@@ -2,8 +2,9 @@
 // program's own texts use Latin-1, a file edited elsewhere may hold UTF-8.
 // Every output of volei-publica is UTF-8, and the decision is made once, when
 // the season is read for output (epocaEmUtf8, publica/leitura.h, through
-// paraUtf8 here: every valid UTF-8 sequence kept, every other byte read as
-// Latin-1), so every renderer takes UTF-8 text and decides nothing. Each
+// paraUtf8 of comum/texto.h, which this header brings with it: every valid
+// UTF-8 sequence kept, every other byte read as Latin-1), so every renderer
+// takes UTF-8 text and decides nothing. Each
 // output format escapes through one function of its own; the HTML one is
 // escapaHtml, the XML one (posters, feed) escapaXml, each giving that
 // format's markup type (publica/marcacao.h).
@@ -13,21 +14,14 @@
 #include <string>
 #include <string_view>
 
+#include "comum/texto.h"
 #include "publica/marcacao.h"
-
-// The bytes as UTF-8: well-formed UTF-8 sequences (no overlong forms, no
-// surrogates, nothing past U+10FFFF) are copied; any other byte b becomes the
-// character U+00b (Latin-1).
-std::string paraUtf8(std::string_view bytes);
 
 // UTF-8 text (the season's as epocaEmUtf8 left it) as HTML character data or
 // a quoted attribute value: & < > " ' as character references, and control
 // characters other than tab, line feed and carriage return (which HTML does
 // not allow) as U+FFFD.
 Html escapaHtml(std::string_view texto);
-
-// A count with its noun, the singular for one: "1 jogo", "0 jogos", "3 jogos".
-std::string contagem(long long n, std::string_view singular, std::string_view plural);
 
 // Every byte outside letters, digits and "._~" as %XX: a part of an
 // identifier (a calendar's UID, a feed's id) that cannot run into the next.

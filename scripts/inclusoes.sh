@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The folders' include rules: persistence/ and the companion commands'
-# publica/ and importa/ never include from ui/; model/ includes from ui/ only the console
+# publica/ and importa/ never include from ui/; importa/ includes nothing of
+# publica/, and what the two share is in comum/, which includes nothing of
+# either, of ui/ or of persistence/; model/ includes from ui/ only the console
 # and table-format helpers (ui/consola.h, ui/formato.h), and nothing from
 # persistence/ (the model's file members live there, not the other way round).
 # Inside publica/, the rooms that render (site/, dados/, cartazes/) include
@@ -41,10 +43,14 @@ verifica publica ui '^$'
 verifica model ui 'consola\.h|formato\.h'
 verifica model persistence '^$'
 verifica importa ui '^$'
+verifica importa publica '^$'
 verifica servidor ui '^$'
 verifica servidor publica 'marcacao\.h|texto\.h|publicacao\.h'
+for outra in publica importa ui persistence; do
+  verifica comum "$outra" '^$'
+done
 
-ajudas=(apuramento colunas_classificacao datas desenho marcacao rondas saida texto)
+ajudas=(apuramento colunas_classificacao desenho marcacao rondas saida texto)
 comuns=$(printf '%s\\.h|' "${ajudas[@]}")
 comuns=${comuns%|}
 for sala in site dados cartazes; do

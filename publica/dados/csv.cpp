@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "comum/celula_csv.h"
+#include "comum/colunas_csv.h"
 #include "publica/colunas_classificacao.h"
-#include "publica/dados/colunas_csv.h"
 #include "publica/rondas.h"
 
 namespace {

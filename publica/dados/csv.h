@@ -1,6 +1,6 @@
 // The season as CSV files: the league table, every game, every player and
 // every staff member, in UTF-8 with a header row, quoted as RFC 4180 says (CR
-// LF record ends); the header names are publica/colunas_csv.h. The renderers
+// LF record ends); the header names are comum/colunas_csv.h. The renderers
 // only build text; the caller writes it.
 #ifndef VOLEI_PUBLICA_DADOS_CSV_H_
 #define VOLEI_PUBLICA_DADOS_CSV_H_

@@ -10,7 +10,7 @@
 
 #include <fmt/format.h>
 
-#include "publica/datas.h"
+#include "comum/datas.h"
 #include "publica/texto.h"
 
 namespace {

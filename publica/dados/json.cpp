@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "comum/datas.h"
 #include "publica/apuramento.h"
 #include "publica/colunas_classificacao.h"
-#include "publica/datas.h"
 #include "publica/rondas.h"
 
 namespace {

@@ -104,9 +104,8 @@ Html confrontosHtml(const ContextoSite& ctx, const Pagina& pagina, const std::st
 
 std::string paginaEquipa(const ContextoSite& ctx, const Pagina& pagina, const Equipa& equipa) {
   const std::string nome = equipa.getNome();
-  int lugar = 0;
-  for (std::size_t i = 0; i < ctx.equipas.size(); ++i)
-    if (ctx.equipas[i].getNome() == nome) lugar = static_cast<int>(i) + 1;
+  const Equipa* propria = equipaDeNome(ctx.equipas, nome);
+  const int lugar = propria != nullptr ? static_cast<int>(propria - ctx.equipas.data()) + 1 : 0;
   const ApuramentoEquipa* apuramento = ctx.apuramentoDe(nome);
   const Html corpo = Html::formata(
       "<p>{}.º lugar, {} em {}. Pavilhão: {}.</p>\n{}<h2>Equipa técnica</h2>\n{}"

@@ -10,12 +10,6 @@ namespace {
 
 constexpr int kSetsMaximos = 5;
 
-const Equipa* equipaDe(const ContextoSite& ctx, const std::string& nome) {
-  for (const Equipa& e : ctx.equipas)
-    if (e.getNome() == nome) return &e;
-  return nullptr;
-}
-
 Html caixa() { return "<span class=\"caixa\" role=\"img\" aria-label=\"por preencher\"></span>"; }
 
 Html setsHtml(const Jogo& jogo, bool feito) {
@@ -48,7 +42,7 @@ Html setsHtml(const Jogo& jogo, bool feito) {
 Html plantelHtml(const ContextoSite& ctx, const Jogo& jogo, std::size_t lado, bool feito,
                  int jornada) {
   const std::string nome = jogo.nomeLado(lado, kEquipaNula);
-  const Equipa* equipa = equipaDe(ctx, nome);
+  const Equipa* equipa = equipaDeNome(ctx.equipas, nome);
   const std::vector<Jogador>& jogadores =
       equipa != nullptr ? equipa->jogadoresRef()
                         : (lado == 0 ? jogo.jogadoresCasaRef() : jogo.jogadoresForaRef());

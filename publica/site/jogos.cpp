@@ -3,7 +3,7 @@
 
 #include <fmt/format.h>
 
-#include "publica/datas.h"
+#include "comum/datas.h"
 #include "publica/site/paginas.h"
 #include "publica/texto.h"
 

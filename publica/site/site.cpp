@@ -92,9 +92,3 @@ void renderizaSite(const Campeonato& campeonato, const OpcoesSite& opcoes, Conte
           paginaFichaJogo(ctx, Pagina(caminho, opcoes.prefixo), ronda, g);
     }
 }
-
-const Equipa* equipaDeNome(const std::vector<Equipa>& equipas, const std::string& nome) {
-  for (const Equipa& e : equipas)
-    if (e.getNome() == nome) return &e;
-  return nullptr;
-}

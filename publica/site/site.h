@@ -54,10 +54,4 @@ struct OpcoesSite {
 // the rounds that count read.
 void renderizaSite(const Campeonato& campeonato, const OpcoesSite& opcoes, ConteudosSaida& saida);
 
-// The team named exactly nome (UTF-8, as the season's names were read for
-// output), or nullptr; for checking --destaque and --equipa.
-const Equipa* equipaDeNome(const std::vector<Equipa>& equipas, const std::string& nome);
-// The result points into equipas: a temporary list would leave it dangling.
-const Equipa* equipaDeNome(std::vector<Equipa>&& equipas, const std::string& nome) = delete;
-
 #endif  // VOLEI_PUBLICA_SITE_SITE_H_

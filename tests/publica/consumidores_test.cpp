@@ -21,8 +21,8 @@
 
 #include "apoio/execucao_teste.h"
 #include "apoio/programa_teste.h"
+#include "comum/datas.h"
 #include "persistence/epoca.h"
-#include "publica/datas.h"
 #include "publica/epoca_publicada.h"
 #include "publica/rondas.h"
 #include "publica/texto.h"

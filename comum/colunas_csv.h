@@ -1,8 +1,8 @@
 // The header names of the CSV files, written once: volei-publica writes its
 // exports with them and volei-importa finds its columns by them, so every
 // import reads its export.
-#ifndef VOLEI_PUBLICA_DADOS_COLUNAS_CSV_H_
-#define VOLEI_PUBLICA_DADOS_COLUNAS_CSV_H_
+#ifndef VOLEI_COMUM_COLUNAS_CSV_H_
+#define VOLEI_COMUM_COLUNAS_CSV_H_
 
 #include <string>
 #include <vector>
@@ -85,4 +85,4 @@ inline std::vector<std::string> cabecalhoTecnicos() {
   return {colunas::kEquipa, colunas::kFuncao, colunas::kNome};
 }
 
-#endif  // VOLEI_PUBLICA_DADOS_COLUNAS_CSV_H_
+#endif  // VOLEI_COMUM_COLUNAS_CSV_H_

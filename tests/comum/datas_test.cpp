@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "publica/datas.h"
+#include "comum/datas.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "publica/datas.h"
+#include "comum/datas.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,7 +1,7 @@
 // A round's date as the season's files keep it: free text, meant to be
 // dd/mm/aaaa ("NoDate" and "nodate" until one is set).
-#ifndef VOLEI_PUBLICA_DATAS_H_
-#define VOLEI_PUBLICA_DATAS_H_
+#ifndef VOLEI_COMUM_DATAS_H_
+#define VOLEI_COMUM_DATAS_H_
 
 #include <optional>
 #include <string>
@@ -44,4 +44,4 @@ std::string dataIso(Dia d);
 // "20091010", the iCal form of a date.
 std::string dataCompacta(Dia d);
 
-#endif  // VOLEI_PUBLICA_DATAS_H_
+#endif  // VOLEI_COMUM_DATAS_H_
