@@ -83,9 +83,31 @@ body.embutida h1 { font-size: 1.1rem; margin: .25rem 0; }
   table.classificacao { font-size: .85rem; }
   table.classificacao th, table.classificacao td { padding: .2rem .2rem; }
   table.classificacao th[scope="row"] { overflow-wrap: anywhere; }
-  .so-largo, .c-publico, .c-arbitro, .c-local { display: none; }
-  .c-casa, .c-fora { width: 8rem; } .c-parciais { width: 9rem; }
+  .so-largo { display: none; }
   h1 { font-size: 1.25rem; }
+  ul.legenda-grafico li { white-space: normal; overflow-wrap: anywhere; }
+  /* A matchday of game blocks is taller than of table rows. */
+  main > section { contain-intrinsic-size: auto 40rem; }
+  /* Each game one block: home, sets and away on a line, the set scores and
+     the sheet beneath, then the round, date, venue and referee. The headers
+     stay for screen readers only. */
+  table.jogos { display: block; width: auto; table-layout: auto; }
+  table.jogos thead { position: absolute; width: 1px; height: 1px; overflow: hidden; clip-path: inset(50%); white-space: nowrap; }
+  table.jogos tbody { display: block; }
+  table.jogos tr { display: grid; grid-template-columns: minmax(0, 1fr) auto minmax(0, 1fr); column-gap: .5rem;
+    grid-template-areas: "casa sets fora" "parciais parciais ficha" "ronda ronda ronda" "data data data"
+      "local local local" "arbitro arbitro publico"; border-bottom: 1px solid #ccc; padding: .35rem 0; }
+  table.jogos td { display: block; width: auto; border: none; padding: 0; }
+  /* A link's box stays inside its cell, clear of the next row's. */
+  table.jogos td a { vertical-align: top; }
+  td.c-casa { grid-area: casa; text-align: right; } td.c-sets { grid-area: sets; text-align: center; }
+  td.c-fora { grid-area: fora; } td.c-parciais { grid-area: parciais; }
+  td.c-ficha { grid-area: ficha; justify-self: end; } td.c-ronda { grid-area: ronda; }
+  td.c-data { grid-area: data; } td.c-local { grid-area: local; }
+  td.c-arbitro { grid-area: arbitro; } td.c-publico { grid-area: publico; text-align: right; }
+  td.c-ronda, td.c-data, td.c-local, td.c-arbitro, td.c-publico { color: #555; font-size: .85rem; }
+  td.c-arbitro:not(:empty)::before { content: "Árbitro: "; }
+  td.c-publico:not(:empty)::after { content: " espectadores"; }
 }
 /* A margin box of the page's own (an empty one) keeps the browser's header and
    footer (date, title, file path, page numbers) off the paper. */
