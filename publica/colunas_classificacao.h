@@ -4,6 +4,9 @@
 #ifndef VOLEI_PUBLICA_COLUNAS_CLASSIFICACAO_H_
 #define VOLEI_PUBLICA_COLUNAS_CLASSIFICACAO_H_
 
+#include <string>
+#include <vector>
+
 #include "model/volei.h"
 
 struct ColunaClassificacao {
@@ -30,5 +33,43 @@ inline constexpr ColunaClassificacao kColunasContadores[] = {
 
 // The points column, which the terminal table of the reachable places shows.
 inline constexpr const ColunaClassificacao& kColunaPontos = kColunasContadores[6];
+
+// The columns a league's criteria add after the counters, each shown only
+// when its criterion is among the regulation's (the default's are not).
+struct ColunaCriterio {
+  Criterio criterio;
+  const char* sigla;      // "QS"
+  const char* campo;      // "quociente_sets"
+  const char* descricao;  // "Quociente de sets"
+};
+
+inline constexpr ColunaCriterio kColunasCriterios[] = {
+    {Criterio::kQuocienteSets, "QS", "quociente_sets", "Quociente de sets"},
+    {Criterio::kDiferencaPontos, "DP", "diferenca_pontos", "Diferença de pontos"},
+    {Criterio::kQuocientePontos, "QP", "quociente_pontos", "Quociente de pontos"},
+};
+
+// Those of regulamento's criteria, in kColunasCriterios's order.
+inline std::vector<ColunaCriterio> colunasDosCriterios(const Regulamento& regulamento) {
+  std::vector<ColunaCriterio> r;
+  for (const ColunaCriterio& c : kColunasCriterios)
+    for (Criterio k : regulamento.criterios)
+      if (k == c.criterio) r.push_back(c);
+  return r;
+}
+
+// The column's value for team e: a quotient as the exact fraction "a/b" (as
+// counted: sets or points won over lost, "a/0" when none was lost), a
+// difference as its number.
+inline std::string valorCriterio(const ColunaCriterio& c, const Equipa& e) {
+  switch (c.criterio) {
+    case Criterio::kQuocienteSets:
+      return std::to_string(e.getSGanh()) + "/" + std::to_string(e.getSLost());
+    case Criterio::kQuocientePontos:
+      return std::to_string(e.getPtsMarcados()) + "/" + std::to_string(e.getPtsSofridos());
+    default:
+      return std::to_string(e.getPtsMarcados() - e.getPtsSofridos());
+  }
+}
 
 #endif  // VOLEI_PUBLICA_COLUNAS_CLASSIFICACAO_H_

@@ -61,14 +61,17 @@ std::string linhaCsv(const std::vector<std::string>& campos, char separador) {
 }
 
 std::string csvClassificacao(const Campeonato& campeonato, char separador) {
+  const std::vector<ColunaCriterio> criterios = colunasDosCriterios(campeonato.regulamento());
   std::vector<std::string> cabecalho = {kColunaLugar.sigla, kColunaEquipa.sigla};
   for (const ColunaClassificacao& c : kColunasContadores) cabecalho.push_back(c.sigla);
+  for (const ColunaCriterio& c : criterios) cabecalho.push_back(c.sigla);
   std::string texto = linhaCsv(cabecalho, separador);
   int lugar = 0;
   for (const Equipa& e : campeonato.getEquipas()) {
     std::vector<std::string> campos = {std::to_string(++lugar), e.getNome()};
     for (const ColunaClassificacao& c : kColunasContadores)
       campos.push_back(std::to_string((e.*c.contador)()));
+    for (const ColunaCriterio& c : criterios) campos.push_back(valorCriterio(c, e));
     texto += linhaCsv(campos, separador);
   }
   return texto;

@@ -32,7 +32,9 @@ std::string linhaCsv(const std::vector<std::string>& campos, char separador);
 // The championship as read and ordered (its team list is the league table).
 // The season's text comes UTF-8, as it was read for output (publica/leitura.h).
 //
-// Pos, Equipa, J, V, D, SG, SP, Dif, Pts, in table order.
+// Pos, Equipa, J, V, D, SG, SP, Dif, Pts, then the columns of the league's
+// criteria (colunasDosCriterios: QS, DP, QP, quotients as "a/b"), in table
+// order.
 std::string csvClassificacao(const Campeonato& campeonato, char separador);
 // fase, ronda, data, casa, fora, sets_casa, sets_fora, set1_casa, set1_fora ...
 // set5_fora, arbitro, local, espectadores, and for a league of its own

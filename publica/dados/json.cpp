@@ -55,18 +55,25 @@ Json resultadoJson(const Jogo& jogo) {
           {"vencedor", jogo.returnVencedor().getNome()}};
 }
 
-Json jogoJson(const Jogo& jogo) {
-  return {{"casa", jogo.nomeLado(0)},
-          {"fora", jogo.nomeLado(1)},
-          {"arbitro", jogo.getArbitro()},
-          {"local", jogo.getInfo()},
-          {"espectadores", jogo.getEspectadores()},
-          {"resultado", resultadoJson(jogo)}};
+Json jogoJson(const Jogo& jogo, bool liga_propria) {
+  Json j = {{"casa", jogo.nomeLado(0)},
+            {"fora", jogo.nomeLado(1)},
+            {"arbitro", jogo.getArbitro()},
+            {"local", jogo.getInfo()},
+            {"espectadores", jogo.getEspectadores()},
+            {"resultado", resultadoJson(jogo)}};
+  if (liga_propria) {
+    const Ausencia a = jogo.getAusencia();
+    j["falta_de_comparencia"] = a == Ausencia::kCasa   ? Json("casa")
+                                : a == Ausencia::kFora ? Json("fora")
+                                                       : Json();
+  }
+  return j;
 }
 
-Json rondaJson(const RondaEpoca& r) {
+Json rondaJson(const RondaEpoca& r, bool liga_propria) {
   Json jogos = Json::array();
-  for (const Jogo& jogo : r.ronda.jogosRef()) jogos.push_back(jogoJson(jogo));
+  for (const Jogo& jogo : r.ronda.jogosRef()) jogos.push_back(jogoJson(jogo, liga_propria));
   const std::string data = r.ronda.getData();
   const auto dia = leData(data);
   Json ronda = {{"numero", r.numero}};
@@ -75,6 +82,17 @@ Json rondaJson(const RondaEpoca& r) {
   ronda["dia"] = dia ? Json(dataIso(*dia)) : Json();
   ronda["jogos"] = std::move(jogos);
   return ronda;
+}
+
+Json regulamentoJson(const Regulamento& r) {
+  Json pontos = Json::object();
+  for (int i = 0; i < 3; ++i)
+    pontos["3-" + std::to_string(i)] = {r.pontos[i].vencedor, r.pontos[i].vencido};
+  Json criterios = Json::array();
+  for (Criterio c : r.criterios) criterios.push_back(nomeCriterio(c));
+  return {{"pontos", std::move(pontos)},
+          {"criterios", std::move(criterios)},
+          {"falta_de_comparencia", r.pontosFalta()}};
 }
 
 }  // namespace
@@ -92,13 +110,17 @@ Json linhaTabelaJson(const Equipa& equipa, int posicao, const ApuramentoEquipa* 
 }
 
 Json epocaJson(const Campeonato& campeonato, const std::vector<ApuramentoEquipa>& apuramento) {
+  const bool liga_propria = campeonato.ligaPropria();
+  const std::vector<ColunaCriterio> criterios = colunasDosCriterios(campeonato.regulamento());
   const std::vector<Equipa> equipas = campeonato.getEquipas();
   Json lista = Json::array();
   Json tabela = Json::array();
   for (std::size_t i = 0; i < equipas.size(); ++i) {
     lista.push_back(equipaJson(equipas[i]));
-    tabela.push_back(linhaTabelaJson(equipas[i], static_cast<int>(i) + 1,
-                                     apuramentoDaEquipa(apuramento, equipas[i].getNome())));
+    Json linha = linhaTabelaJson(equipas[i], static_cast<int>(i) + 1,
+                                 apuramentoDaEquipa(apuramento, equipas[i].getNome()));
+    for (const ColunaCriterio& c : criterios) linha[c.campo] = valorCriterio(c, equipas[i]);
+    tabela.push_back(std::move(linha));
   }
   Json jornadas = Json::array();
   Json playoff = Json::array();
@@ -107,19 +129,31 @@ Json epocaJson(const Campeonato& campeonato, const std::vector<ApuramentoEquipa>
     Json& destino = r.fase == Fase::kRegular   ? jornadas
                     : r.fase == Fase::kPlayoff ? playoff
                                                : playout;
-    destino.push_back(rondaJson(r));
+    destino.push_back(rondaJson(r, liga_propria));
   }
   const Equipa campeao = campeonato.getCampeao();
   const Equipa despromovido = campeonato.getDespromovido();
-  return {{"formato", kFormatoJson},
-          {"epoca", campeonato.getEpoca()},
-          {"equipas", std::move(lista)},
-          {"jornadas", std::move(jornadas)},
-          {"playoff", std::move(playoff)},
-          {"playout", std::move(playout)},
-          {"classificacao", std::move(tabela)},
-          {"campeao", textoOuNulo(decidido(campeao), campeao.getNome())},
-          {"despromovido", textoOuNulo(decidido(despromovido), despromovido.getNome())}};
+  Json epoca = {{"formato", liga_propria ? kFormatoJsonLiga : kFormatoJson}};
+  if (liga_propria) {
+    const Liga liga = campeonato.getLiga();
+    epoca["liga"] = textoOuNulo(!liga.nome.empty(), liga.nome);
+  }
+  epoca["epoca"] = campeonato.getEpoca();
+  if (liga_propria) {
+    epoca["regulamento"] = regulamentoJson(campeonato.regulamento());
+    Json ajustes = Json::array();
+    for (const Ajuste& a : campeonato.getAjustes())
+      ajustes.push_back({{"equipa", a.equipa}, {"pontos", a.pontos}, {"motivo", a.motivo}});
+    epoca["ajustes"] = std::move(ajustes);
+  }
+  epoca["equipas"] = std::move(lista);
+  epoca["jornadas"] = std::move(jornadas);
+  epoca["playoff"] = std::move(playoff);
+  epoca["playout"] = std::move(playout);
+  epoca["classificacao"] = std::move(tabela);
+  epoca["campeao"] = textoOuNulo(decidido(campeao), campeao.getNome());
+  epoca["despromovido"] = textoOuNulo(decidido(despromovido), despromovido.getNome());
+  return epoca;
 }
 
 std::string textoJson(const Campeonato& campeonato,

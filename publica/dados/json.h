@@ -12,6 +12,11 @@
 #include "model/volei.h"
 
 inline constexpr int kFormatoJson = 1;
+// A league of its own (Campeonato::ligaPropria): its points are not the
+// default's, so a reader of format 1 would misread them; the document then
+// carries the league, the regulation, the adjustments, the criteria's columns
+// and each game's forfeit too.
+inline constexpr int kFormatoJsonLiga = 2;
 // The document's name inside the published site.
 inline constexpr const char* kJsonEpoca = "epoca.json";
 

@@ -88,6 +88,70 @@ std::vector<Coluna> colunasDoSite() {
 
 const std::vector<Coluna> kColunas = colunasDoSite();
 
+// The cell of a criterion's column (kColunasCriterios), one function each.
+template <std::size_t k>
+Html celulaCriterio(const ContextoSite&, const Pagina&, const Equipa& e, int, bool) {
+  return escapaHtml(valorCriterio(kColunasCriterios[k], e));
+}
+constexpr Html (*kCelulasCriterios[])(const ContextoSite&, const Pagina&, const Equipa&, int,
+                                      bool) = {celulaCriterio<0>, celulaCriterio<1>,
+                                               celulaCriterio<2>};
+static_assert(std::size(kCelulasCriterios) == std::size(kColunasCriterios));
+
+// The site's columns with those of the regulation's criteria after the points.
+std::vector<Coluna> comCriterios(const Regulamento& regulamento) {
+  std::vector<Coluna> r;
+  for (const Coluna& c : kColunas) {
+    r.push_back(c);
+    if (c.contador != &Equipa::getPontos) continue;
+    for (std::size_t k = 0; k < std::size(kColunasCriterios); ++k)
+      for (Criterio criterio : regulamento.criterios)
+        if (criterio == kColunasCriterios[k].criterio)
+          r.push_back({kColunasCriterios[k].sigla, kColunasCriterios[k].descricao, true, false,
+                       kCelulasCriterios[k]});
+  }
+  return r;
+}
+
+// Each criterion in words, in kNomesCriterios's order.
+constexpr const char* kCriteriosEmPalavras[] = {
+    "pontos",
+    "vitórias",
+    "diferença de sets",
+    "quociente de sets",
+    "diferença de pontos",
+    "quociente de pontos",
+    "confronto direto (a tabela dos jogos entre as equipas empatadas)"};
+static_assert(std::size(kCriteriosEmPalavras) == std::size(kNomesCriterios));
+
+// The regulation in words: the points of each result, the tie-breaks in
+// order, a forfeit's points, and each adjustment with its reason.
+Html regulamentoHtml(const Campeonato& campeonato) {
+  const Regulamento& r = campeonato.regulamento();
+  Html pontos;
+  for (int i = 0; i < 3; ++i)
+    pontos += Html::formata("{}3-{}: {} ao vencedor, {} ao vencido", i > 0 ? Html("; ") : Html(), i,
+                            escapaHtml(contagem(r.pontos[i].vencedor, "ponto", "pontos")),
+                            r.pontos[i].vencido);
+  Html criterios;
+  for (std::size_t i = 0; i < r.criterios.size(); ++i)
+    criterios += Html::formata("{}{}", i > 0 ? Html(", ") : Html(),
+                               escapaHtml(kCriteriosEmPalavras[static_cast<int>(r.criterios[i])]));
+  Html texto = Html::formata(
+      "<div class=\"regulamento\"><p>Pontos por resultado: {}. Falta de comparência: {} para a "
+      "equipa que faltou (25-0 em três sets). Desempate, por esta ordem: {}.</p>\n",
+      pontos, escapaHtml(contagem(r.pontosFalta(), "ponto", "pontos")), criterios);
+  const std::vector<Ajuste> ajustes = campeonato.getAjustes();
+  if (!ajustes.empty()) {
+    Html itens;
+    for (const Ajuste& a : ajustes)
+      itens += Html::formata("<li>{}: {}{} ({})</li>\n", escapaHtml(a.equipa),
+                             a.pontos > 0 ? Html("+") : Html(), a.pontos, escapaHtml(a.motivo));
+    texto += "<p>Ajustes de pontos:</p>\n<ul>\n" + itens + "</ul>\n";
+  }
+  return texto + "</div>\n";
+}
+
 // What the places and the marks mean, under the table.
 Html legendaApuramento() {
   Html marcas;
@@ -117,7 +181,8 @@ Html tabelaClassificacao(const ContextoSite& ctx, const Pagina& pagina, bool lig
   // Every cell first, by column: a column empty in every row is left out.
   std::vector<const Coluna*> colunas;
   std::vector<std::vector<Html>> conteudos;
-  for (const Coluna& c : kColunas) {
+  const std::vector<Coluna> todas = comCriterios(ctx.campeonato.regulamento());
+  for (const Coluna& c : todas) {
     if (c.do_apuramento && !apuramento) continue;
     std::vector<Html> coluna;
     bool vazia = true;
@@ -149,8 +214,9 @@ Html tabelaClassificacao(const ContextoSite& ctx, const Pagina& pagina, bool lig
       "<div class=\"rolar\"><table class=\"classificacao\">\n<thead><tr>{}</tr></thead>\n"
       "<tbody>\n{}</tbody>\n</table></div>\n"
       "<p class=\"legenda-zonas\"><span class=\"zona-playoff\">1.º a 8.º: playoff</span>"
-      "<span class=\"zona-playout\">9.º em diante: playout</span></p>\n{}",
-      cabecalho, linhas, apuramento ? legendaApuramento() : Html());
+      "<span class=\"zona-playout\">9.º em diante: playout</span></p>\n{}{}",
+      cabecalho, linhas, apuramento ? legendaApuramento() : Html(),
+      ctx.campeonato.ligaPropria() ? regulamentoHtml(ctx.campeonato) : Html());
 }
 
 Html desfechosHtml(const ContextoSite& ctx, const Pagina& pagina) {

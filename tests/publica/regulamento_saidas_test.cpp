@@ -1,0 +1,77 @@
+// The hand-ranked league under 3-2-1-0 with the international tie-breaks
+// (apoio/regulamento_teste.h), a forfeit and a penalty, through the data files
+// and the site: its order, the columns its criteria use, the quotients as
+// fractions, the regulation and the adjustments.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "apoio/regulamento_teste.h"
+#include "publica/dados/csv.h"
+#include "publica/dados/json.h"
+#include "publica/site/site.h"
+
+namespace {
+
+// The hand-ranked league with F penalised one point: F, level with E before,
+// stays last.
+Campeonato ligaComAjuste() {
+  Campeonato c = ligaInternacional();
+  c.setAjustes({{"F", -1, "Inscricao irregular"}});
+  c.actualizaEquipas();
+  c.ordenaEquipas();
+  return c;
+}
+
+TEST(RegulamentoSaidas, JsonComORegulamentoEOsQuocientes) {
+  const nlohmann::json j = nlohmann::json::parse(textoJson(ligaComAjuste(), {}));
+  EXPECT_EQ(j["formato"], 2);
+  EXPECT_EQ(j["liga"], "Liga Internacional");
+  EXPECT_EQ(j["epoca"], "2025/2026");
+  EXPECT_EQ(j["regulamento"]["pontos"]["3-2"], nlohmann::json({2, 1}));
+  EXPECT_EQ(j["regulamento"]["criterios"],
+            nlohmann::json(
+                {"pontos", "vitorias", "quociente_sets", "quociente_pontos", "confronto_direto"}));
+  EXPECT_EQ(
+      j["ajustes"],
+      nlohmann::json::parse(R"([{"equipa": "F", "pontos": -1, "motivo": "Inscricao irregular"}])"));
+  std::vector<std::string> ordem;
+  for (const auto& linha : j["classificacao"]) ordem.push_back(linha["equipa"]);
+  EXPECT_EQ(ordem, ordemInternacional());
+  const auto& h = j["classificacao"][6];
+  EXPECT_EQ(h["equipa"], "H");
+  EXPECT_EQ(h["quociente_sets"], "3/1");
+  EXPECT_EQ(h["quociente_pontos"], "85/55");
+  EXPECT_EQ(j["classificacao"][10]["pontos"], 1);  // F: 2 points, less the penalty
+  EXPECT_FALSE(h.contains("diferenca_pontos"));    // not one of the criteria
+  EXPECT_TRUE(j["jornadas"][0]["jogos"][0]["falta_de_comparencia"].is_null());
+}
+
+TEST(RegulamentoSaidas, CsvComAsColunasDosCriterios) {
+  const std::string csv = csvClassificacao(ligaComAjuste(), ',');
+  EXPECT_EQ(csv.substr(0, csv.find('\n') + 1), "Pos,Equipa,J,V,D,SG,SP,Dif,Pts,QS,QP\r\n");
+  EXPECT_NE(csv.find("\r\n6,G,1,1,0,3,0,3,3,3/0,75/69\r\n"), std::string::npos) << csv;
+}
+
+TEST(RegulamentoSaidas, SiteComAsColunasEORegulamentoPorExtenso) {
+  ConteudosSaida site;
+  renderizaSite(ligaComAjuste(), OpcoesSite(), site);
+  const std::string& inicio = site["index.html"];
+  EXPECT_NE(inicio.find("<abbr title=\"Quociente de sets\">QS</abbr>"), std::string::npos);
+  EXPECT_NE(inicio.find("<abbr title=\"Quociente de pontos\">QP</abbr>"), std::string::npos);
+  EXPECT_NE(inicio.find("<td class=\"n\">85/55</td>"), std::string::npos);
+  EXPECT_NE(inicio.find("Pontos por resultado: 3-0: 3 pontos ao vencedor, 0 ao vencido; 3-1: 3 "
+                        "pontos ao vencedor, 0 ao vencido; 3-2: 2 pontos ao vencedor, 1 ao "
+                        "vencido."),
+            std::string::npos)
+      << inicio;
+  EXPECT_NE(inicio.find("Desempate, por esta ordem: pontos, vitórias, quociente de sets, "
+                        "quociente de pontos, confronto direto"),
+            std::string::npos);
+  EXPECT_NE(inicio.find("<li>F: -1 (Inscricao irregular)</li>"), std::string::npos);
+}
+
+}  // namespace
