@@ -9,7 +9,12 @@
 
 Html resultadoHtml(const Jogo& jogo) {
   if (!jogado(jogo)) return "<span class=\"por-jogar\">por jogar</span>";
-  return Html::formata("{} - {}", jogo.getSetsCasa(), jogo.getSetsFora());
+  Html r = Html::formata("{} - {}", jogo.getSetsCasa(), jogo.getSetsFora());
+  // A forfeit is marked where its result is shown, naming the side absent.
+  if (const Ausencia a = jogo.getAusencia(); a != Ausencia::kNenhuma)
+    r += Html::formata(" <abbr class=\"falta\" title=\"Falta de comparência de {}\">f.c.</abbr>",
+                       escapaHtml(jogo.nomeLado(a == Ausencia::kCasa ? 0 : 1)));
+  return r;
 }
 
 Html parciaisHtml(const Jogo& jogo) {

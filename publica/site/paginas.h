@@ -47,7 +47,8 @@ struct ContextoSite {
 
 // ---- Shared pieces ----
 
-// "3 - 1", or "por jogar" (never 0-0) for a game without a result.
+// "3 - 1", or "por jogar" (never 0-0) for a game without a result; a forfeit
+// followed by its mark ("f.c.", naming the side that did not show up).
 Html resultadoHtml(const Jogo& jogo);
 // The set scores played, "25-20, 23-25, ..." ("" when none), each set kept on
 // one line.

@@ -16,11 +16,17 @@
 
 namespace {
 
-// The hand-ranked league with F penalised one point: F, level with E before,
-// stays last.
+// The hand-ranked league with F penalised one point (F, level with E before,
+// stays last), and E's 0-3 against Z (matchday 16) a forfeit of E's, which
+// changes no counter under the default forfeit points (a 0-3 defeat's).
 Campeonato ligaComAjuste() {
   Campeonato c = ligaInternacional();
   c.setAjustes({{"F", -1, "Inscricao irregular"}});
+  std::vector<Jornada> jornadas = c.getJornadas();
+  std::vector<Jogo> jogos = jornadas[15].getJogos();
+  jogos[0].setAusencia(Ausencia::kCasa);
+  jornadas[15].setJogos(jogos);
+  c.setJornadas(jornadas);
   c.actualizaEquipas();
   c.ordenaEquipas();
   return c;
@@ -48,6 +54,7 @@ TEST(RegulamentoSaidas, JsonComORegulamentoEOsQuocientes) {
   EXPECT_EQ(j["classificacao"][10]["pontos"], 1);  // F: 2 points, less the penalty
   EXPECT_FALSE(h.contains("diferenca_pontos"));    // not one of the criteria
   EXPECT_TRUE(j["jornadas"][0]["jogos"][0]["falta_de_comparencia"].is_null());
+  EXPECT_EQ(j["jornadas"][15]["jogos"][0]["falta_de_comparencia"], "casa");
 }
 
 TEST(RegulamentoSaidas, CsvComAsColunasDosCriterios) {
@@ -72,6 +79,15 @@ TEST(RegulamentoSaidas, SiteComAsColunasEORegulamentoPorExtenso) {
                         "quociente de pontos, confronto direto"),
             std::string::npos);
   EXPECT_NE(inicio.find("<li>F: -1 (Inscricao irregular)</li>"), std::string::npos);
+  // The forfeit, in the results table and on the game's sheet.
+  const std::string marca =
+      "0 - 3 <abbr class=\"falta\" title=\"Falta de comparência de E\">f.c.</abbr>";
+  EXPECT_NE(site["jornadas.html"].find(marca), std::string::npos);
+  std::size_t fichas = 0;
+  for (const auto& [caminho, pagina] : site)
+    fichas +=
+        caminho.find("fichas/") != std::string::npos && pagina.find(marca) != std::string::npos;
+  EXPECT_EQ(fichas, 1u);
 }
 
 }  // namespace
