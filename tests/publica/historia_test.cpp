@@ -264,3 +264,30 @@ TEST(Historia, DataDoArquivo) {
 }
 
 }  // namespace
+
+namespace {
+
+// An archived season is named and ranked under the liga.toml archived with
+// it; the current season, with none, is the program's own.
+TEST(Historia, CadaEpocaArquivadaSobOSeuRegulamento) {
+  PastaTrabalho pasta;
+  escreveEpocaJogada(pasta, Etapa::kRegularAMeio);
+  arquiva(pasta, kAntiga, Etapa::kTerminada, 8);
+  const std::string arquivada = std::string("arquivo/") + kAntiga;
+  pasta.escreve(arquivada + "/liga.toml",
+                "[liga]\nepoca = \"2024/2025\"\n[pontos]\n\"3-0\" = [3, 0]\n\"3-1\" = [3, 0]\n"
+                "[classificacao]\ncriterios = [\"pontos\", \"quociente_sets\"]\n");
+  const ResultadoExecucao r = correPublica(pasta, {"site"});
+  ASSERT_EQ(r.estado, 0) << r.resumo();
+  EXPECT_NE(pasta.le("site/historia.html").find("Época 2024/2025, arquivada a 01/05/2025"),
+            std::string::npos);
+  const std::string antiga = pasta.le("site/" + arquivada + "/index.html");
+  EXPECT_NE(antiga.find("Pontos por resultado: 3-0: 3 pontos ao vencedor, 0 ao vencido"),
+            std::string::npos);
+  EXPECT_NE(antiga.find("<abbr title=\"Quociente de sets\">QS</abbr>"), std::string::npos);
+  const std::string atual = pasta.le("site/index.html");
+  EXPECT_EQ(atual.find("Pontos por resultado"), std::string::npos);
+  EXPECT_EQ(atual.find(">QS</abbr>"), std::string::npos);
+}
+
+}  // namespace
