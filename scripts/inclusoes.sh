@@ -13,7 +13,8 @@
 # subcommand, and nothing of the posters itself).
 # volei-servidor's servidor/ includes nothing of ui/, and of publica/ only
 # the markup types, the text escapes and the published site's seam
-# (publica/publicacao.h), never the command line.
+# (publica/publicacao.h) and the CSV records of the exports (a submitted
+# result is one row of jogos.csv), never the command line.
 # Prints every include that breaks them, with its file and line; exit status 1
 # when there is one.
 set -euo pipefail
@@ -45,7 +46,7 @@ verifica model persistence '^$'
 verifica importa ui '^$'
 verifica importa publica '^$'
 verifica servidor ui '^$'
-verifica servidor publica 'marcacao\.h|texto\.h|publicacao\.h'
+verifica servidor publica 'marcacao\.h|texto\.h|publicacao\.h|dados/csv\.h'
 for outra in publica importa ui persistence; do
   verifica comum "$outra" '^$'
 done

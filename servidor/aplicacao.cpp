@@ -15,8 +15,11 @@
 #include "servidor/formulario.h"
 #include "servidor/jogos_clube.h"
 #include "servidor/paginas.h"
+#include "servidor/submissoes.h"
 
 namespace {
+
+constexpr const char* kJogoDoClube = "/clube/jogo/";
 
 Instante agora() { return std::chrono::steady_clock::now(); }
 
@@ -76,6 +79,11 @@ Resposta Aplicacao::responde(const Pedido& pedido) {
     if (pedido.metodo == "POST") return sair(pedido);
   } else if (caminho == "/admin/" || caminho == "/admin") {
     if (leitura) return caminho == "/admin" ? redirige("/admin/") : administracao(pedido);
+  } else if (caminho == "/admin/aprovar" || caminho == "/admin/rejeitar") {
+    if (pedido.metodo == "POST") return decide(pedido, caminho == "/admin/aprovar");
+  } else if (caminho.rfind(kJogoDoClube, 0) == 0) {
+    if (leitura || pedido.metodo == "POST")
+      return resultado(pedido, caminho.substr(std::string(kJogoDoClube).size()));
   } else if (caminho == "/clube/" || caminho == "/clube") {
     if (leitura) return caminho == "/clube" ? redirige("/clube/") : clube(pedido);
   } else if (leitura) {
@@ -170,19 +178,37 @@ Resposta Aplicacao::sair(const Pedido& pedido) {
   return r;
 }
 
-Resposta Aplicacao::administracao(const Pedido& pedido) {
-  const std::optional<Sessao> sessao = sessoes_.usa(pedido.sessao, agora());
-  if (!sessao || sessao->conta.empty()) return redirige("/entrar");
-  if (!sessao->equipa.empty())
-    return aviso(403, "Pedido recusado", "Esta pagina e so do administrador.");
-  return pagina(200, paginaAdministracao(sessao->conta, sessao->csrf));
+std::optional<Campos> Aplicacao::formularioValido(const Pedido& pedido,
+                                                  const std::optional<Sessao>& sessao) {
+  std::optional<Campos> campos =
+      eFormulario(pedido.tipo_conteudo) ? leFormulario(pedido.corpo) : std::nullopt;
+  if (!campos || !csrfValido(sessao, *campos)) return std::nullopt;
+  return campos;
 }
 
-Resposta Aplicacao::clube(const Pedido& pedido) {
-  const std::optional<Sessao> sessao = sessoes_.usa(pedido.sessao, agora());
-  if (!sessao || sessao->conta.empty()) return redirige("/entrar");
-  if (sessao->equipa.empty())
-    return aviso(403, "Pedido recusado", "Esta pagina e so dos delegados dos clubes.");
+std::optional<Sessao> Aplicacao::administrador(const Pedido& pedido, Resposta& recusa) {
+  std::optional<Sessao> sessao = sessoes_.usa(pedido.sessao, agora());
+  if (!sessao || sessao->conta.empty()) {
+    recusa = redirige("/entrar");
+    return std::nullopt;
+  }
+  if (!sessao->equipa.empty()) {
+    recusa = aviso(403, "Pedido recusado", "Esta pagina e so do administrador.");
+    return std::nullopt;
+  }
+  return sessao;
+}
+
+std::optional<Sessao> Aplicacao::delegado(const Pedido& pedido, Resposta& recusa) {
+  std::optional<Sessao> sessao = sessoes_.usa(pedido.sessao, agora());
+  if (!sessao || sessao->conta.empty()) {
+    recusa = redirige("/entrar");
+    return std::nullopt;
+  }
+  if (sessao->equipa.empty()) {
+    recusa = aviso(403, "Pedido recusado", "Esta pagina e so dos delegados dos clubes.");
+    return std::nullopt;
+  }
   // A delegate removed (or moved to another team) since signing in is signed
   // out at once.
   bool ainda = false;
@@ -191,12 +217,124 @@ Resposta Aplicacao::clube(const Pedido& pedido) {
   if (!ainda) {
     sessoes_.termina(sessao->id);
     auditoria_.regista(pedido.endereco, "saida-delegado-removido", sessao->conta);
-    return redirige("/entrar");
+    recusa = redirige("/entrar");
+    return std::nullopt;
   }
+  return sessao;
+}
+
+Resposta Aplicacao::administracao(const Pedido& pedido) {
+  Resposta recusa;
+  const std::optional<Sessao> sessao = administrador(pedido, recusa);
+  if (!sessao) return recusa;
+  return pagina(200,
+                paginaAdministracao(sessao->conta, submissoes(opcoes_.pasta), {}, sessao->csrf));
+}
+
+Resposta Aplicacao::clube(const Pedido& pedido) {
+  Resposta recusa;
+  const std::optional<Sessao> sessao = delegado(pedido, recusa);
+  if (!sessao) return recusa;
   Campeonato campeonato;
   std::string erro;
   if (!leEpoca(opcoes_.pasta, campeonato, erro))
     return aviso(503, "Epoca indisponivel", "Nao foi possivel ler a epoca: " + paraUtf8(erro));
-  return pagina(200, paginaClube(sessao->conta, sessao->equipa,
-                                 jogosSemResultado(campeonato, sessao->equipa), sessao->csrf));
+  std::vector<Submissao> enviadas;
+  for (Submissao& s : submissoes(opcoes_.pasta))
+    if ((s.lado == "casa" ? s.jogo.casa : s.jogo.fora) == sessao->equipa)
+      enviadas.push_back(std::move(s));
+  return pagina(
+      200, paginaClube(sessao->conta, sessao->equipa, jogosSemResultado(campeonato, sessao->equipa),
+                       enviadas, sessao->csrf));
+}
+
+Resposta Aplicacao::resultado(const Pedido& pedido, const std::string& texto) {
+  Resposta recusa;
+  const std::optional<Sessao> sessao = delegado(pedido, recusa);
+  if (!sessao) return recusa;
+  const std::optional<ChaveJogo> jogo = leChave(texto);
+  if (!jogo) return aviso(404, "Pagina inexistente", "Este jogo nao existe.");
+  if (jogo->casa != sessao->equipa && jogo->fora != sessao->equipa) {
+    auditoria_.regista(pedido.endereco, "submissao-outra-equipa jogo=" + texto, sessao->conta);
+    return aviso(403, "Pedido recusado", "Este jogo nao e da sua equipa.");
+  }
+  if (pedido.metodo != "POST") return pagina(200, paginaResultado(*jogo, {}, {}, sessao->csrf));
+  const std::optional<Campos> campos = formularioValido(pedido, sessao);
+  if (!campos) {
+    auditoria_.regista(pedido.endereco, "submissao-sem-csrf", sessao->conta);
+    return aviso(403, "Pedido recusado", "O formulario expirou ou nao veio desta pagina.");
+  }
+  Campos valores;
+  for (const std::string& nome : camposDoResultado()) valores[nome] = campo(*campos, nome.c_str());
+  const std::string csv = csvDaSubmissao(*jogo, valores);
+  const std::vector<Recusa> recusas = verificaSubmissao(opcoes_.pasta, csv);
+  if (!recusas.empty()) {
+    auditoria_.regista(pedido.endereco, "submissao-recusada jogo=" + texto, sessao->conta);
+    return pagina(422, paginaResultado(*jogo, valores, recusas, sessao->csrf));
+  }
+  const std::string lado = jogo->casa == sessao->equipa ? "casa" : "fora";
+  if (!guardaSubmissao(opcoes_.pasta, *jogo, lado, csv))
+    return aviso(500, "Resultado nao guardado",
+                 "Nao foi possivel guardar o resultado; tente de novo.");
+  auditoria_.regista(pedido.endereco, "submissao jogo=" + texto + "." + lado, sessao->conta);
+  return aviso(200, "Resultado recebido",
+               "O resultado foi recebido e aguarda a aprovacao do administrador.");
+}
+
+Resposta Aplicacao::decide(const Pedido& pedido, bool aprova) {
+  Resposta recusa;
+  const std::optional<Sessao> sessao = administrador(pedido, recusa);
+  if (!sessao) return recusa;
+  const std::optional<Campos> campos = formularioValido(pedido, sessao);
+  if (!campos) {
+    auditoria_.regista(pedido.endereco, "decisao-sem-csrf", sessao->conta);
+    return aviso(403, "Pedido recusado", "O formulario expirou ou nao veio desta pagina.");
+  }
+  const std::string id = campo(*campos, "submissao");
+  const std::size_t ponto = id.rfind('.');
+  const std::optional<ChaveJogo> jogo =
+      ponto == std::string::npos ? std::nullopt : leChave(id.substr(0, ponto));
+  const std::string lado = ponto == std::string::npos ? "" : id.substr(ponto + 1);
+  std::vector<std::string> texto;
+  int estado = 200;
+  if (!jogo || (lado != "casa" && lado != "fora")) {
+    texto.push_back("Essa submissao nao existe.");
+    estado = 404;
+  } else if (aprova) {
+    std::string aberta;
+    const ResultadoImportacao r = aprovaSubmissao(opcoes_.pasta, *jogo, lado, aberta);
+    if (r.desfecho == Desfecho::kGravada) {
+      texto.push_back("Aprovado: " + paraUtf8(r.contagem) + ".");
+    } else {
+      estado = 409;
+      if (!aberta.empty()) texto.push_back(aberta);
+      if (!r.erro.empty()) texto.push_back(paraUtf8(r.erro));
+      for (const Recusa& recusa_ : r.recusas)
+        texto.push_back((recusa_.coluna.empty() ? "" : recusa_.coluna + ": ") +
+                        paraUtf8(recusa_.razao));
+      if (r.desfecho == Desfecho::kAlterada)
+        texto.push_back(
+            "a epoca foi alterada por outro programa depois de a ler; nada foi gravado");
+      for (const std::string& nome : r.falhados) texto.push_back("erro ao gravar " + nome);
+      if (r.desfecho == Desfecho::kNadaAGravar) texto.push_back("Nada a gravar.");
+    }
+    auditoria_.regista(
+        pedido.endereco,
+        std::string(estado == 200 ? "aprovacao" : "aprovacao-recusada") + " jogo=" + id,
+        sessao->conta);
+  } else {
+    const std::string motivo = campo(*campos, "motivo");
+    if (motivo.empty()) {
+      texto.push_back("Falta o motivo da rejeicao.");
+      estado = 422;
+    } else if (!rejeitaSubmissao(opcoes_.pasta, *jogo, lado, motivo)) {
+      texto.push_back("Essa submissao ja nao esta pendente.");
+      estado = 409;
+    } else {
+      texto.push_back("Rejeitado.");
+      auditoria_.regista(pedido.endereco, "rejeicao jogo=" + id, sessao->conta);
+    }
+  }
+  return pagina(estado,
+                paginaAdministracao(sessao->conta, submissoes(opcoes_.pasta), texto, sessao->csrf));
 }

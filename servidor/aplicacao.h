@@ -8,7 +8,9 @@
 // (model/senha.h): one hash for every attempt, an unknown name's against a
 // random one, so that both answers are the same and take about the same
 // time. Sign-ins,
-// failures, refusals and sign-outs go to the audit log. Thread-safe.
+// failures, refusals and sign-outs go to the audit log, and so do the
+// delegates' result submissions and the administrator's approvals and
+// rejections (servidor/submissoes.h). Thread-safe.
 #ifndef VOLEI_SERVIDOR_APLICACAO_H_
 #define VOLEI_SERVIDOR_APLICACAO_H_
 
@@ -19,6 +21,7 @@
 
 #include "servidor/auditoria.h"
 #include "servidor/entradas.h"
+#include "servidor/formulario.h"
 #include "servidor/http.h"
 #include "servidor/sessoes.h"
 
@@ -42,6 +45,18 @@ class Aplicacao {
   Resposta sair(const Pedido& pedido);
   Resposta administracao(const Pedido& pedido);
   Resposta clube(const Pedido& pedido);
+  // /clube/jogo/CHAVE: the result form of one game of the delegate's team,
+  // and its submission (checked by the import, kept, audited).
+  Resposta resultado(const Pedido& pedido, const std::string& chave);
+  // /admin/aprovar and /admin/rejeitar (field submissao, and motivo).
+  Resposta decide(const Pedido& pedido, bool aprova);
+  // The session of pedido when it is the administrator's, or of a delegate
+  // still in delegados.txt for its team; else nullopt and recusa the answer.
+  std::optional<Sessao> administrador(const Pedido& pedido, Resposta& recusa);
+  std::optional<Sessao> delegado(const Pedido& pedido, Resposta& recusa);
+  // The form of a POST when it carries sessao's CSRF token.
+  static std::optional<Campos> formularioValido(const Pedido& pedido,
+                                                const std::optional<Sessao>& sessao);
   // The account nome and senha sign in to: the administrator (equipa "") or
   // a delegate of equipa; nullopt when they are no account's.
   struct Entrada {

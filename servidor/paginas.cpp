@@ -1,5 +1,7 @@
 #include "servidor/paginas.h"
 
+#include <algorithm>
+
 #include "publica/texto.h"
 #include "servidor/csrf.h"
 
@@ -23,7 +25,150 @@ Html campoCsrf(const std::string& csrf) {
                        escapaHtml(csrf));
 }
 
+Html botaoSair(const std::string& csrf) {
+  return Html::formata(
+      "<form method=\"post\" action=\"/sair\">\n{}"
+      "<p><button type=\"submit\">Sair</button></p>\n</form>\n",
+      campoCsrf(csrf));
+}
+
+std::string nomeJogo(const ChaveJogo& jogo) {
+  return "Jornada " + std::to_string(jogo.ronda) + ": " + paraUtf8(jogo.casa) + " - " +
+         paraUtf8(jogo.fora);
+}
+
+// The sets of a submission's row, "25-20 25-18 25-10", then the other
+// fields that were given.
+std::string resumoDaLinha(const std::vector<std::string>& campos) {
+  const std::vector<std::string> nomes = camposDoResultado();
+  std::string sets, resto;
+  for (std::size_t i = 0; i < campos.size() && i < nomes.size(); ++i) {
+    if (campos[i].empty()) continue;
+    if (nomes[i].rfind("set", 0) == 0) {
+      const bool casa = nomes[i].find("_casa") != std::string::npos;
+      sets += casa ? (sets.empty() ? "" : " ") + paraUtf8(campos[i]) : "-" + paraUtf8(campos[i]);
+    } else {
+      resto += (resto.empty() ? "" : "; ") + nomes[i] + " " + paraUtf8(campos[i]);
+    }
+  }
+  return sets + (resto.empty() ? "" : " (" + resto + ")");
+}
+
+Html formularioAdmin(const char* accao, const Submissao& s, const std::string& csrf) {
+  const std::string id = textoChave(s.jogo) + "." + s.lado;
+  Html motivo;
+  if (std::string(accao) == "rejeitar")
+    motivo = Html::formata(
+        "<label for=\"motivo-{}\">Motivo</label>\n"
+        "<input id=\"motivo-{}\" name=\"motivo\" required>\n",
+        escapaHtml(id), escapaHtml(id));
+  return Html::formata(
+      "<form method=\"post\" action=\"/admin/{}\">\n{}"
+      "<input type=\"hidden\" name=\"submissao\" value=\"{}\">\n{}"
+      "<button type=\"submit\">{}</button>\n</form>\n",
+      escapaHtml(accao), campoCsrf(csrf), escapaHtml(id), motivo,
+      escapaHtml(std::string(accao) == "aprovar" ? "Aprovar" : "Rejeitar"));
+}
+
 }  // namespace
+
+std::string paginaAdministracao(const std::string& conta, const std::vector<Submissao>& todas,
+                                const std::vector<std::string>& aviso, const std::string& csrf) {
+  Html corpo = Html::formata("<p>Sessao de {}.</p>\n", escapaHtml(paraUtf8(conta)));
+  for (const std::string& linha : aviso)
+    corpo += Html::formata("<p role=\"alert\"><strong>{}</strong></p>\n", escapaHtml(linha));
+  std::vector<const Submissao*> pendentes;
+  for (const Submissao& s : todas)
+    if (s.motivo.empty()) pendentes.push_back(&s);
+  if (pendentes.empty()) corpo += "<p>Nao ha nada pendente.</p>\n";
+  for (std::size_t i = 0; i < pendentes.size();) {
+    // The game's sides are next to each other (submissoes' order).
+    std::size_t fim = i + 1;
+    while (fim < pendentes.size() &&
+           textoChave(pendentes[fim]->jogo) == textoChave(pendentes[i]->jogo))
+      ++fim;
+    corpo += Html::formata("<section>\n<h2>{}</h2>\n", escapaHtml(nomeJogo(pendentes[i]->jogo)));
+    if (fim - i == 2 && pendentes[i]->campos != pendentes[i + 1]->campos)
+      corpo +=
+          "<p role=\"alert\"><strong>Conflito: os dois clubes enviaram resultados "
+          "diferentes.</strong></p>\n";
+    corpo += "<table>\n<tbody>\n";
+    for (std::size_t k = i; k < fim; ++k) {
+      const Submissao& s = *pendentes[k];
+      corpo +=
+          Html::formata("<tr><th scope=\"row\">Enviado por {}</th><td>{}</td><td>{}{}</td></tr>\n",
+                        escapaHtml(s.lado), escapaHtml(resumoDaLinha(s.campos)),
+                        formularioAdmin("aprovar", s, csrf), formularioAdmin("rejeitar", s, csrf));
+    }
+    corpo += "</tbody>\n</table>\n</section>\n";
+    i = fim;
+  }
+  corpo += botaoSair(csrf);
+  return documento("Administracao", corpo);
+}
+
+std::string paginaClube(const std::string& conta, const std::string& equipa,
+                        const std::vector<JogoDoClube>& jogos,
+                        const std::vector<Submissao>& enviadas, const std::string& csrf) {
+  Html corpo = Html::formata("<p>Sessao de {}, delegado de {}.</p>\n<h2>Jogos por jogar</h2>\n",
+                             escapaHtml(paraUtf8(conta)), escapaHtml(paraUtf8(equipa)));
+  if (jogos.empty()) {
+    corpo += "<p>A equipa nao tem jogos por jogar.</p>\n";
+  } else {
+    corpo +=
+        "<table>\n<thead><tr><th scope=\"col\">Jornada</th><th scope=\"col\">Data</th>"
+        "<th scope=\"col\">Casa</th><th scope=\"col\">Fora</th>"
+        "<th scope=\"col\">Resultado</th></tr></thead>\n<tbody>\n";
+    for (const JogoDoClube& j : jogos)
+      corpo += Html::formata(
+          "<tr><td>{}</td><td>{}</td><td>{}</td><td>{}</td>"
+          "<td><a href=\"/clube/jogo/{}\">Enviar resultado</a></td></tr>\n",
+          j.jornada, escapaHtml(j.data == "NoDate" ? "" : paraUtf8(j.data)),
+          escapaHtml(paraUtf8(j.casa)), escapaHtml(paraUtf8(j.fora)),
+          escapaHtml(textoChave({j.jornada, j.casa, j.fora})));
+    corpo += "</tbody>\n</table>\n";
+  }
+  if (!enviadas.empty()) {
+    corpo += "<h2>Resultados enviados</h2>\n<ul>\n";
+    for (const Submissao& s : enviadas)
+      corpo +=
+          Html::formata("<li>{}: {}</li>\n", escapaHtml(nomeJogo(s.jogo)),
+                        escapaHtml(s.motivo.empty() ? "pendente, " + resumoDaLinha(s.campos)
+                                                    : "rejeitado pelo administrador: " + s.motivo));
+    corpo += "</ul>\n";
+  }
+  corpo += botaoSair(csrf);
+  return documento("Clube", corpo);
+}
+
+std::string paginaResultado(const ChaveJogo& jogo, const Campos& valores,
+                            const std::vector<Recusa>& recusas, const std::string& csrf) {
+  const std::vector<std::string> nomes = camposDoResultado();
+  Html corpo = Html::formata("<h2>{}</h2>\n", escapaHtml(nomeJogo(jogo)));
+  for (const Recusa& r : recusas)
+    if (std::find(nomes.begin(), nomes.end(), r.coluna) == nomes.end())
+      corpo += Html::formata("<p role=\"alert\"><strong>{}</strong></p>\n",
+                             escapaHtml(paraUtf8(r.razao)));
+  Html campos;
+  for (const std::string& nome : nomes) {
+    const auto v = valores.find(nome);
+    Html erros;
+    for (const Recusa& r : recusas)
+      if (r.coluna == nome)
+        erros += Html::formata(" <strong class=\"recusa\" id=\"erro-{}\">{}</strong>",
+                               escapaHtml(nome), escapaHtml(paraUtf8(r.razao)));
+    campos += Html::formata(
+        "<p><label for=\"{}\">{}</label>\n<input id=\"{}\" name=\"{}\" value=\"{}\">{}</p>\n",
+        escapaHtml(nome), escapaHtml(nome), escapaHtml(nome), escapaHtml(nome),
+        escapaHtml(v == valores.end() ? "" : v->second), erros);
+  }
+  corpo += Html::formata(
+      "<form method=\"post\" action=\"/clube/jogo/{}\">\n{}{}"
+      "<p><button type=\"submit\">Enviar</button></p>\n</form>\n"
+      "<p><a href=\"/clube/\">Voltar</a></p>\n",
+      escapaHtml(textoChave(jogo)), campoCsrf(csrf), campos);
+  return documento("Resultado", corpo);
+}
 
 std::string paginaEntrada(const std::string& csrf, const std::string& aviso) {
   Html corpo;
@@ -39,38 +184,6 @@ std::string paginaEntrada(const std::string& csrf, const std::string& aviso) {
       "<p><button type=\"submit\">Entrar</button></p>\n</form>\n",
       campoCsrf(csrf));
   return documento("Entrar", corpo);
-}
-
-std::string paginaAdministracao(const std::string& conta, const std::string& csrf) {
-  const Html corpo = Html::formata(
-      "<p>Sessao de {}.</p>\n<p>Nao ha nada pendente.</p>\n"
-      "<form method=\"post\" action=\"/sair\">\n{}"
-      "<p><button type=\"submit\">Sair</button></p>\n</form>\n",
-      escapaHtml(paraUtf8(conta)), campoCsrf(csrf));
-  return documento("Administracao", corpo);
-}
-
-std::string paginaClube(const std::string& conta, const std::string& equipa,
-                        const std::vector<JogoDoClube>& jogos, const std::string& csrf) {
-  Html corpo = Html::formata("<p>Sessao de {}, delegado de {}.</p>\n<h2>Jogos por jogar</h2>\n",
-                             escapaHtml(paraUtf8(conta)), escapaHtml(paraUtf8(equipa)));
-  if (jogos.empty()) {
-    corpo += "<p>A equipa nao tem jogos por jogar.</p>\n";
-  } else {
-    corpo +=
-        "<table>\n<thead><tr><th scope=\"col\">Jornada</th><th scope=\"col\">Data</th>"
-        "<th scope=\"col\">Casa</th><th scope=\"col\">Fora</th></tr></thead>\n<tbody>\n";
-    for (const JogoDoClube& j : jogos)
-      corpo += Html::formata("<tr><td>{}</td><td>{}</td><td>{}</td><td>{}</td></tr>\n", j.jornada,
-                             escapaHtml(j.data == "NoDate" ? "" : paraUtf8(j.data)),
-                             escapaHtml(paraUtf8(j.casa)), escapaHtml(paraUtf8(j.fora)));
-    corpo += "</tbody>\n</table>\n";
-  }
-  corpo += Html::formata(
-      "<form method=\"post\" action=\"/sair\">\n{}"
-      "<p><button type=\"submit\">Sair</button></p>\n</form>\n",
-      campoCsrf(csrf));
-  return documento("Clube", corpo);
 }
 
 std::string paginaAviso(const std::string& titulo, const std::string& texto) {

@@ -9,21 +9,35 @@
 #include <vector>
 
 #include "publica/marcacao.h"
+#include "servidor/formulario.h"
 #include "servidor/jogos_clube.h"
+#include "servidor/submissoes.h"
 
 // The sign-in form (fields nome and senha) posting to /entrar; aviso, when
 // not empty, is shown above it (a refusal).
 std::string paginaEntrada(const std::string& csrf, const std::string& aviso);
 
 // The administrator's page for account conta (Latin-1, as users.txt holds
-// it): nothing to approve yet, and the sign-out button.
-std::string paginaAdministracao(const std::string& conta, const std::string& csrf);
+// it): the pending submissions, a game's two sides side by side and marked
+// as a conflict when they differ, each with "Aprovar" and "Rejeitar" (its
+// field motivo); aviso, when not empty, above them (an approval's outcome);
+// and the sign-out button.
+std::string paginaAdministracao(const std::string& conta, const std::vector<Submissao>& todas,
+                                const std::vector<std::string>& aviso, const std::string& csrf);
 
 // A club delegate's page for account conta of team equipa (the season's
-// text as read, Latin-1): the team's games without a result, and the
-// sign-out button.
+// text as read, Latin-1): the team's games without a result, each linked to
+// its result form, what the team sent and is still pending or was rejected
+// (with the reason), and the sign-out button.
 std::string paginaClube(const std::string& conta, const std::string& equipa,
-                        const std::vector<JogoDoClube>& jogos, const std::string& csrf);
+                        const std::vector<JogoDoClube>& jogos,
+                        const std::vector<Submissao>& enviadas, const std::string& csrf);
+
+// The result form of jogo (fields camposDoResultado, with valores as typed,
+// UTF-8) posting to its own address; each refusal beside its field (one of no
+// field of the form above them).
+std::string paginaResultado(const ChaveJogo& jogo, const Campos& valores,
+                            const std::vector<Recusa>& recusas, const std::string& csrf);
 
 // A short page for an answer that is not the normal one (403, 404, 429...):
 // its title and one sentence.

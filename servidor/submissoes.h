@@ -1,0 +1,76 @@
+// The results the clubs' delegates send from the web form, kept until the
+// administrator approves or rejects them.
+//
+// A submission is one row of a jogos.csv file (its header and the row, UTF-8,
+// comum/colunas_csv.h), so that it is checked, and approved, by exactly what
+// volei-importa jogos does with the same file: aplicaImportacao with
+// importaJogos (importa/nucleo.h), simulating to check it, for real to
+// approve it. It is kept, readable by its owner only, through the one writer
+// (persistence/escrita.h) in the folder kPastaSubmissoes of the league, one
+// file per game and side ("jornada-3-<casa>-<fora>.casa.csv", the teams'
+// names in hexadecimal), so a delegate's new submission replaces that side's
+// earlier one and a file is either there whole or not at all. A rejection
+// leaves the reason beside it (".rejeitada", UTF-8) in place of the row.
+#ifndef VOLEI_SERVIDOR_SUBMISSOES_H_
+#define VOLEI_SERVIDOR_SUBMISSOES_H_
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "importa/leitor_csv.h"
+#include "importa/nucleo.h"
+#include "servidor/formulario.h"
+
+inline constexpr const char* kPastaSubmissoes = "submissoes";
+
+// A game of the regular season, as the import names it (names in Latin-1).
+struct ChaveJogo {
+  int ronda = 0;
+  std::string casa;
+  std::string fora;
+};
+
+// "jornada-3-<hex casa>-<hex fora>", and back (nullopt when it is no key).
+std::string textoChave(const ChaveJogo& jogo);
+std::optional<ChaveJogo> leChave(const std::string& texto);
+
+// The form's fields, in the import's column order: data, set1_casa ...
+// set5_fora, arbitro, local, espectadores.
+std::vector<std::string> camposDoResultado();
+
+// The one-row jogos.csv file of the fields' values (UTF-8, as typed) for jogo.
+std::string csvDaSubmissao(const ChaveJogo& jogo, const Campos& valores);
+
+// The import's refusals of csv in the season of pasta, simulated (nothing
+// written); a file that changes nothing is refused too. Empty when it would
+// be taken.
+std::vector<Recusa> verificaSubmissao(const std::string& pasta, const std::string& csv);
+
+// Keeps csv as side lado ("casa" or "fora") of jogo, in place of an earlier
+// one or a rejection; false when it could not be written.
+bool guardaSubmissao(const std::string& pasta, const ChaveJogo& jogo, const std::string& lado,
+                     const std::string& csv);
+
+struct Submissao {
+  ChaveJogo jogo;
+  std::string lado;                 // "casa" or "fora"
+  std::vector<std::string> campos;  // the row's values, camposDoResultado's order (Latin-1)
+  std::string motivo;               // a rejection's reason; "" when pending
+};
+
+// Every submission kept in pasta, pending and rejected, by game then side.
+std::vector<Submissao> submissoes(const std::string& pasta);
+
+// Approves side lado of jogo: the kept file through the import's core, for
+// real. On kGravada the game's submissions go. The administrator's open
+// console refuses it (aberta names it, nothing is done).
+ResultadoImportacao aprovaSubmissao(const std::string& pasta, const ChaveJogo& jogo,
+                                    const std::string& lado, std::string& aberta);
+
+// Rejects side lado of jogo with motivo (UTF-8); false when there was no such
+// pending submission or it could not be written.
+bool rejeitaSubmissao(const std::string& pasta, const ChaveJogo& jogo, const std::string& lado,
+                      const std::string& motivo);
+
+#endif  // VOLEI_SERVIDOR_SUBMISSOES_H_
