@@ -277,6 +277,14 @@ Resposta Aplicacao::resultado(const Pedido& pedido, const std::string& texto) {
     return aviso(500, "Resultado nao guardado",
                  "Nao foi possivel guardar o resultado; tente de novo.");
   auditoria_.regista(pedido.endereco, "submissao jogo=" + texto + "." + lado, sessao->conta);
+  if (opcoes_.aprova_iguais && ladosIguais(opcoes_.pasta, *jogo)) {
+    std::string aberta;
+    if (aprovaSubmissao(opcoes_.pasta, *jogo, lado, aberta).desfecho == Desfecho::kGravada) {
+      auditoria_.regista(pedido.endereco, "aprovacao-automatica jogo=" + texto, sessao->conta);
+      return aviso(200, "Resultado recebido",
+                   "O resultado foi recebido e, igual ao do outro clube, aprovado.");
+    }
+  }
   return aviso(200, "Resultado recebido",
                "O resultado foi recebido e aguarda a aprovacao do administrador.");
 }

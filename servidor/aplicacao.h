@@ -30,6 +30,7 @@ struct OpcoesAplicacao {
   std::string pasta_site;                     // the published site's folder
   std::chrono::seconds inatividade{30 * 60};  // a session unused this long ends
   std::size_t maximo_sessoes = 10000;         // sessions kept at most (Sessoes)
+  bool aprova_iguais = false;                 // both clubs sent the same result: approved at once
 };
 
 inline constexpr const char* kEntradaErrada = "Nome ou senha errados.";

@@ -31,6 +31,7 @@ struct Opcoes {
   std::string escuta = "127.0.0.1:8080";
   std::string auditoria = "-";
   bool confia_proxy = false;
+  bool aprova_iguais = false;
   int inatividade = 30;
 };
 
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
   app.add_option("--auditoria", opcoes.auditoria,
                  "Ficheiro do registo de auditoria, acrescentado (por omissao, - : o erro padrao)")
       ->type_name("FICHEIRO");
+  app.add_flag("--aprova-iguais", opcoes.aprova_iguais,
+               "Aprova logo o resultado de um jogo quando os dois clubes enviaram o mesmo");
   app.add_option("--inatividade", opcoes.inatividade,
                  "Minutos sem uso ao fim dos quais uma sessao termina (por omissao, 30)")
       ->type_name("MINUTOS")
@@ -101,6 +104,7 @@ int main(int argc, char** argv) {
   opcoes_aplicacao.pasta = opcoes.pasta;
   opcoes_aplicacao.pasta_site = pastaDoSite(opcoes.pasta);
   opcoes_aplicacao.inatividade = std::chrono::minutes(opcoes.inatividade);
+  opcoes_aplicacao.aprova_iguais = opcoes.aprova_iguais;
   Aplicacao aplicacao(opcoes_aplicacao, auditoria);
   LimitesHttp limites;
   limites.fios = static_cast<unsigned>(fiosPara(limites.fios, limites.fios));

@@ -185,6 +185,12 @@ std::vector<Submissao> submissoes(const std::string& pasta) {
   return todas;
 }
 
+bool ladosIguais(const std::string& pasta, const ChaveJogo& jogo) {
+  std::string casa, fora;
+  return le(ficheiro(pasta, jogo, "casa", ".csv"), casa) &&
+         le(ficheiro(pasta, jogo, "fora", ".csv"), fora) && casa == fora;
+}
+
 ResultadoImportacao aprovaSubmissao(const std::string& pasta, const ChaveJogo& jogo,
                                     const std::string& lado, std::string& aberta) {
   ResultadoImportacao r;

@@ -62,6 +62,9 @@ struct Submissao {
 // Every submission kept in pasta, pending and rejected, by game then side.
 std::vector<Submissao> submissoes(const std::string& pasta);
 
+// Whether both sides of jogo are pending with the same row.
+bool ladosIguais(const std::string& pasta, const ChaveJogo& jogo);
+
 // Approves side lado of jogo: the kept file through the import's core, for
 // real. On kGravada the game's submissions go. The administrator's open
 // console refuses it (aberta names it, nothing is done).

@@ -207,7 +207,7 @@ TEST_F(Instalacao, CompletarSubcomandosOpcoesEValores) {
       {{"volei-conta", "--nova-pasta", "l"}, {"liga"}},
       {{"volei-importa", "jogos", "l"}, {"liga", "lista.txt"}},  // its file argument
       {{"volei-importa", "jogos", "--s"}, {"--simula", "--substituir"}},
-      {{"volei-servidor", "--a"}, {"--auditoria"}},
+      {{"volei-servidor", "--a"}, {"--aprova-iguais", "--auditoria"}},
       {{"volei-servidor", "--pasta", "l"}, {"liga"}},
   };
   PastaTrabalho trabalho;

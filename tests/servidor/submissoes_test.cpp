@@ -83,9 +83,13 @@ class SubmissoesTeste : public ::testing::Test {
     ASSERT_TRUE(gravaDelegados(liga_.caminho(), {{"Casa", hashPassword("c1"), casa_},
                                                  {"Fora", hashPassword("f1"), fora_}}));
     auditoria_ = std::make_unique<Auditoria>(registo_.em("auditoria.log"));
+    arranca(false);
+  }
+  void arranca(bool aprova_iguais) {
     OpcoesAplicacao opcoes;
     opcoes.pasta = liga_.caminho();
     opcoes.pasta_site = liga_.caminho();
+    opcoes.aprova_iguais = aprova_iguais;
     aplicacao_ = std::make_unique<Aplicacao>(opcoes, *auditoria_);
   }
 
@@ -309,6 +313,23 @@ TEST_F(SubmissoesTeste, ConflitoERejeicaoQueOClubeVe) {
   ASSERT_EQ(envia(casa, jogo(), outro).estado, 200);
   EXPECT_EQ(pede("GET", "/clube/", casa.sessao).corpo.find("rejeitado"), std::string::npos);
   EXPECT_EQ(pede("GET", "/admin/", admin.sessao).corpo.find("Conflito"), std::string::npos);
+}
+
+TEST_F(SubmissoesTeste, AprovacaoAutomaticaSoQuandoOsDoisClubesConcordam) {
+  arranca(true);
+  const Conta casa = entra("Casa", "c1", "/clube/");
+  const Conta fora = entra("Fora", "f1", "/clube/");
+  Campos outro = tres_zero_;
+  outro["espectadores"] = "341";
+  EXPECT_NE(envia(casa, jogo(), tres_zero_).corpo.find("aguarda a aprovacao"), std::string::npos);
+  EXPECT_NE(envia(fora, jogo(), outro).corpo.find("aguarda a aprovacao"), std::string::npos);
+  EXPECT_EQ(submissoes(liga_.caminho()).size(), 2u);
+  const Resposta r = envia(fora, jogo(), tres_zero_);
+  EXPECT_NE(r.corpo.find("igual ao do outro clube, aprovado"), std::string::npos) << r.corpo;
+  EXPECT_TRUE(submissoes(liga_.caminho()).empty());
+  EXPECT_NE(liga_.le("jornadas.txt").find("|3|0|25|20|25|18|26|24|"), std::string::npos);
+  EXPECT_NE(registo_.le("auditoria.log").find("evento=aprovacao-automatica jogo="),
+            std::string::npos);
 }
 
 }  // namespace
