@@ -232,6 +232,12 @@ TEST_F(SubmissoesTeste, RecusasNaPalavraDaImportacaoENadaGuardado) {
   const Conta admin = entra("Secretaria", kSenhaAdmin, "/admin/");
   EXPECT_EQ(envia(admin, jogo(), tres_zero_).estado, 403);
   EXPECT_EQ(decide({casa.sessao, casa.csrf}, "aprovar", textoChave(jogo()) + ".casa").estado, 403);
+  // A submission's name that is no game's side names no file.
+  for (const std::string& forjada :
+       std::vector<std::string>{"../../users.txt", textoChave(jogo()) + "/../x.casa",
+                                textoChave(jogo()) + ".meio", std::string("jornada-1-zz-00.casa")})
+    EXPECT_EQ(decide(admin, "rejeitar", forjada, "motivo").estado, 404) << forjada;
+  EXPECT_EQ(pede("GET", "/clube/jogo/jornada-1-..-00", casa.sessao).estado, 404);
 }
 
 TEST_F(SubmissoesTeste, AprovacaoGuardaOQueAImportacaoDaMesmaLinhaGuarda) {
