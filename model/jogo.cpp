@@ -32,8 +32,15 @@ void Jogo::setEspectadores(int valor) { espectadores = valor; }
 void Jogo::setSetsCasa(int valor) { sets_eq_casa = valor; }
 void Jogo::setSetsFora(int valor) { sets_eq_fora = valor; }
 void Jogo::setNumero(int valor) { numero = valor; }
-void Jogo::setPtsCasa(std::vector<int> valor) { pts_casa = std::move(valor); }
-void Jogo::setPtsFora(std::vector<int> valor) { pts_fora = std::move(valor); }
+// Set scores written over a forfeit's are a game played: the mark goes.
+void Jogo::setPtsCasa(std::vector<int> valor) {
+  pts_casa = std::move(valor);
+  ausencia = Ausencia::kNenhuma;
+}
+void Jogo::setPtsFora(std::vector<int> valor) {
+  pts_fora = std::move(valor);
+  ausencia = Ausencia::kNenhuma;
+}
 void Jogo::setArbitro(std::string valor) { arbitro = std::move(valor); }
 void Jogo::setInfo(std::string valor) { info = std::move(valor); }
 void Jogo::setJogadoresCasa(std::vector<Jogador> valor) { jogadores_casa = std::move(valor); }

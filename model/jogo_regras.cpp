@@ -40,6 +40,7 @@ void Jogo::determinaResultado() {
 }
 
 void Jogo::adicionaPontosSet(int e, int f) {
+  ausencia = Ausencia::kNenhuma;
   pts_casa.push_back(e);
   pts_fora.push_back(f);
 }

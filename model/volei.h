@@ -398,7 +398,8 @@ class Jogo {
   void setJogadoresCasa(std::vector<Jogador> jogadores_casa);
   void setJogadoresFora(std::vector<Jogador> jogadores_fora);
   // The forfeit's mark, kept in the season's facts file; the sets are not
-  // touched by it.
+  // touched by it, and setting or appending set scores (the console's score
+  // dialogs, the import) removes it.
   Ausencia getAusencia() const;
   void setAusencia(Ausencia ausencia);
   // Read-only views of the same fields, for loops that only look at them

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "apoio/consola_teste.h"
+#include "apoio/liga_teste.h"
 #include "apoio/regulamento_teste.h"
 #include "model/volei.h"
 
@@ -47,6 +48,22 @@ TEST(RegulamentoPontos, CadaResultadoEAFalta) {
     EXPECT_EQ(pontosDoJogo(Regulamento(), c), k.padrao) << nome;
     EXPECT_EQ(pontosDoJogo(regulamentoInternacional(), c), k.internacional) << nome;
     EXPECT_EQ(pontosDoJogo(falta_penalizada, c), k.faltou ? -1 : k.internacional) << nome;
+  }
+}
+
+// A result typed over a forfeit (the score dialogs append or replace sets)
+// is a game played: the mark goes, and with it the forfeit's points.
+TEST(RegulamentoPontos, SetsEscritosTiramAFalta) {
+  for (int caso = 0; caso < 2; ++caso) {
+    Jogo jogo({equipaExemplo("A"), equipaExemplo("B")}, 0, 3, {0, 0, 0}, {25, 25, 25}, "x", "y", 0);
+    jogo.setAusencia(Ausencia::kCasa);
+    if (caso == 0) {
+      jogo.setPtsCasa({25, 25, 25});
+      jogo.setPtsFora({20, 20, 20});
+    } else {
+      jogo.adicionaPontosSet(25, 20);
+    }
+    EXPECT_EQ(jogo.getAusencia(), Ausencia::kNenhuma) << caso;
   }
 }
 
