@@ -80,7 +80,10 @@ std::string listaColunas(const std::vector<std::string>& colunas, std::size_t la
   };
   std::vector<Serie> series;
   for (const std::string& c : colunas) {
-    const auto [padrao, numero] = serie(c);
+    // Not a structured binding: clang 14 (the fuzzing build's) cannot capture one.
+    const auto partes = serie(c);
+    const std::string& padrao = partes.first;
+    const int numero = partes.second;
     auto s = std::find_if(series.begin(), series.end(),
                           [&](const Serie& x) { return x.padrao == padrao; });
     if (s == series.end()) {
