@@ -204,7 +204,7 @@ bool leLiga(const std::string& pasta, Liga& liga, std::string& erro) {
   return leLigaDeTexto(texto, liga, erro);
 }
 
-Regulamento regulamentoEnunciado() { return Regulamento(); }
+Regulamento regulamentoPadrao() { return Regulamento(); }
 
 Regulamento regulamentoFivb() {
   Regulamento r;

@@ -26,7 +26,7 @@ bool leLigaDeTexto(std::string_view texto, Liga& liga, std::string& erro);
 // The two regulations volei-conta writes for a new league: the program's own
 // (Liga()'s) and the international federation's (3-2-1-0; wins, points, set
 // and points quotients, head-to-head; a forfeit 0 points).
-Regulamento regulamentoEnunciado();
+Regulamento regulamentoPadrao();
 Regulamento regulamentoFivb();
 // liga as a commented liga.toml (UTF-8) that leLigaDeTexto reads back as liga,
 // every key written out.

@@ -299,13 +299,13 @@ int main(int argc, char** argv) {
                  VOLEI_PASTA_DADOS + ")")
           ->type_name("PASTA");
   // The league's file: only with --nova-pasta too.
-  std::string regulamento = "enunciado", nome_liga, nome_epoca = kEpoca;
+  std::string regulamento = "padrao", nome_liga, nome_epoca = kEpoca;
   const CLI::Option* com_regulamento =
       app.add_option("--regulamento", regulamento,
-                     "Com --nova-pasta: escreve liga.toml com esse regulamento (enunciado: 2 "
+                     "Com --nova-pasta: escreve liga.toml com esse regulamento (padrao: 2 "
                      "pontos por vitoria e 1 por derrota; fivb: 3-2-1-0 e os desempates "
                      "internacionais)")
-          ->check(CLI::IsMember({"enunciado", "fivb"}))
+          ->check(CLI::IsMember({"padrao", "fivb"}))
           ->type_name("REGULAMENTO");
   const CLI::Option* com_nome =
       app.add_option("--nome", nome_liga, "Com --nova-pasta: o nome da liga, em liga.toml")
@@ -345,7 +345,7 @@ int main(int argc, char** argv) {
   std::optional<Liga> liga;
   if (com_regulamento->count() + com_nome->count() + com_epoca->count() > 0) {
     liga = Liga{utf8ParaLatin1(nome_liga), utf8ParaLatin1(nome_epoca),
-                regulamento == "fivb" ? regulamentoFivb() : regulamentoEnunciado()};
+                regulamento == "fivb" ? regulamentoFivb() : regulamentoPadrao()};
     if ((liga->nome + liga->epoca).find(kForaDoLatin1) != std::string::npos) {
       erro("--nome e --epoca: so caracteres do Latin-1");
       return 2;

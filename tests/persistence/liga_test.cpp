@@ -134,7 +134,7 @@ namespace {
 // The file volei-conta writes reads back as the league it was written from.
 TEST(TextoLiga, OsDoisRegulamentosLidosDeVolta) {
   const Liga ligas[] = {
-      {"", kEpoca, regulamentoEnunciado()},
+      {"", kEpoca, regulamentoPadrao()},
       {"Ta\xE7"
        "a \"Norte\" \\ 1",
        "2025/2026", regulamentoFivb()},
@@ -145,7 +145,7 @@ TEST(TextoLiga, OsDoisRegulamentosLidosDeVolta) {
     ASSERT_TRUE(leLigaDeTexto(textoLiga(liga), lida, erro)) << erro << "\n" << textoLiga(liga);
     EXPECT_EQ(lida, liga) << textoLiga(liga);
   }
-  EXPECT_EQ(regulamentoEnunciado(), Regulamento());
+  EXPECT_EQ(regulamentoPadrao(), Regulamento());
 }
 
 }  // namespace
