@@ -85,7 +85,7 @@ std::string listaColunas(const std::vector<std::string>& colunas, std::size_t la
     const std::string& padrao = partes.first;
     const int numero = partes.second;
     auto s = std::find_if(series.begin(), series.end(),
-                          [&p = padrao](const Serie& x) { return x.padrao == p; });
+                          [&](const Serie& x) { return x.padrao == padrao; });
     if (s == series.end()) {
       series.push_back({padrao, numero, numero});
     } else {
