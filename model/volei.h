@@ -210,6 +210,23 @@ constexpr const DescricaoChave& descricaoChave(Chave chave) {
 // the playout.
 inline constexpr int kLugaresPlayoff = kChavePlayoff.ultimo_lugar;
 
+class Jogo;
+class Playoff;
+class Playout;
+
+// The season's final order, once every round of both brackets is played: in
+// each bracket the teams that went further come first (in the playout, where
+// the losers go on, the teams that stayed behind), winners of their last game
+// before its losers, and teams that ended in the same round in their
+// regular-season order (tabela, the league table's names, first place first):
+// champion, finalist, semi-finals' losers, quarter-finals' losers, then the
+// playout's winners of the semi-finals, the final's winner and the relegated
+// team. Teams of the table in neither bracket follow in its order. Empty while
+// a round of either bracket is missing or a game of one has no result.
+std::vector<std::string> ordemFinal(const std::vector<std::string>& tabela,
+                                    const std::vector<Playoff>& playoff,
+                                    const std::vector<Playout>& playout);
+
 // ---------------------------------------------------------------------------
 // Jogador: one player. Owned by value by a team's squad (and by the squad
 // copies a game holds). The season total is always somaPontos().

@@ -62,7 +62,10 @@ std::vector<Ronda> emUtf8(std::vector<Ronda> rondas) {
 }  // namespace
 
 void epocaEmUtf8(Campeonato& campeonato) {
-  campeonato.setEpoca(paraUtf8(campeonato.getEpoca()));
+  Liga liga = campeonato.getLiga();
+  liga.nome = paraUtf8(liga.nome);
+  liga.epoca = paraUtf8(liga.epoca);
+  campeonato.setLiga(std::move(liga));
   campeonato.setEquipas(emUtf8(campeonato.getEquipas()));
   campeonato.setJornadas(emUtf8(campeonato.getJornadas()));
   campeonato.setPlayoff(emUtf8(campeonato.getPlayoff()));

@@ -22,10 +22,23 @@ const TextosChave kPlayout = {
     "Lugares 9 a 12: os vencidos das meias-finais jogam a final, cujo vencido desce de divisão.",
     "Equipa despromovida"};
 
-// Where a side of a game not yet drawn comes from, in words.
-Html origemHtml(const OrigemLado& origem) {
+// The team's place in the league table (from 1; 0 when not there).
+int lugarDe(const ContextoSite& ctx, const std::string& nome) {
+  for (std::size_t i = 0; i < ctx.equipas.size(); ++i)
+    if (ctx.equipas[i].getNome() == nome) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+// Where a side of a game not yet drawn comes from, in words: a place of the
+// table names the team holding it today, once a game has a result.
+Html origemHtml(const ContextoSite& ctx, const Pagina& pagina, const OrigemLado& origem) {
+  const auto indice = static_cast<std::size_t>(origem.numero - 1);
+  const bool com_resultados = ultimaComResultado(ctx.jornadas) > 0;
   switch (origem.tipo) {
     case OrigemLado::Tipo::kLugar:
+      if (com_resultados && indice < ctx.equipas.size())
+        return Html::formata("{}.º hoje: {}", origem.numero,
+                             ctx.ligacaoEquipa(pagina, ctx.equipas[indice].getNome()));
       return Html::formata("{}.º classificado", origem.numero);
     case OrigemLado::Tipo::kVencedor:
       return Html::formata("vencedor do jogo {}", origem.numero);
@@ -35,12 +48,19 @@ Html origemHtml(const OrigemLado& origem) {
   return "a definir";
 }
 
+// A game's number in its round; a round of one game (a final) has none.
+Html numeroJogo(std::size_t g, std::size_t jogos, const Html& sementes = Html()) {
+  Html texto = jogos > 1 ? Html::formata("Jogo {}", g + 1) : Html();
+  if (!sementes.empty()) texto += (texto.empty() ? Html() : Html(" · ")) + sementes;
+  return texto.empty() ? Html() : "<p class=\"numero-jogo\">" + texto + "</p>";
+}
+
 // A game of a round not yet drawn: where its two sides will come from.
-Html jogoPorSortear(const JogoChave& jogo, std::size_t g) {
-  return Html::formata(
-      "<div class=\"jogo-chave a-definir\"><p class=\"numero-jogo\">Jogo {}</p><p>{}</p>"
-      "<p>{}</p></div>\n",
-      g + 1, origemHtml(jogo.casa), origemHtml(jogo.fora));
+Html jogoPorSortear(const ContextoSite& ctx, const Pagina& pagina, const JogoChave& jogo,
+                    std::size_t g, std::size_t jogos) {
+  return Html::formata("<div class=\"jogo-chave a-definir\">{}<p>{}</p><p>{}</p></div>\n",
+                       numeroJogo(g, jogos), origemHtml(ctx, pagina, jogo.casa),
+                       origemHtml(ctx, pagina, jogo.fora));
 }
 
 Html jogoChave(const ContextoSite& ctx, const Pagina& pagina, const RondaSite& ronda,
@@ -57,10 +77,14 @@ Html jogoChave(const ContextoSite& ctx, const Pagina& pagina, const RondaSite& r
                                              : ctx.ligacaoEquipa(pagina, nome),
                          feito ? Html::formata("{}", sets) : Html());
   };
+  // Each side's seed, its place in the regular season: "1.º v 8.º".
+  const int casa = lugarDe(ctx, jogo.nomeLado(0)), fora = lugarDe(ctx, jogo.nomeLado(1));
+  const Html sementes = casa > 0 && fora > 0 ? Html::formata("{}.º v {}.º", casa, fora) : Html();
   return Html::formata(
-      "<div class=\"jogo-chave\"><p class=\"numero-jogo\">Jogo {}</p>{}{}<p class=\"data\"><span>"
-      "{}</span><a href=\"{}\">ficha</a></p></div>\n",
-      g + 1, lado(0), lado(1), feito ? parciaisHtml(jogo) : Html("por jogar"),
+      "<div class=\"jogo-chave\">{}{}{}<p class=\"data\"><span>{}</span><a href=\"{}\">ficha</a>"
+      "</p></div>\n",
+      numeroJogo(g, ronda.jogos().size(), sementes), lado(0), lado(1),
+      feito ? parciaisHtml(jogo) : Html("por jogar"),
       pagina.para(paginaFicha(ronda.epoca.fase, ronda.indice, g)));
 }
 
@@ -82,7 +106,7 @@ Html chave(const ContextoSite& ctx, const Pagina& pagina, const TextosChave& tex
     } else {
       const RondaChave& ronda = descricao.rondas[i];
       for (std::size_t g = 0; g < ronda.jogos.size(); ++g)
-        jogos += jogoPorSortear(ronda.jogos[g], g);
+        jogos += jogoPorSortear(ctx, pagina, ronda.jogos[g], g, ronda.jogos.size());
       colunas += Html::formata(
           "<section class=\"ronda\">\n<h3>{} <small>(por sortear)</small></h3>\n{}</section>\n",
           escapaHtml(ronda.nome), jogos);

@@ -71,10 +71,13 @@ std::vector<Coluna> colunasDoSite() {
   }
   colunas.push_back({"Lugares", "Lugares ainda possíveis", false, false,
                      [](const ContextoSite& ctx, const Pagina&, const Equipa& e, int, bool) {
+                       // Every place still possible says nothing: left empty.
                        const ApuramentoEquipa* a = ctx.apuramentoDe(e.getNome());
-                       return a != nullptr ? "<span class=\"lugares\">" +
-                                                 escapaHtml(textoLugares(*a)) + "</span>"
-                                           : Html();
+                       const bool todos = a != nullptr && a->melhor_posicao == 1 &&
+                                          a->pior_posicao == static_cast<int>(ctx.equipas.size());
+                       return a != nullptr && !todos ? "<span class=\"lugares\">" +
+                                                           escapaHtml(textoLugares(*a)) + "</span>"
+                                                     : Html();
                      },
                      true});
   colunas.push_back({"Marcas", "Marcas", false, false,
@@ -194,6 +197,9 @@ Html tabelaClassificacao(const ContextoSite& ctx, const Pagina& pagina, bool lig
     colunas.push_back(&c);
     conteudos.push_back(std::move(coluna));
   }
+  // The legend explains the places and marks only when a column shows them.
+  const bool com_apuramento =
+      std::any_of(colunas.begin(), colunas.end(), [](const Coluna* c) { return c->do_apuramento; });
   Html cabecalho;
   for (const Coluna* c : colunas)
     cabecalho += Html::formata("<th scope=\"col\"{}><abbr title=\"{}\">{}</abbr></th>", classes(*c),
@@ -215,8 +221,28 @@ Html tabelaClassificacao(const ContextoSite& ctx, const Pagina& pagina, bool lig
       "<tbody>\n{}</tbody>\n</table></div>\n"
       "<p class=\"legenda-zonas\"><span class=\"zona-playoff\">1.º a 8.º: playoff</span>"
       "<span class=\"zona-playout\">9.º em diante: playout</span></p>\n{}{}",
-      cabecalho, linhas, apuramento ? legendaApuramento() : Html(),
+      cabecalho, linhas, com_apuramento ? legendaApuramento() : Html(),
       ctx.campeonato.ligaPropria() ? regulamentoHtml(ctx.campeonato) : Html());
+}
+
+Html tabelaOrdemFinal(const ContextoSite& ctx, const Pagina& pagina) {
+  if (ctx.ordem_final.empty()) return "";
+  Html linhas;
+  for (std::size_t i = 0; i < ctx.ordem_final.size(); ++i) {
+    const std::string& nome = ctx.ordem_final[i];
+    int regular = 0;
+    for (std::size_t k = 0; k < ctx.equipas.size(); ++k)
+      if (ctx.equipas[k].getNome() == nome) regular = static_cast<int>(k) + 1;
+    linhas += Html::formata(
+        "<tr{}><td class=\"n\">{}</td><th scope=\"row\">{}</th><td class=\"n\">{}.º</td></tr>\n",
+        ctx.destacada(nome) ? Html(" class=\"destaque\"") : Html(), i + 1,
+        ctx.ligacaoEquipa(pagina, nome), regular);
+  }
+  return "<div class=\"rolar\"><table class=\"ordem-final\">\n<thead><tr>"
+         "<th scope=\"col\" class=\"n\"><abbr title=\"Lugar final\">Pos</abbr></th>"
+         "<th scope=\"col\">Equipa</th><th scope=\"col\" class=\"n\">Fase regular</th>"
+         "</tr></thead>\n<tbody>\n" +
+         linhas + "</tbody>\n</table></div>\n";
 }
 
 Html desfechosHtml(const ContextoSite& ctx, const Pagina& pagina) {
@@ -318,11 +344,20 @@ Html transferencias(const ContextoSite& ctx, const Pagina& pagina) {
   return "<h2>Dados da época</h2>\n<ul>\n" + itens + "</ul>\n";
 }
 
+// The table: once the brackets are over, the final order they decided opens
+// the page and the regular season's table follows, without what could still
+// be reached.
+Html classificacoes(const ContextoSite& ctx, const Pagina& pagina) {
+  if (ctx.ordem_final.empty())
+    return "<h2>Classificação</h2>\n" + tabelaClassificacao(ctx, pagina, true, true);
+  return "<h2>Classificação final</h2>\n" + tabelaOrdemFinal(ctx, pagina) +
+         "<h2>Fase regular</h2>\n" + tabelaClassificacao(ctx, pagina, true);
+}
+
 }  // namespace
 
 std::string paginaInicio(const ContextoSite& ctx, const Pagina& pagina) {
-  const Html corpo = anuncio(ctx, pagina) + "<h2>Classificação</h2>\n" +
-                     tabelaClassificacao(ctx, pagina, true, true) + grafico(ctx) +
+  const Html corpo = anuncio(ctx, pagina) + classificacoes(ctx, pagina) + grafico(ctx) +
                      jornadasDoMomento(ctx, pagina) + transferencias(ctx, pagina);
   const Html epoca = escapaHtml(ctx.campeonato.getEpoca());
   Moldura moldura = ctx.moldura("Época " + epoca);

@@ -31,9 +31,12 @@ std::vector<Marcador> marcadores(const ContextoSite& ctx) {
   return lista;
 }
 
-// The console's general format with digitos significant digits.
+// The console's general format with digitos significant digits, written as
+// Portuguese writes a decimal: with a comma.
 std::string significativos(double valor, int digitos) {
-  return fmt::format("{:.{}g}", valor, digitos);
+  std::string texto = fmt::format("{:.{}g}", valor, digitos);
+  std::replace(texto.begin(), texto.end(), '.', ',');
+  return texto;
 }
 
 std::string media(int total, int jogos) {
@@ -98,9 +101,10 @@ std::string paginaEstatisticas(const ContextoSite& ctx, const Pagina& pagina) {
   }
   corpo +=
       "<h2>Equipas</h2>\n<div class=\"rolar\"><table>\n<thead><tr><th scope=\"col\">Equipa</th>"
-      "<th scope=\"col\" class=\"n\">Pontos a favor</th><th scope=\"col\" class=\"n\"><abbr "
-      "title=\"Média de pontos por jogo\">MPJ</abbr></th><th scope=\"col\" class=\"n\"><abbr "
-      "title=\"Média de sets ganhos por jogo\">MSJ</abbr></th></tr></thead>\n<tbody>\n" +
+      "<th scope=\"col\" class=\"n\">Pontos a favor</th><th scope=\"col\" class=\"n\">Pontos por "
+      "jogo "
+      "(média)</th><th scope=\"col\" class=\"n\">Sets ganhos por jogo (média)</th></tr></thead>"
+      "\n<tbody>\n" +
       linhas + "</tbody>\n</table></div>\n";
 
   std::stable_sort(

@@ -46,6 +46,8 @@ table.jogos { table-layout: fixed; width: min-content; }
 .c-sets { width: 4.5rem; } .c-parciais { width: 14.5rem; } .c-publico { width: 5.5rem; }
 .c-arbitro { width: 9.5rem; } .c-local { width: 11.5rem; } .c-ficha { width: 3.5rem; }
 .c-data, .c-sets, .c-publico, .c-ficha, .set { white-space: nowrap; }
+/* Text for screen readers only. */
+.so-leitor { position: absolute; width: 1px; height: 1px; overflow: hidden; clip-path: inset(50%); white-space: nowrap; }
 .por-jogar { color: #666; font-style: italic; }
 .vencedor { font-weight: bold; }
 .anuncio { font-size: 1.1rem; padding: .5rem .75rem; background: #eef3fa; border-left: 4px solid #17365d; }

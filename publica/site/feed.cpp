@@ -63,18 +63,20 @@ std::vector<const RondaSite*> ordemDeJogo(const std::vector<RondaSite>& rondas) 
 std::string feedAtom(const ContextoSite& ctx) {
   const OpcoesSite& o = ctx.opcoes;
   const Xml epoca = escapaXml(ctx.campeonato.getEpoca());
+  const std::string nome_liga = ctx.campeonato.getLiga().nome;
+  const Xml liga = escapaXml(nome_liga.empty() ? std::string("Volei") : nome_liga);
   const Xml id = escapaXml(kTag + percentagem(o.prefixo) + percentagem(ctx.campeonato.getEpoca()));
   // With an address every link is absolute; without, relative to the feed.
   const Xml base = o.url.empty() ? Xml() : escapaXml(o.url + o.prefixo);
   Xml texto = Xml::formata(
       "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
       "<feed xmlns=\"http://www.w3.org/2005/Atom\" xml:lang=\"pt\">\n"
-      "<title>Resultados - Volei {0}</title>\n"
+      "<title>Resultados - {4} {0}</title>\n"
       "<subtitle>Os resultados de cada jornada e eliminatória da época {0}.</subtitle>\n"
       "<id>{1}</id>\n<updated>{2}</updated>\n<author><name>volei-publica</name></author>\n"
       "<generator>volei-publica</generator>\n"
       "<link rel=\"alternate\" type=\"text/html\" href=\"{3}index.html\"/>\n",
-      epoca, id, escapaXml(instante(o.carimbo)), base);
+      epoca, id, escapaXml(instante(o.carimbo)), base, liga);
   if (!base.empty())
     texto += Xml::formata("<link rel=\"self\" type=\"application/atom+xml\" href=\"{}{}\"/>\n",
                           base, escapaXml(kFeed));

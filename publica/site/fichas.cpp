@@ -25,8 +25,14 @@ Html setsHtml(const Jogo& jogo, bool feito) {
         Html::formata("<th scope=\"row\">{}</th>", escapaHtml(jogo.nomeLado(lado, kEquipaNula)));
     for (std::size_t s = 0; s < static_cast<std::size_t>(kSetsMaximos); ++s) {
       const bool ha = feito && s < casa.size() && s < fora.size() && (casa[s] != 0 || fora[s] != 0);
-      celulas += Html::formata("<td class=\"n\">{}</td>",
-                               ha ? Html::formata("{}", pts[s]) : (feito ? Html() : caixa()));
+      // The set's winner marked, in words too.
+      const bool venceu = ha && pts[s] > (lado == 0 ? fora : casa)[s];
+      celulas += Html::formata(
+          "<td class=\"n{}\">{}</td>", venceu ? Html(" vencedor") : Html(),
+          ha ? Html::formata(
+                   "{}{}", pts[s],
+                   venceu ? Html("<span class=\"so-leitor\"> (ganhou o set)</span>") : Html())
+             : (feito ? Html() : caixa()));
     }
     celulas += Html::formata(
         "<td class=\"n\">{}</td>",

@@ -39,7 +39,9 @@ Html seccao(const ContextoSite& ctx, const Pagina& pagina, const std::string& no
       "{2}</h2>\n{3}{4}<h3>Classificação final</h3>\n{5}<p><a href=\"{6}\">Site completo da "
       "época</a></p>\n</section>\n",
       escapaHtml(nome), escapaHtml(ctx.campeonato.getEpoca()), dataDeArquivo(nome), datas,
-      desfechos, tabelaClassificacao(ctx, pagina, true),
+      desfechos,
+      ctx.ordem_final.empty() ? tabelaClassificacao(ctx, pagina, true)
+                              : tabelaOrdemFinal(ctx, pagina),
       pagina.paraTopo(prefixoArquivada(nome) + "index.html"));
 }
 

@@ -39,21 +39,21 @@ Html elementosHead(const Pagina& pagina, const Moldura& moldura) {
           ? Html::formata("{}: campeonato de voleibol, época {}.", moldura.titulo, moldura.epoca)
           : moldura.descricao;
   Html head = Html::formata(
-      "<meta name=\"description\" content=\"{}\">\n<title>{} - Volei {}</title>\n"
+      "<meta name=\"description\" content=\"{}\">\n<title>{} - {} {}</title>\n"
       "<link rel=\"stylesheet\" href=\"{}\">\n"
       "<link rel=\"icon\" type=\"image/svg+xml\" href=\"{}\">\n"
-      "<link rel=\"alternate\" type=\"application/atom+xml\" title=\"Resultados - Volei {}\" "
+      "<link rel=\"alternate\" type=\"application/atom+xml\" title=\"Resultados - {} {}\" "
       "href=\"{}\">\n",
-      descricao, moldura.titulo, moldura.epoca, pagina.para(kEstilo), pagina.para(kIcone),
-      moldura.epoca, pagina.para(kFeed));
+      descricao, moldura.titulo, moldura.liga, moldura.epoca, pagina.para(kEstilo),
+      pagina.para(kIcone), moldura.liga, moldura.epoca, pagina.para(kFeed));
   if (moldura.url.empty()) return head;
   const Html endereco = escapaHtml(moldura.url + pagina.caminhoTopo());
   return head + Html::formata(
                     "<link rel=\"canonical\" href=\"{0}\">\n"
-                    "<meta property=\"og:title\" content=\"{1} - Volei {2}\">\n"
+                    "<meta property=\"og:title\" content=\"{1} - {4} {2}\">\n"
                     "<meta property=\"og:description\" content=\"{3}\">\n"
                     "<meta property=\"og:url\" content=\"{0}\">\n",
-                    endereco, moldura.titulo, moldura.epoca, descricao);
+                    endereco, moldura.titulo, moldura.epoca, descricao, moldura.liga);
 }
 
 }  // namespace
@@ -76,8 +76,8 @@ std::string documentoHtml(const Pagina& pagina, const Moldura& moldura, const Ht
   const Html cabeca =
       moldura.com_menu
           ? Html::formata(
-                "<header>\n<p class=\"epoca\"><a href=\"{}\">Volei {}</a></p>\n{}</header>\n",
-                pagina.para("index.html"), moldura.epoca, menu(pagina, moldura))
+                "<header>\n<p class=\"epoca\"><a href=\"{}\">{} {}</a></p>\n{}</header>\n",
+                pagina.para("index.html"), moldura.liga, moldura.epoca, menu(pagina, moldura))
           : Html();
   return Html::formata(
              "<!DOCTYPE html>\n<html lang=\"pt\">\n<head>\n<meta charset=\"utf-8\">\n"

@@ -45,6 +45,7 @@ class Pagina {
 // What frames a page: its title, the season's name, the menu.
 struct Moldura {
   Html titulo;
+  Html liga = "Volei";  // the league's name ([liga] nome of liga.toml), "Volei" for none
   Html epoca;
   std::vector<Ligacao> menu;       // paths inside the site
   std::vector<Ligacao> menu_topo;  // paths from the top of the output

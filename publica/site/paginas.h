@@ -35,6 +35,9 @@ struct ContextoSite {
   std::vector<RondaEpoca> rondas_epoca;
   // Every round: the matchdays, then the playoff and playout rounds that exist.
   std::vector<RondaSite> rondas;
+  // The season's final order once both brackets are over (model/volei.h's
+  // ordemFinal), else empty.
+  std::vector<std::string> ordem_final;
 
   // The frame of a page titled titulo.
   Moldura moldura(const Html& titulo) const;
@@ -83,6 +86,10 @@ Html desfechosHtml(const ContextoSite& ctx, const Pagina& pagina);
 // each team can still reach and its marks, with their legend.
 Html tabelaClassificacao(const ContextoSite& ctx, const Pagina& pagina, bool ligacoes,
                          bool apuramento = false);
+
+// The season's final order (Pos, Equipa, its place in the regular season),
+// with links to the team pages; "" while the brackets are not over.
+Html tabelaOrdemFinal(const ContextoSite& ctx, const Pagina& pagina);
 
 // ---- Pages: each returns the page's whole document ----
 

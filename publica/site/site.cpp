@@ -49,6 +49,9 @@ ContextoSite::ContextoSite(const Campeonato& c, const OpcoesSite& o)
   std::size_t por_fase[3] = {0, 0, 0};
   for (const RondaEpoca& r : rondas_epoca)
     rondas.push_back({r, por_fase[static_cast<int>(r.fase)]++});
+  std::vector<std::string> tabela;
+  for (const Equipa& e : equipas) tabela.push_back(e.getNome());
+  ordem_final = ordemFinal(tabela, playoff, playout);
 }
 
 const ApuramentoEquipa* ContextoSite::apuramentoDe(const std::string& nome) const {
@@ -59,6 +62,7 @@ Moldura ContextoSite::moldura(const Html& titulo) const {
   Moldura m;
   m.titulo = titulo;
   m.epoca = escapaHtml(campeonato.getEpoca());
+  if (!campeonato.getLiga().nome.empty()) m.liga = escapaHtml(campeonato.getLiga().nome);
   m.menu = menuSite();
   m.menu_topo = opcoes.paginas_topo;
   m.url = opcoes.url;

@@ -156,8 +156,13 @@ TEST(ApuramentoSaidas, TerminalSiteEJsonDizemOMesmo) {
       SCOPED_TRACE(a.equipa);
       const auto celulas = coluna.find(escapaHtml(a.equipa).texto());
       ASSERT_NE(celulas, coluna.end());
-      EXPECT_EQ(celulas->second.first, textoLugares(a));
-      EXPECT_EQ(celulas->second.second, textoMarcas(a));
+      // Once the brackets are over the site shows the final order, and the
+      // places and marks are gone; a cell of every place still possible says
+      // nothing and is left empty.
+      const bool terminada = std::string(caso.nome) == "epoca terminada";
+      const bool todos = a.melhor_posicao == 1 && a.pior_posicao == 12;
+      EXPECT_EQ(celulas->second.first, terminada || todos ? "" : textoLugares(a));
+      EXPECT_EQ(celulas->second.second, terminada ? "" : textoMarcas(a));
       EXPECT_EQ(fraseDaPagina(leFicheiro(site.em("site/" + paginas.at(a.equipa)))),
                 fraseApuramento(a));
       const nlohmann::json& linha = json["classificacao"][i];

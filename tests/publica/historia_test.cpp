@@ -109,10 +109,18 @@ TEST(Historia, EpocasArquivadasNoSite) {
             std::string::npos);
   EXPECT_NE(historia.find("Campeão: <a href=\"arquivo/" + std::string(kRecente) + "/equipas/"),
             std::string::npos);
+  // A finished season's final table is the order its brackets decided, the
+  // champion first; one still in its brackets shows its league table.
   const std::string seccao_recente = historia.substr(r1, r2 - r1);
-  EXPECT_NE(seccao_recente.find("<table class=\"classificacao\">"), std::string::npos);
-  EXPECT_NE(seccao_recente.find(escapaHtml(recente.getEquipas()[0].getNome()).texto()),
-            std::string::npos);
+  const std::size_t final = seccao_recente.find("<table class=\"ordem-final\">");
+  ASSERT_NE(final, std::string::npos);
+  EXPECT_EQ(seccao_recente.find("<table class=\"classificacao\">"), std::string::npos);
+  const std::string primeira =
+      seccao_recente.substr(final, seccao_recente.find("</tr>", final + 200) - final);
+  EXPECT_NE(primeira.find(">" + escapaHtml(recente.getCampeao().getNome()).texto() + "</a>"),
+            std::string::npos)
+      << primeira;
+  EXPECT_NE(historia.substr(r2).find("<table class=\"classificacao\">"), std::string::npos);
 
   // A full site of each archived season, with its data files; every page of
   // every site links to the history.

@@ -341,18 +341,19 @@ TEST_P(Forma, PaginasMedidasNoChromium) {
   EXPECT_EQ(plantel["jornadas"], jornadas_jogadas);
   EXPECT_EQ(plantel["a_vista"], 2) << plantel;
 
-  // Brackets: a round not drawn is text (no box), its sides named.
+  // Brackets: a round not drawn is text (no box), its two sides named.
   const nlohmann::json chaves = mede(perfil, site / "eliminatorias.html", 1200, R"(
     [...d.querySelectorAll('.jogo-chave.a-definir')].map(e => {
       const s = d.defaultView.getComputedStyle(e);
-      return [s.borderTopStyle, s.borderRightStyle, s.backgroundColor, e.querySelectorAll('p').length];
+      return [s.borderTopStyle, s.borderRightStyle, s.backgroundColor,
+              e.querySelectorAll('p:not(.numero-jogo)').length];
     }))");
   const std::size_t por_sortear = GetParam() == Etapa::kRegularAMeio    ? 10
                                   : GetParam() == Etapa::kEliminatorias ? 3
                                                                         : 0;
   ASSERT_EQ(chaves.size(), por_sortear) << chaves;
   for (const auto& c : chaves)
-    EXPECT_EQ(c, nlohmann::json({"none", "none", "rgba(0, 0, 0, 0)", 3})) << c;
+    EXPECT_EQ(c, nlohmann::json({"none", "none", "rgba(0, 0, 0, 0)", 2})) << c;
 }
 
 INSTANTIATE_TEST_SUITE_P(Etapas, Forma,

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <map>
@@ -22,6 +23,7 @@
 #include "publica/leitura.h"
 #include "publica/site/nomes.h"
 #include "publica/site/site.h"
+#include "publica/texto.h"
 
 namespace fs = std::filesystem;
 
@@ -220,7 +222,10 @@ TEST(Site, NumerosDaConsola) {
   const std::vector<std::string> na_consola =
       capturas(consola.saida, "(?:Media de [a-z]+/jogo|Vitorias em casa|Vitorias fora): ([0-9.]+)");
   EXPECT_EQ(no_site.size(), 5u);
-  EXPECT_EQ(no_site, na_consola);
+  // The same numbers, the site's in the Portuguese form: a decimal comma.
+  std::vector<std::string> com_virgula = na_consola;
+  for (std::string& n : com_virgula) std::replace(n.begin(), n.end(), '.', ',');
+  EXPECT_EQ(no_site, com_virgula);
 
   const std::string marcadores = pasta.le("site/marcadores.html");
   const std::vector<std::string> nomes_site =
@@ -230,10 +235,11 @@ TEST(Site, NumerosDaConsola) {
   EXPECT_GT(nomes_site.size(), 40u);
   EXPECT_EQ(nomes_site, nomes_consola);
 
-  // Legend: "Name (k.º)" with k the team's place in the table.
+  // Legend: "Name (k.º)" with k the team's place in the regular season's table.
   const std::string inicio = pasta.le("site/index.html");
+  const std::string regular = inicio.substr(inicio.find("<table class=\"classificacao\">"));
   const std::vector<std::string> tabela =
-      capturas(inicio.substr(0, inicio.find("</table>")),
+      capturas(regular.substr(0, regular.find("</table>")),
                "<th scope=\"row\"><a href=\"[^\"]*\">([^<]*)</a>");
   ASSERT_EQ(tabela.size(), 12u);
   for (std::size_t lugar = 0; lugar < tabela.size(); ++lugar)
@@ -287,6 +293,89 @@ TEST(Site, UltimosResultadosEProximosJogos) {
   }
 }
 
+// A finished season opens with the order its brackets decided, champion
+// first and the relegated team last, then the regular season's table without
+// what could still be reached; before the end the league table opens it.
+TEST(Site, EpocaTerminadaAbreComAOrdemFinal) {
+  for (const Etapa etapa : {Etapa::kEliminatorias, Etapa::kTerminada}) {
+    const bool terminada = etapa == Etapa::kTerminada;
+    PastaTrabalho pasta;
+    escreveEpocaJogada(pasta, etapa);
+    ASSERT_EQ(correPublica(pasta, {"site"}).estado, 0);
+    const std::string inicio = pasta.le("site/index.html");
+    const std::size_t final = inicio.find(
+        "<h2>Classificação final</h2>\n<div class=\"rolar\">"
+        "<table class=\"ordem-final\">");
+    const std::size_t regular = inicio.find("<table class=\"classificacao\">");
+    ASSERT_NE(regular, std::string::npos);
+    EXPECT_EQ(final != std::string::npos, terminada);
+    EXPECT_EQ(conta(inicio, ">Lugares</abbr>"), terminada ? 0u : 1u);
+    EXPECT_EQ(conta(inicio, ">Marcas</abbr>"), terminada ? 0u : 1u);
+    if (!terminada) continue;
+    EXPECT_LT(final, regular);
+    EXPECT_NE(inicio.find("<h2>Fase regular</h2>"), std::string::npos);
+    const std::vector<std::string> ordem =
+        capturas(inicio.substr(final, inicio.find("</table>", final) - final),
+                 "<th scope=\"row\"><a href=\"[^\"]*\">([^<]*)</a>");
+    ASSERT_EQ(ordem.size(), 12u);
+    Campeonato c;
+    std::string erro;
+    ASSERT_TRUE(leEpoca(pasta.caminho(), c, erro)) << erro;
+    epocaEmUtf8(c);
+    EXPECT_EQ(ordem.front(), escapaHtml(c.getCampeao().getNome()).texto());
+    EXPECT_EQ(ordem.back(), escapaHtml(c.getDespromovido().getNome()).texto());
+  }
+}
+
+// What a fan reads on the brackets and a game sheet: each game's seeds, the
+// final without a game number, each set's winner marked.
+TEST(Site, SementesEVencedoresDosSets) {
+  PastaTrabalho pasta;
+  escreveEpocaJogada(pasta, Etapa::kTerminada);
+  ASSERT_EQ(correPublica(pasta, {"site"}).estado, 0);
+  const std::string chaves = pasta.le("site/eliminatorias.html");
+  for (const char* jogo : {"Jogo 1 · 1.º v 8.º", "Jogo 2 · 2.º v 7.º", "Jogo 3 · 3.º v 6.º",
+                           "Jogo 4 · 4.º v 5.º", "Jogo 1 · 9.º v 12.º", "Jogo 2 · 10.º v 11.º"})
+    EXPECT_EQ(conta(chaves, std::string("<p class=\"numero-jogo\">") + jogo + "</p>"), 1u) << jogo;
+  // The two finals: seeds only.
+  EXPECT_EQ(conta(chaves, "<p class=\"numero-jogo\">Jogo "), 4u + 2u + 2u);
+  const std::regex so_sementes("<p class=\"numero-jogo\">\\d+\\.º v \\d+\\.º</p>");
+  EXPECT_EQ(std::distance(std::sregex_iterator(chaves.begin(), chaves.end(), so_sementes),
+                          std::sregex_iterator()),
+            2);
+
+  // A game sheet: in each set played, the higher score marked, and only it.
+  const std::string ficha = pasta.le("site/fichas/playoff-3-jogo-1.html");
+  const std::size_t inicio = ficha.find("<table class=\"sets\">");
+  const std::string sets = ficha.substr(inicio, ficha.find("</table>", inicio) - inicio);
+  const std::vector<std::string> marcados =
+      capturas(sets, "<td class=\"n vencedor\">(\\d+)<span class=\"so-leitor\">");
+  const std::vector<std::string> todos = capturas(sets, "<td class=\"n[^\"]*\">(\\d+)");
+  ASSERT_GE(todos.size(), 2u * 3 + 2);  // three sets at least, then the set counts
+  const std::size_t jogados = (todos.size() - 2) / 2;
+  EXPECT_EQ(marcados.size(), jogados);
+  for (const std::string& m : marcados) EXPECT_GE(std::stoi(m), 15) << m;
+}
+
+// The league's name from liga.toml heads every page and the feed, in place
+// of the program's; its accent (Latin-1 in the season) comes out as UTF-8.
+TEST(Site, NomeDaLiga) {
+  PastaTrabalho pasta;
+  escreveEpocaJogada(pasta, Etapa::kRegularAMeio);
+  pasta.escreve("liga.toml", "[liga]\nnome = \"Liga A\u00e7ores & Madeira\"\n");
+  ASSERT_EQ(correPublica(pasta, {"site"}).estado, 0);
+  for (const char* p : {"index.html", "jornadas.html", "equipas/clube-alfa.html"}) {
+    const std::string pagina = pasta.le(std::string("site/") + p);
+    EXPECT_NE(pagina.find(" - Liga Açores &amp; Madeira 2009/2010</title>"), std::string::npos)
+        << p;
+    EXPECT_NE(pagina.find(">Liga Açores &amp; Madeira 2009/2010</a></p>"), std::string::npos) << p;
+    EXPECT_EQ(pagina.find("Volei 2009"), std::string::npos) << p;
+  }
+  EXPECT_NE(
+      pasta.le("site/feed.xml").find("<title>Resultados - Liga Açores &amp; Madeira 2009/2010"),
+      std::string::npos);
+}
+
 // The shipped season with one result (the season's first week): every count
 // in the singular where it is one, the chart's markers without lines, the
 // attendance column only where a game has a crowd, and a date that is no day.
@@ -315,6 +404,10 @@ TEST(Site, UmResultadoSo) {
   EXPECT_EQ(conta(inicio, "<circle "), 12u);
   EXPECT_EQ(conta(inicio, "<polyline"), 0u);
   EXPECT_EQ(conta(inicio, "<text class=\"nome\""), 12u);
+  // After one game every place is still possible for every team: the places
+  // column says nothing and is left out, with the legend that explains it.
+  EXPECT_EQ(conta(inicio, ">Lugares</abbr>"), 0u);
+  EXPECT_EQ(conta(inicio, "legenda-apuramento"), 0u);
 
   const std::string paginas = pasta.le("site/jornadas.html");
   const std::size_t j2 = paginas.find("<section id=\"jornada-2\">");
@@ -325,14 +418,18 @@ TEST(Site, UmResultadoSo) {
   EXPECT_EQ(conta(j1, "colspan=\"2\">por jogar</td>"), 5u);
   EXPECT_NE(resto.find("<small>(data inválida (31/02/2010))</small>"), std::string::npos);
 
-  // Brackets not drawn yet: where each side will come from, as text.
+  // Brackets not drawn yet: where each side will come from, as text, a place
+  // naming the team that holds it today; the finals carry no game number.
   const std::string chaves = pasta.le("site/eliminatorias.html");
-  for (const char* lado : {"<p>1.º classificado</p><p>8.º classificado</p>",
-                           "<p>vencedor do jogo 2</p><p>vencedor do jogo 3</p>",
-                           "<p>9.º classificado</p><p>12.º classificado</p>",
-                           "<p>vencido do jogo 1</p><p>vencido do jogo 2</p>"})
+  for (const char* lado :
+       {"<p class=\"numero-jogo\">Jogo 1</p><p>1.º hoje: <a href=\"equipas/vc-ribeira-alta.html\">"
+        "VC Ribeira Alta</a></p><p>8.º hoje: ",
+        "<p>vencedor do jogo 2</p><p>vencedor do jogo 3</p>", "<p>9.º hoje: ", "<p>12.º hoje: ",
+        "<div class=\"jogo-chave a-definir\"><p>vencido do jogo 1</p><p>vencido do jogo 2</p>"})
     EXPECT_NE(chaves.find(lado), std::string::npos) << lado;
   EXPECT_EQ(conta(chaves, "class=\"jogo-chave a-definir\""), 4u + 2u + 1u + 2u + 1u);
+  EXPECT_EQ(conta(chaves, "hoje: "), 4u * 2 + 2u * 2);
+  EXPECT_EQ(conta(chaves, "<p class=\"numero-jogo\">"), 4u + 2u + 2u);
 }
 
 }  // namespace
