@@ -9,8 +9,8 @@
 
 #include "model/volei.h"
 
-// Set columns per game in jogos.csv: a game has at most five sets.
-inline constexpr int kSetsPorJogo = 5;
+// Set columns per game in jogos.csv: one pair per set a game may have
+// (kSetsPorJogo, the model's).
 
 namespace colunas {
 

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kSetsParaGanhar = 3;
-
 // The season's rounds, as the import changes them before storing them back.
 struct Rondas {
   std::vector<Jornada> jornadas;
@@ -282,12 +280,13 @@ class VerificaJogos {
       return false;
     }
     ausencia = falta == colunas::kFaltaCasa ? Ausencia::kCasa : Ausencia::kFora;
-    const std::vector<int> ganhos(kSetsParaGanhar, 25), nada(kSetsParaGanhar, 0);
+    const std::vector<int> ganhos(kSetsParaGanhar, kPontosSet), nada(kSetsParaGanhar, 0);
     Sets da_falta = ausencia == Ausencia::kCasa ? Sets{nada, ganhos} : Sets{ganhos, nada};
     if (sets && !sets->casa.empty() &&
         (sets->casa != da_falta.casa || sets->fora != da_falta.fora)) {
       recusa(registo, colunas::kFaltaDeComparencia,
-             "uma falta de comparencia e 25-0 em tres sets; deixe os sets vazios");
+             "uma falta de comparencia e " + std::to_string(kPontosSet) +
+                 "-0 em tres sets; deixe os sets vazios");
       return false;
     }
     sets = std::move(da_falta);
@@ -323,11 +322,13 @@ class VerificaJogos {
                    std::to_string(ganhos_fora) + ")");
         return;
       }
+      // The words name the last set and the margin the model's rules give.
+      static_assert(kSetsPorJogo == 5 && kMargemSet == 2 && kSetsParaGanhar == 3);
       if (!jogo.valido(a, b, numero)) {
         recusa(registo, coluna,
-               "set " + std::to_string(numero) + " invalido (" + par + "): " +
-                   (numero == 5 ? "o quinto set acaba aos 15 com dois pontos de diferenca"
-                                : "um set acaba aos 25 com dois pontos de diferenca"));
+               "set " + std::to_string(numero) + " invalido (" + par +
+                   "): " + (numero == kSetsPorJogo ? "o quinto set" : "um set") + " acaba aos " +
+                   std::to_string(pontosDoSet(numero)) + " com dois pontos de diferenca");
         continue;
       }
       (a > b ? ganhos_casa : ganhos_fora) += 1;

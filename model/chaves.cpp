@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kSetsPorJogo = 5;
-
 // A knockout game as the bracket builds it: five 0-0 placeholder pairs, the
 // placeholder referee and venue.
 Jogo jogoDaChave(const Equipa& casa, const Equipa& fora) {

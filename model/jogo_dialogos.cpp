@@ -13,12 +13,9 @@
 
 namespace {
 
-constexpr int kSetsParaGanhar = 3;
-
 constexpr const char* kMenuDetalhes =
     "1 - Editar Resultado\n2 - Editar Local\n3 - Editar Arbitro\n4 - Editar Espectadores\n"
     "0 - Sair\n";
-constexpr int kSetsListados = 5;
 
 int lePontos(const std::string& pergunta, const std::string& mensagem) {
   return leNaoNegativo<NumeroInvalido>(pergunta, mensagem);
@@ -74,7 +71,7 @@ std::string listaSets(const std::vector<int>& casa, const std::vector<int>& fora
     lista += std::to_string(k + 1) + ". set -> " + std::to_string(casa[k]) + " - " +
              std::to_string(fora[k]) + "\n";
   }
-  for (std::size_t k = n + 1; k <= kSetsListados; ++k) {
+  for (std::size_t k = n + 1; k <= kSetsPorJogo; ++k) {
     lista += std::to_string(k) + ". set -> 0 - 0\n";
   }
   return lista;
@@ -130,7 +127,7 @@ void editaSet(Jogo& jogo) {
   std::vector<int> casa = jogo.getPtsCasa();
   std::vector<int> fora = jogo.getPtsFora();
   while (true) {
-    const int k = pedeOpcao("Que set deseja editar? (0-voltar): ", kSetsListados);
+    const int k = pedeOpcao("Que set deseja editar? (0-voltar): ", kSetsPorJogo);
     if (k == 0) return;
     if (k > static_cast<int>(casa.size())) {
       std::cout << "Esse set ainda nao foi jogado, portanto nao pode ser editado.\n";
@@ -251,9 +248,10 @@ void Jogo::quintoSet(int& sets_casa, int& sets_fora) {
   const std::string casa = nomeLado(0, kEquipaNula);
   const std::string fora = nomeLado(1, kEquipaNula);
   while (true) {
-    const Par set = leSet(casa, fora, " no 5. set: ", "Numero invalido de pontos");
+    const Par set = leSet(
+        casa, fora, " no " + std::to_string(kSetsPorJogo) + ". set: ", "Numero invalido de pontos");
     try {
-      if (!valido(set.casa, set.fora, 5)) throw ResultadoInvalido();
+      if (!valido(set.casa, set.fora, kSetsPorJogo)) throw ResultadoInvalido();
       (set.casa > set.fora ? sets_casa : sets_fora) += 1;
       adicionaPontosSet(set.casa, set.fora);
       return;

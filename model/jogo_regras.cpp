@@ -9,20 +9,20 @@
 
 namespace {
 
-// Sets 1 to 4 go to 25 points, the fifth to 15; always two points clear.
+// A set that ends at alvo points, kMargemSet clear (past alvo, exactly).
 bool setValido(int a, int b, int alvo) {
   if (a == b) return false;
   const int w = std::max(a, b);
   const int l = std::min(a, b);
-  if (w == alvo) return l <= alvo - 2;
-  return w > alvo && w - l == 2;
+  if (w == alvo) return l <= alvo - kMargemSet;
+  return w > alvo && w - l == kMargemSet;
 }
 
 }  // namespace
 
 bool Jogo::valido(int a, int b, int c) const {
-  if (c >= 6) return false;
-  return setValido(a, b, c == 5 ? 15 : 25);
+  if (c > kSetsPorJogo) return false;
+  return setValido(a, b, pontosDoSet(c));
 }
 
 void Jogo::determinaResultado() {
@@ -47,8 +47,8 @@ void Jogo::adicionaPontosSet(int e, int f) {
 
 void Jogo::addZeroZero() {
   if (!pts_casa.empty()) return;
-  pts_casa.assign(5, 0);
-  pts_fora.assign(5, 0);
+  pts_casa.assign(kSetsPorJogo, 0);
+  pts_fora.assign(kSetsPorJogo, 0);
 }
 
 // In place: every game read from a file passes here.

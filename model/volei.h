@@ -375,6 +375,20 @@ struct EdicaoDetalhes {
   const char* pergunta_espectadores;  // the question for the attendance
 };
 
+// The set rules, written once: a game goes to kSetsParaGanhar sets won, so it
+// has at most kSetsPorJogo sets; a set ends at kPontosSet points (the last
+// one, the tie-break, at kPontosSetDecisivo), kMargemSet points clear, and
+// past that target when it takes more to be that clear.
+inline constexpr int kSetsParaGanhar = 3;
+inline constexpr int kSetsPorJogo = 2 * kSetsParaGanhar - 1;
+inline constexpr int kPontosSet = 25;
+inline constexpr int kPontosSetDecisivo = 15;
+inline constexpr int kMargemSet = 2;
+// The target of set numero (from 1 to kSetsPorJogo).
+constexpr int pontosDoSet(int numero) {
+  return numero == kSetsPorJogo ? kPontosSetDecisivo : kPontosSet;
+}
+
 // Which side of a game did not show up, when one did not (a forfeit: the game
 // is stored as won 25-0 in each of three sets by the other side).
 enum class Ausencia { kNenhuma, kCasa, kFora };

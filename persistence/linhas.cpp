@@ -8,8 +8,6 @@ namespace linhas {
 
 namespace {
 
-constexpr int kSetsPorJogo = 5;
-
 bool branco(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }

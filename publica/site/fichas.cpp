@@ -8,22 +8,20 @@
 
 namespace {
 
-constexpr int kSetsMaximos = 5;
-
 Html caixa() { return "<span class=\"caixa\" role=\"img\" aria-label=\"por preencher\"></span>"; }
 
 Html setsHtml(const Jogo& jogo, bool feito) {
   const std::vector<int> casa = jogo.getPtsCasa();
   const std::vector<int> fora = jogo.getPtsFora();
   Html cabecalho = "<th scope=\"col\">Equipa</th>";
-  for (int s = 1; s <= kSetsMaximos; ++s)
+  for (int s = 1; s <= kSetsPorJogo; ++s)
     cabecalho += Html::formata("<th scope=\"col\" class=\"n\">Set {}</th>", s);
   cabecalho += "<th scope=\"col\" class=\"n\">Sets</th>";
   const auto linha = [&](std::size_t lado) {
     const std::vector<int>& pts = lado == 0 ? casa : fora;
     Html celulas =
         Html::formata("<th scope=\"row\">{}</th>", escapaHtml(jogo.nomeLado(lado, kEquipaNula)));
-    for (std::size_t s = 0; s < static_cast<std::size_t>(kSetsMaximos); ++s) {
+    for (std::size_t s = 0; s < static_cast<std::size_t>(kSetsPorJogo); ++s) {
       const bool ha = feito && s < casa.size() && s < fora.size() && (casa[s] != 0 || fora[s] != 0);
       // The set's winner marked, in words too.
       const bool venceu = ha && pts[s] > (lado == 0 ? fora : casa)[s];
