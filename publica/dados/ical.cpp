@@ -36,11 +36,11 @@ std::string descricao(const RondaEpoca& ronda, const Jogo& jogo) {
   return casa.empty() || fora.empty() ? r : r + ")";
 }
 
-// uid and carimbo as uidJogo and carimboIcal write them: letters, digits and
-// "-@%._~TZ", nothing a content line escapes; the days' digits likewise.
-std::string evento(const std::string& uid, const std::string& carimbo, Dia dia,
-                   const RondaEpoca& ronda, const Jogo& jogo) {
-  return linhaIcal("BEGIN:VEVENT") + linhaIcal("UID:" + Ical::confiavel(uid)) +
+// carimbo as carimboIcal writes it: digits and "TZ", nothing a content line
+// escapes; the days' digits likewise.
+std::string evento(const Ical& uid, const std::string& carimbo, Dia dia, const RondaEpoca& ronda,
+                   const Jogo& jogo) {
+  return linhaIcal("BEGIN:VEVENT") + linhaIcal("UID:" + uid) +
          linhaIcal("DTSTAMP:" + Ical::confiavel(carimbo)) +
          linhaIcal("DTSTART;VALUE=DATE:" + Ical::confiavel(dataCompacta(dia))) +
          linhaIcal("DTEND;VALUE=DATE:" + Ical::confiavel(dataCompacta(diaSeguinte(dia)))) +
@@ -85,10 +85,13 @@ std::string linhaIcal(const Ical& marcada) {
   return r + "\r\n";
 }
 
-std::string uidJogo(std::string_view epoca, Fase fase, int ronda, std::string_view casa,
-                    std::string_view fora) {
-  return fmt::format("{}-{}-{}-{}-{}@volei-publica", percentagem(epoca), nomeFase(fase), ronda,
-                     percentagem(casa), percentagem(fora));
+Ical uidJogo(std::string_view epoca, Fase fase, int ronda, std::string_view casa,
+             std::string_view fora, int vez) {
+  // Sound: the texts are percent-encoded, the phase's name is a lowercase word
+  // and the rest are digits.
+  return Ical::confiavel(fmt::format("{}-{}-{}-{}-{}{}@volei-publica", percentagem(epoca),
+                                     nomeFase(fase), ronda, percentagem(casa), percentagem(fora),
+                                     vez > 1 ? fmt::format("-{}", vez) : ""));
 }
 
 std::string carimboIcal(std::time_t instante) {
@@ -119,11 +122,12 @@ Calendario calendarioIcal(const Campeonato& campeonato, const std::string& equip
                                          jogo.nomeLado(0), jogo.nomeLado(1), data));
         continue;
       }
-      std::string uid =
-          uidJogo(epoca, ronda.fase, ronda.numero, jogo.nomeLado(0), jogo.nomeLado(1));
-      if (const int vez = ++usados[uid]; vez > 1)
-        uid.insert(uid.find('@'), fmt::format("-{}", vez));
-      c.texto += evento(uid, dtstamp, *dia, ronda, jogo);
+      const Ical uid = uidJogo(epoca, ronda.fase, ronda.numero, jogo.nomeLado(0), jogo.nomeLado(1));
+      const int vez = ++usados[uid.texto()];
+      c.texto += evento(vez > 1 ? uidJogo(epoca, ronda.fase, ronda.numero, jogo.nomeLado(0),
+                                          jogo.nomeLado(1), vez)
+                                : uid,
+                        dtstamp, *dia, ronda, jogo);
     }
   }
   c.texto += linhaIcal("END:VCALENDAR");

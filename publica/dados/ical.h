@@ -25,9 +25,11 @@ Ical textoIcal(std::string_view texto);
 std::string linhaIcal(const Ical& linha);
 
 // A game's UID, from the season, the phase, the round's number and the two
-// teams (UTF-8): the same game keeps it wherever it stands in the files.
-std::string uidJogo(std::string_view epoca, Fase fase, int ronda, std::string_view casa,
-                    std::string_view fora);
+// teams (UTF-8): the same game keeps it wherever it stands in the files. vez,
+// from 2, tells apart a game a damaged file repeats in its round. Letters,
+// digits and "-@%._~" only, so nothing in it is escaped on a content line.
+Ical uidJogo(std::string_view epoca, Fase fase, int ronda, std::string_view casa,
+             std::string_view fora, int vez = 1);
 
 // "20100131T101500Z": a moment as DTSTAMP writes it (UTC).
 std::string carimboIcal(std::time_t instante);

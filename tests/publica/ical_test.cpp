@@ -103,16 +103,17 @@ TEST(LinhaIcal, CasosExactos) {
 }
 
 TEST(UidJogo, EstavelEDistinto) {
-  const std::string base = uidJogo("2009/2010", Fase::kRegular, 3, "Clube Alfa", "Clube Beta");
+  const std::string base =
+      uidJogo("2009/2010", Fase::kRegular, 3, "Clube Alfa", "Clube Beta").texto();
   EXPECT_EQ(base, "2009%2F2010-jornada-3-Clube%20Alfa-Clube%20Beta@volei-publica");
   const std::vector<std::string> outros = {
-      uidJogo("2009/2010", Fase::kRegular, 3, "Clube Beta", "Clube Alfa"),
-      uidJogo("2009/2010", Fase::kRegular, 4, "Clube Alfa", "Clube Beta"),
-      uidJogo("2009/2010", Fase::kPlayoff, 3, "Clube Alfa", "Clube Beta"),
-      uidJogo("2010/2011", Fase::kRegular, 3, "Clube Alfa", "Clube Beta"),
+      uidJogo("2009/2010", Fase::kRegular, 3, "Clube Beta", "Clube Alfa").texto(),
+      uidJogo("2009/2010", Fase::kRegular, 4, "Clube Alfa", "Clube Beta").texto(),
+      uidJogo("2009/2010", Fase::kPlayoff, 3, "Clube Alfa", "Clube Beta").texto(),
+      uidJogo("2010/2011", Fase::kRegular, 3, "Clube Alfa", "Clube Beta").texto(),
       // Names that would run together with a plain separator.
-      uidJogo("2009/2010", Fase::kRegular, 3, "Clube Alfa-Clube", "Beta"),
-      uidJogo("2009/2010", Fase::kRegular, 3, "Clube", "Alfa-Clube Beta"),
+      uidJogo("2009/2010", Fase::kRegular, 3, "Clube Alfa-Clube", "Beta").texto(),
+      uidJogo("2009/2010", Fase::kRegular, 3, "Clube", "Alfa-Clube Beta").texto(),
   };
   std::set<std::string> todos(outros.begin(), outros.end());
   todos.insert(base);
