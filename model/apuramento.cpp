@@ -35,17 +35,6 @@ namespace {
 int divideAbaixo(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 int divideAcima(int a, int b) { return -divideAbaixo(-a, b); }
 
-// A game with a result: a set that is not a 0-0 placeholder, or set counts
-// (which only a damaged file holds without sets; the recount counts them).
-bool temResultado(const Jogo& jogo) {
-  if (!jogo.verificaFaltaJogo()) return true;
-  const std::vector<int> casa = jogo.getPtsCasa();
-  const std::vector<int> fora = jogo.getPtsFora();
-  for (std::size_t i = 0; i < casa.size() && i < fora.size(); ++i)
-    if (casa[i] != 0 || fora[i] != 0) return true;
-  return false;
-}
-
 // The remaining regular-season games, seen from the teams of the table.
 struct Restantes {
   int passo = 0;                        // what a win adds over a defeat
@@ -80,7 +69,7 @@ Restantes restantesDe(const std::vector<Equipa>& tabela, const std::vector<Jorna
       };
       const int a = conta(0);
       const int b = conta(1);
-      if (temResultado(jogo)) continue;
+      if (jogado(jogo)) continue;
       ++r.total;
       if (a >= 0) ++r.jogos[a];
       if (b >= 0) ++r.jogos[b];

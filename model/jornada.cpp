@@ -1,6 +1,7 @@
 // A round of games: a regular matchday, or a playoff or playout round. The
 // constructor draws the referees and sets the venues that are still unknown;
 // the rest sums one round's results for the standings.
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <iostream>
@@ -167,6 +168,11 @@ int Jornada::somaTodosPontosJogos(std::string nome) const {
 
 void Jornada::addZeroZeroJogos() {
   for (Jogo& jogo : jogos) jogo.addZeroZero();
+}
+
+bool algumJogado(const Jornada& ronda) {
+  const std::vector<Jogo>& jogos = ronda.jogosRef();
+  return std::any_of(jogos.begin(), jogos.end(), jogado);
 }
 
 bool Jornada::verificaFaltaJornada() const {

@@ -567,6 +567,14 @@ class Jornada {
   std::vector<Jogo> jogos;
 };
 
+// Whether a game has its result: its set counts are not both 0 (Jogo's
+// contract). The one rule of a result that the season's phase, the recount,
+// the reachable places and every output follow; a damaged file's set scores
+// under 0-0 counts are no result. A round has a result once one of its games
+// has.
+inline bool jogado(const Jogo& jogo) { return !jogo.verificaFaltaJogo(); }
+bool algumJogado(const Jornada& ronda);
+
 class Playoff : public Jornada {
  public:
   Playoff(int numero, std::string data, std::vector<Jogo> jogos);

@@ -36,9 +36,6 @@ struct RondaEpoca {
 // the championship holds (the rounds that count).
 std::vector<RondaEpoca> rondasDaEpoca(const Campeonato& campeonato);
 
-// True once the game has a result.
-inline bool jogado(const Jogo& jogo) { return !jogo.verificaFaltaJogo(); }
-
 // The number of the last matchday with at least one result (0 when none).
 std::size_t ultimaComResultado(const std::vector<Jornada>& jornadas);
 

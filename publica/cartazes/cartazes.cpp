@@ -15,11 +15,6 @@
 
 namespace {
 
-bool temResultado(const Jornada& ronda) {
-  const std::vector<Jogo>& jogos = ronda.jogosRef();
-  return std::any_of(jogos.begin(), jogos.end(), jogado);
-}
-
 // The posters of one subject in every shape asked for.
 class Colector {
  public:
@@ -44,7 +39,7 @@ void juntaJornadas(const Campeonato& campeonato, const PedidoCartazes& pedido, C
   for (std::size_t j = 0; j < jornadas.size(); ++j) {
     const int numero = static_cast<int>(j) + 1;
     if (pedido.jornada != 0 && pedido.jornada != numero) continue;
-    if (!temResultado(jornadas[j])) continue;
+    if (!algumJogado(jornadas[j])) continue;
     const TopoCartaz topo{campeonato.getEpoca(), "Jornada " + std::to_string(numero),
                           jornadas[j].getData()};
     const std::string seccao = fmt::format("jornada-{}", numero);
@@ -68,7 +63,7 @@ void juntaEliminatoria(const Campeonato& campeonato, Fase fase, const std::vecto
   for (const RondaEpoca& r : todas) {
     if (r.fase != fase) continue;
     ++i;
-    if (!temResultado(r.ronda)) continue;
+    if (!algumJogado(r.ronda)) continue;
     const TopoCartaz topo{campeonato.getEpoca(), prefixo + " · " + r.nome, r.ronda.getData()};
     const std::string seccao = fmt::format("{}-{}", nomeFase(fase), i);
     colector.junta(seccao, "Resultados", seccao + "-resultados", [&](const FormatoCartaz& f) {

@@ -296,8 +296,7 @@ struct MomentoFase {
 MomentoFase momentoDe(const std::vector<RondaSite>& rondas, Fase fase) {
   MomentoFase m;
   for (const RondaSite& r : rondas)
-    if (r.epoca.fase == fase && std::any_of(r.jogos().begin(), r.jogos().end(), jogado))
-      m.ultima = &r;
+    if (r.epoca.fase == fase && algumJogado(r.epoca.ronda)) m.ultima = &r;
   for (const RondaSite& r : rondas) {
     if (r.epoca.fase != fase || (m.ultima != nullptr && r.indice <= m.ultima->indice)) continue;
     if (!std::all_of(r.jogos().begin(), r.jogos().end(), jogado)) {

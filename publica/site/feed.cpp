@@ -39,12 +39,6 @@ Html resultados(const RondaSite& ronda) {
   return "<ul>" + itens + "</ul>";
 }
 
-bool comResultado(const RondaSite& ronda) {
-  for (const Jogo& jogo : ronda.jogos())
-    if (jogado(jogo)) return true;
-  return false;
-}
-
 // The rounds in the order they are played: the matchdays, then the knockout
 // rounds stage by stage (the playoff's round before the playout's).
 std::vector<const RondaSite*> ordemDeJogo(const std::vector<RondaSite>& rondas) {
@@ -83,7 +77,7 @@ std::string feedAtom(const ContextoSite& ctx) {
   const std::vector<const RondaSite*> ordem = ordemDeJogo(ctx.rondas);
   for (auto r = ordem.rbegin(); r != ordem.rend(); ++r) {
     const RondaSite& ronda = **r;
-    if (!comResultado(ronda)) continue;
+    if (!algumJogado(ronda.epoca.ronda)) continue;
     const Xml seccao =
         escapaXml(fmt::format("{}-{}", nomeFase(ronda.epoca.fase), ronda.indice + 1));
     // The content is HTML carried as XML text: escaped once more, as XML.

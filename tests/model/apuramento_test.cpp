@@ -388,6 +388,22 @@ TEST(Apuramento, SoOPrimeiroJogoDaJornadaContaComoNaRecontagem) {
   EXPECT_EQ(jogado.getEquipas()[0].getPontos(), 1);
 }
 
+// A damaged file's game with set scores under 0-0 set counts has no result,
+// as the season's phase and the recount take it: it is still to be played.
+TEST(Apuramento, SetsSemContagemNaoSaoResultado) {
+  const std::vector<Equipa> liga = ligaExemplo(12);
+  const Jogo estragado({liga[0], liga[1]}, 0, 0, {25, 25, 25}, {20, 20, 20}, kArbitroDesconhecido,
+                       kLocalDesconhecido, 0);
+  ASSERT_FALSE(jogado(estragado));
+  const Jornada ronda(1, "NoDate", {estragado, jogoPorJogar(liga[2], liga[3])});
+  EXPECT_FALSE(algumJogado(ronda));
+  const std::vector<ApuramentoEquipa> linhas =
+      calculaApuramento(Campeonato("2009/2010", liga, {ronda}));
+  int em_falta = 0;
+  for (const ApuramentoEquipa& l : linhas) em_falta += l.jogos_em_falta;
+  EXPECT_EQ(em_falta, 4);  // both games, for both of their sides
+}
+
 // After the regular season: the brackets as far as they have been played.
 TEST(Apuramento, EstadoNasChaves) {
   const std::vector<Equipa> liga = ligaExemplo(12);
