@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,4 +85,15 @@ std::vector<Equipa> classificacaoAte(const std::vector<Equipa>& ordem,
   parcial.actualizaEquipas();
   parcial.ordenaEquipas();
   return parcial.getEquipas();
+}
+
+std::vector<bool> formaDaEquipa(const std::vector<Jornada>& jornadas, const std::string& nome) {
+  constexpr std::size_t kJogosDaForma = 5;
+  std::vector<bool> forma;
+  for (const Jornada& jornada : jornadas) {
+    const std::optional<JogoQueConta> j = jornada.jogoDaEquipa(nome);
+    if (j && (j->vitoria || j->derrota)) forma.push_back(j->vitoria);
+  }
+  if (forma.size() > kJogosDaForma) forma.erase(forma.begin(), forma.end() - kJogosDaForma);
+  return forma;
 }

@@ -39,6 +39,11 @@ std::vector<RondaEpoca> rondasDaEpoca(const Campeonato& campeonato);
 // The number of the last matchday with at least one result (0 when none).
 std::size_t ultimaComResultado(const std::vector<Jornada>& jornadas);
 
+// A team's form: its last (at most) five regular-season results that count
+// for the table (Jornada::jogoDaEquipa, a win or a defeat), oldest first; true
+// for a win.
+std::vector<bool> formaDaEquipa(const std::vector<Jornada>& jornadas, const std::string& nome);
+
 // The sets played, (home, away) points, leaving out the 0-0 placeholders.
 std::vector<std::pair<int, int>> parciais(const Jogo& jogo);
 

@@ -69,6 +69,12 @@ std::vector<Coluna> colunasDoSite() {
                           c.contador == &Equipa::getSLost;
     colunas.push_back({c.sigla, c.descricao, true, false, nullptr, false, so_largo, c.contador});
   }
+  // The form gives way on a phone, where the team's page shows it.
+  colunas.push_back({"Forma", "Últimos cinco resultados, o mais recente por último", false, false,
+                     [](const ContextoSite& ctx, const Pagina&, const Equipa& e, int, bool) {
+                       return formaHtml(ctx.jornadas, e.getNome());
+                     },
+                     false, true});
   colunas.push_back({"Lugares", "Lugares ainda possíveis", false, false,
                      [](const ContextoSite& ctx, const Pagina&, const Equipa& e, int, bool) {
                        // Every place still possible says nothing: left empty.
@@ -223,6 +229,19 @@ Html tabelaClassificacao(const ContextoSite& ctx, const Pagina& pagina, bool lig
       "<span class=\"zona-playout\">9.º em diante: playout</span></p>\n{}{}",
       cabecalho, linhas, com_apuramento ? legendaApuramento() : Html(),
       ctx.campeonato.ligaPropria() ? regulamentoHtml(ctx.campeonato) : Html());
+}
+
+Html formaHtml(const std::vector<Jornada>& jornadas, const std::string& nome) {
+  const std::vector<bool> forma = formaDaEquipa(jornadas, nome);
+  if (forma.empty()) return "";
+  Html letras, palavras;
+  for (const bool vitoria : forma) {
+    letras += vitoria ? Html("<span class=\"f-v\">V</span>") : Html("<span class=\"f-d\">D</span>");
+    palavras +=
+        (palavras.empty() ? Html() : Html(", ")) + (vitoria ? Html("vitória") : Html("derrota"));
+  }
+  return "<span class=\"forma\" aria-hidden=\"true\">" + letras +
+         "</span><span class=\"so-leitor\">" + palavras + " (a mais recente por último)</span>";
 }
 
 Html tabelaOrdemFinal(const ContextoSite& ctx, const Pagina& pagina) {

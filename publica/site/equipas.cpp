@@ -100,6 +100,24 @@ Html confrontosHtml(const ContextoSite& ctx, const Pagina& pagina, const std::st
          linhas + "</tbody>\n</table></div>\n";
 }
 
+// The team's form and its next game (the first of its rounds still without a
+// result: which, when, at home or away and against whom), when there are.
+Html formaEProximoHtml(const ContextoSite& ctx, const Pagina& pagina, const std::string& nome) {
+  Html texto;
+  const Html forma = formaHtml(ctx.jornadas, nome);
+  if (!forma.empty()) texto += "<p>Forma: " + forma + "</p>\n";
+  for (const RondaSite& r : ctx.rondas)
+    for (const Jogo& jogo : r.jogos()) {
+      const bool casa = jogo.nomeLado(0) == nome;
+      if (jogado(jogo) || (!casa && jogo.nomeLado(1) != nome)) continue;
+      return texto + Html::formata("<p>Próximo jogo: {} ({}), {} {}.</p>\n",
+                                   escapaHtml(r.epoca.titulo), dataHtml(r.epoca.ronda.getData()),
+                                   casa ? Html("em casa frente a") : Html("fora, frente a"),
+                                   ctx.ligacaoEquipa(pagina, jogo.nomeLado(casa ? 1 : 0)));
+    }
+  return texto;
+}
+
 }  // namespace
 
 std::string paginaEquipa(const ContextoSite& ctx, const Pagina& pagina, const Equipa& equipa) {
@@ -108,11 +126,12 @@ std::string paginaEquipa(const ContextoSite& ctx, const Pagina& pagina, const Eq
   const int lugar = propria != nullptr ? static_cast<int>(propria - ctx.equipas.data()) + 1 : 0;
   const ApuramentoEquipa* apuramento = ctx.apuramentoDe(nome);
   const Html corpo = Html::formata(
-      "<p>{}.º lugar, {} em {}. Pavilhão: {}.</p>\n{}<h2>Equipa técnica</h2>\n{}"
+      "<p>{}.º lugar, {} em {}. Pavilhão: {}.</p>\n{}{}<h2>Equipa técnica</h2>\n{}"
       "<h2>Plantel</h2>\n{}"
       "<h2>Jogos</h2>\n{}<h2>Frente a cada adversário</h2>\n{}",
       lugar, escapaHtml(contagem(equipa.getPontos(), "ponto", "pontos")),
       escapaHtml(contagem(equipa.getJogos(), "jogo", "jogos")), escapaHtml(equipa.getEstadio()),
+      formaEProximoHtml(ctx, pagina, nome),
       apuramento != nullptr
           ? "<p class=\"apuramento\">" + escapaHtml(fraseApuramento(*apuramento)) + "</p>\n"
           : Html(),

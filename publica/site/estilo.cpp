@@ -48,6 +48,8 @@ table.jogos { table-layout: fixed; width: min-content; }
 .c-data, .c-sets, .c-publico, .c-ficha, .set { white-space: nowrap; }
 /* Text for screen readers only. */
 .so-leitor { position: absolute; width: 1px; height: 1px; overflow: hidden; clip-path: inset(50%); white-space: nowrap; }
+p.navegacao { display: flex; flex-wrap: wrap; gap: .25rem 1.5rem; margin: .25rem 0; }
+p.navegacao a { display: inline-block; min-height: 24px; line-height: 24px; }
 .por-jogar { color: #666; font-style: italic; }
 .vencedor { font-weight: bold; }
 .anuncio { font-size: 1.1rem; padding: .5rem .75rem; background: #eef3fa; border-left: 4px solid #17365d; }
@@ -62,7 +64,9 @@ figure { margin: 0; }
 .grafico .grelha { stroke: #ddd; stroke-width: 1; }
 ul.legenda-grafico { list-style: none; padding: 0; display: flex; flex-wrap: wrap; gap: .25rem 1rem; }
 ul.legenda-grafico li { white-space: nowrap; }
-.lugares { white-space: nowrap; }
+.lugares, .forma { white-space: nowrap; }
+.forma span { display: inline-block; width: 1.3em; margin-right: 1px; text-align: center; color: #fff; font-weight: bold; font-size: .85em; }
+.forma .f-v { background: #1e7b34; } .forma .f-d { background: #b3261e; }
 .amostra { display: inline-block; width: 1.5em; height: .6em; margin-right: .3em; vertical-align: middle; }
 .chave { display: flex; flex-wrap: wrap; gap: 1rem; align-items: center; }
 .ronda { flex: 1 1 14rem; }

@@ -175,17 +175,44 @@ Html ligacoesCartazes(const ContextoSite& ctx, const Pagina& pagina, const std::
   return "<p class=\"cartazes\">Cartazes: " + ligacoes + "</p>\n";
 }
 
+std::string idRonda(const RondaSite& ronda) {
+  return fmt::format("{}-{}", nomeFase(ronda.epoca.fase), ronda.indice + 1);
+}
+
+// The links to the round before and after (any phase) and, on the first
+// matchday's section, to the current one: the first with a game to play.
+Html navegacaoRondas(const ContextoSite& ctx, const Pagina& pagina, std::size_t i) {
+  Html ligacoes;
+  // antes and depois are the code's own words and arrows: written as they are.
+  const auto liga = [&](std::size_t r, const char* antes, const char* depois) {
+    ligacoes += Html::formata("<a href=\"{}#{}\">{}{}{}</a>", pagina.para("jornadas.html"),
+                              escapaHtml(idRonda(ctx.rondas[r])), Html::confiavel(antes),
+                              escapaHtml(ctx.rondas[r].epoca.titulo), Html::confiavel(depois));
+  };
+  if (i > 0) liga(i - 1, "← ", "");
+  if (i + 1 < ctx.rondas.size()) liga(i + 1, "", " →");
+  if (i == 0)
+    for (std::size_t r = 1; r < ctx.rondas.size(); ++r)
+      if (!std::all_of(ctx.rondas[r].jogos().begin(), ctx.rondas[r].jogos().end(), jogado)) {
+        if (r > 1) liga(r, "Atual: ", "");
+        break;
+      }
+  return ligacoes.empty() ? Html() : "<p class=\"navegacao\">" + ligacoes + "</p>\n";
+}
+
 }  // namespace
 
 // Every round's games with their details: the matchdays, then the knockout
 // rounds that exist (section ids "jornada-3", "playoff-1", "playout-2").
 std::string paginaJornadas(const ContextoSite& ctx, const Pagina& pagina) {
   Html corpo;
-  for (const RondaSite& ronda : ctx.rondas) {
-    const std::string id = fmt::format("{}-{}", nomeFase(ronda.epoca.fase), ronda.indice + 1);
-    corpo += Html::formata("<section id=\"{}\">\n<h2>{} <small>({})</small></h2>\n{}",
-                           escapaHtml(id), escapaHtml(ronda.epoca.titulo),
-                           dataHtml(ronda.epoca.ronda.getData()), tabelaJogos(ctx, pagina, ronda));
+  for (std::size_t i = 0; i < ctx.rondas.size(); ++i) {
+    const RondaSite& ronda = ctx.rondas[i];
+    const std::string id = idRonda(ronda);
+    corpo +=
+        Html::formata("<section id=\"{}\">\n<h2>{} <small>({})</small></h2>\n{}{}", escapaHtml(id),
+                      escapaHtml(ronda.epoca.titulo), dataHtml(ronda.epoca.ronda.getData()),
+                      navegacaoRondas(ctx, pagina, i), tabelaJogos(ctx, pagina, ronda));
     corpo += ligacoesCartazes(ctx, pagina, id);
     corpo += "</section>\n";
   }

@@ -77,6 +77,10 @@ Html tabelaJogos(const ContextoSite& ctx, const Pagina& pagina, const RondaSite&
 // inválida (31/02/2010)" for text that is not a day of the calendar.
 Html dataHtml(const std::string& data);
 
+// The team's form (formaDaEquipa) as letters on colour, most recent last, and
+// in words for screen readers; "" before its first result.
+Html formaHtml(const std::vector<Jornada>& jornadas, const std::string& nome);
+
 // The announcements of the champion and of the relegated team, each once
 // decided ("" while neither is).
 Html desfechosHtml(const ContextoSite& ctx, const Pagina& pagina);

@@ -376,6 +376,36 @@ TEST(Site, NomeDaLiga) {
       std::string::npos);
 }
 
+// Going from one round to the next on the matchdays page, the current one
+// linked from the first; a team page with its form and its next game.
+TEST(Site, NavegacaoEProximoJogo) {
+  PastaTrabalho pasta;
+  escreveEpocaJogada(pasta, Etapa::kRegularAMeio);
+  ASSERT_EQ(correPublica(pasta, {"site"}).estado, 0);
+  const std::string jornadas = pasta.le("site/jornadas.html");
+  const auto seccao = [&](const std::string& id) {
+    const std::size_t i = jornadas.find("<section id=\"" + id + "\">");
+    return jornadas.substr(i, jornadas.find("</section>", i) - i);
+  };
+  const std::string j = "<a href=\"jornadas.html#jornada-";
+  EXPECT_NE(seccao("jornada-1")
+                .find("<p class=\"navegacao\">" + j + "2\">Jornada 2 →</a>" + j +
+                      "12\">Atual: Jornada 12</a></p>"),
+            std::string::npos)
+      << seccao("jornada-1");
+  EXPECT_NE(seccao("jornada-12")
+                .find("<p class=\"navegacao\">" + j + "11\">← Jornada 11</a>" + j +
+                      "13\">Jornada 13 →</a></p>"),
+            std::string::npos);
+  EXPECT_NE(seccao("jornada-22").find("<p class=\"navegacao\">" + j + "21\">← Jornada 21</a></p>"),
+            std::string::npos);
+
+  const std::string equipa = pasta.le("site/equipas/clube-alfa.html");
+  EXPECT_NE(equipa.find("<p>Forma: <span class=\"forma\" aria-hidden=\"true\">"),
+            std::string::npos);
+  EXPECT_NE(equipa.find("<p>Próximo jogo: Jornada 12 ("), std::string::npos);
+}
+
 // The shipped season with one result (the season's first week): every count
 // in the singular where it is one, the chart's markers without lines, the
 // attendance column only where a game has a crowd, and a date that is no day.
