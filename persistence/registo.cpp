@@ -292,6 +292,9 @@ TemporarioProtegido::TemporarioProtegido(std::string modelo, bool pasta) {
       fd = mkstemp(nome.data());
     }
     if (fd < 0) {
+      // The folder was removed by a cleaner before it could be opened (a
+      // writer stopped between the two): another one.
+      if (pasta && errno == ENOENT) continue;
       if (pasta) rmdir(nome.c_str());
       return;
     }
