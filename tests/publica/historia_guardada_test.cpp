@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -48,9 +49,22 @@ std::map<std::string, std::string> arvore(const std::string& pasta) {
   return r;
 }
 
-ino_t inode(const std::string& caminho) {
+// What tells a kept archived season's site from one rendered again: its
+// front page's inode and modification time. The inode alone does not, since
+// a file system may give a new file the number of one just removed.
+struct MarcaDaPagina {
+  ino_t inode = 0;
+  timespec modificado{};
+  bool operator==(const MarcaDaPagina& o) const {
+    return inode == o.inode && modificado.tv_sec == o.modificado.tv_sec &&
+           modificado.tv_nsec == o.modificado.tv_nsec;
+  }
+};
+
+MarcaDaPagina identidade(const std::string& pasta) {
   struct stat info;
-  return stat(caminho.c_str(), &info) == 0 ? info.st_ino : 0;
+  if (stat((pasta + "/index.html").c_str(), &info) != 0) return {};
+  return {info.st_ino, info.st_mtim};
 }
 
 std::string pastaDe(const std::string& nome) {
@@ -117,18 +131,21 @@ TEST(HistoriaGuardada, ReconstrucaoMantemSoAsArquivadasQueNaoMudaram) {
     arquiva(pasta, kA, 3);
     arquiva(pasta, kB, 4);
     ASSERT_EQ(correPublica(pasta, {"site"}).estado, 0) << c.caso;
-    std::map<std::string, ino_t> antes;
-    for (const char* nome : {kA, kB}) antes[nome] = inode(pasta.em(pastaDe(nome)));
+    std::map<std::string, MarcaDaPagina> antes;
+    for (const char* nome : {kA, kB}) antes[nome] = identidade(pasta.em(pastaDe(nome)));
+    // A page rendered again then has a later modification time, even on a
+    // coarse clock.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     c.muda(pasta);
     std::vector<std::string> argumentos = {"site"};
     argumentos.insert(argumentos.end(), c.argumentos.begin(), c.argumentos.end());
     const ResultadoExecucao r = correPublica(pasta, argumentos);
     ASSERT_EQ(r.estado, 0) << c.caso << "\n" << r.resumo();
     for (const std::string& nome : c.mantidas)
-      EXPECT_EQ(inode(pasta.em(pastaDe(nome))), antes[nome]) << c.caso << ": " << nome;
+      EXPECT_TRUE(identidade(pasta.em(pastaDe(nome))) == antes[nome]) << c.caso << ": " << nome;
     for (const std::string& nome : c.refeitas) {
       EXPECT_TRUE(pasta.existe(pastaDe(nome))) << c.caso << ": " << nome;
-      EXPECT_NE(inode(pasta.em(pastaDe(nome))), antes[nome]) << c.caso << ": " << nome;
+      EXPECT_FALSE(identidade(pasta.em(pastaDe(nome))) == antes[nome]) << c.caso << ": " << nome;
     }
     // Byte for byte a build from nothing, with the same count of files.
     argumentos.insert(argumentos.end(), {"--saida", pasta.em("do-zero")});
