@@ -29,7 +29,7 @@ apt_get() {  # runs apt-get "$@"; on failure shows apt's reasons and exits 1
   log="$(mktemp)"
   for _ in $(seq 60); do
     if "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive \
-      apt-get -q -o DPkg::Lock::Timeout=600 "$@" >"$log" 2>&1; then
+      apt-get -q -o DPkg::Lock::Timeout=600 -o Acquire::Retries=3 "$@" >"$log" 2>&1; then
       rm -f "$log"
       return
     fi

@@ -105,11 +105,23 @@ raiz_cria() {
   mkdir -p "$dir"
   dir="$(realpath "$dir")"
   RAIZES_CRIADAS+=("$dir")
-  debootstrap --variant=minbase "${cache[@]}" "$suite" "$dir" "$espelho" >"$dir.debootstrap.log" 2>&1 || {
+  # A package the mirror did not send (a dropped download) is asked for again,
+  # up to three times; what was downloaded stays in the cache.
+  local vez
+  for vez in 1 2 3; do
+    debootstrap --variant=minbase "${cache[@]}" "$suite" "$dir" "$espelho" >"$dir.debootstrap.log" 2>&1 &&
+      break
+    if [ "$vez" -lt 3 ] && grep -q "Couldn't download" "$dir.debootstrap.log"; then
+      echo "raiz_cria: debootstrap nao descarregou tudo; nova tentativa" >&2
+      raiz_desmonta "$dir"
+      find "$dir" -xdev -mindepth 1 -delete
+      sleep 5
+      continue
+    fi
     tail -n 20 "$dir.debootstrap.log" >&2
     echo "raiz_cria: debootstrap falhou ($dir.debootstrap.log)" >&2
     return 1
-  }
+  done
   rm -f "$dir.debootstrap.log"
   : >"$dir/etc/apt/sources.list"
   for s in "$suite" "$suite-updates" "$suite-security"; do
@@ -127,7 +139,7 @@ raiz_apt() {
   shift
   log="$(mktemp)"
   if raiz_corre "$dir" env DEBIAN_FRONTEND=noninteractive \
-    apt-get -q -o DPkg::Lock::Timeout=600 "$@" >"$log" 2>&1; then
+    apt-get -q -o DPkg::Lock::Timeout=600 -o Acquire::Retries=3 "$@" >"$log" 2>&1; then
     rm -f "$log"
     return
   fi
