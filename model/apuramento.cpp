@@ -2,21 +2,26 @@
 // the wins that assure it the playoff, and after the regular season its state
 // in the brackets. Exact, over every way the remaining games can end.
 //
-// Method. A remaining game gives both its teams a defeat's points and its
-// winner the difference, so a team's final points are a base (every remaining
-// game lost) plus one step per win. Team t is at its best when it wins all its
-// games, and at its worst, given at least k wins, when it wins exactly k; what
-// is left is the largest set S of rivals that can at once all stay at or below
-// t's points (best place) or all reach them (worst place). Whether S can is a
-// transportation problem (each game gives its one win to one of its teams), and
-// by Hall's theorem it can exactly when every subset T of S passes a count: for
-// staying below, the games among T fit in the wins T may still take; for
-// reaching, the games T can win (of t's, only the ones t loses) cover the wins
-// T needs. The sets that pass are closed under taking subsets, so one pass over
-// the subsets of the undecided rivals, in order of size, finds the largest;
-// rivals that always or never belong are set aside first. The worst place given
-// k wins only falls as k grows, so the wins that assure the playoff are found
-// by bisection over k.
+// Method. A remaining game gives both its teams a defeat's points and shares
+// out the rest in steps: where every result gives one pair, one step (the
+// difference) to the winner; where every result shares the same total and the
+// results allow every split of it (3-2-1-0: 3/0, 2/1, 1/2, 0/3), that total
+// less two defeats' points, one point a step, in any split. So a team's final
+// points are a base (every remaining game lost) plus its steps. Team t is at
+// its best when it takes every step of its games, and at its worst, given at
+// least k steps, when it takes exactly k; what is left is the largest set S of
+// rivals that can at once all stay at or below t's points (best place) or all
+// reach them (worst place). Whether S can is a transportation problem (each
+// game gives its steps to its two teams, in whole steps), and by Hall's theorem
+// it can exactly when every subset T of S passes a count: for staying below,
+// the steps of the games among T fit in the steps T may still take; for
+// reaching, the steps of the games T plays (of t's, only the ones t gives away)
+// cover the steps T needs. The sets that pass are closed under taking subsets,
+// so one pass over the subsets of the undecided rivals, in order of size, finds
+// the largest; rivals that always or never belong are set aside first. The
+// worst place given k steps only falls as k grows, so the wins that assure the
+// playoff are found by bisection over k (where a step is a win; otherwise they
+// are not given).
 //
 // The remaining games count as the recount counts games: in each matchday only
 // the first game naming a team is that team's.
@@ -24,6 +29,7 @@
 #include <bit>
 #include <climits>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,7 +43,8 @@ int divideAcima(int a, int b) { return -divideAbaixo(-a, b); }
 
 // The remaining regular-season games, seen from the teams of the table.
 struct Restantes {
-  int passo = 0;                        // what a win adds over a defeat
+  int passo = 0;                        // the points of a step
+  int capacidade = 1;                   // the steps of a game
   int total = 0;                        // remaining games of the season
   std::vector<int> base;                // final points with every remaining game lost
   std::vector<int> jogos;               // remaining games that count for each team
@@ -49,11 +56,43 @@ int indiceDe(const std::vector<Equipa>& tabela, const std::string& nome) {
   return e != nullptr ? static_cast<int>(e - tabela.data()) : -1;
 }
 
+// How a remaining game shares its points: a defeat's points each and the
+// steps; none where the method does not hold.
+struct Partilha {
+  int vencido = 0;
+  int passo = 0;
+  int capacidade = 1;
+};
+
+std::optional<Partilha> partilhaDe(const Regulamento& regras) {
+  const PontosResultado par = regras.pontos[0];
+  if (regras.criterios.empty() || regras.criterios[0] != Criterio::kPontos) return std::nullopt;
+  if (par.vencedor > par.vencido && regras.pontos[1] == par && regras.pontos[2] == par)
+    return Partilha{par.vencido, par.vencedor - par.vencido, 1};
+  // One total in every result, and every share of it from the least to the
+  // most a team can take.
+  const int total = par.vencedor + par.vencido;
+  int menor = par.vencido;
+  for (const PontosResultado& p : regras.pontos) {
+    if (p.vencedor + p.vencido != total || p.vencedor < p.vencido) return std::nullopt;
+    menor = std::min(menor, p.vencido);
+  }
+  const int capacidade = total - 2 * menor;
+  if (capacidade <= 0) return std::nullopt;
+  std::vector<bool> dada(static_cast<std::size_t>(capacidade) + 1, false);
+  for (const PontosResultado& p : regras.pontos)
+    dada[static_cast<std::size_t>(p.vencedor - menor)] =
+        dada[static_cast<std::size_t>(p.vencido - menor)] = true;
+  if (std::find(dada.begin(), dada.end(), false) != dada.end()) return std::nullopt;
+  return Partilha{menor, 1, capacidade};
+}
+
 Restantes restantesDe(const std::vector<Equipa>& tabela, const std::vector<Jornada>& jornadas,
-                      const PontosResultado& pontos) {
+                      const Partilha& pontos) {
   const std::size_t n = tabela.size();
   Restantes r;
-  r.passo = pontos.vencedor - pontos.vencido;
+  r.passo = pontos.passo;
+  r.capacidade = pontos.capacidade;
   r.jogos.assign(n, 0);
   r.entre.assign(n, std::vector<int>(n, 0));
   for (const Jornada& jornada : jornadas) {
@@ -104,19 +143,19 @@ class Rivais {
       tamanho_[m] = tamanho_[resto] + 1;
       entre_[m] = entre_[resto];
       for (; resto != 0; resto &= resto - 1)
-        entre_[m] += r.entre[rivais_[baixo]][rivais_[std::countr_zero(resto)]];
+        entre_[m] += r.capacidade * r.entre[rivais_[baixo]][rivais_[std::countr_zero(resto)]];
     }
   }
 
-  // How many rivals can at once end with at most `alvo` points when t wins
-  // every remaining game. A set passes when the games among it fit in the wins
-  // its teams may still take.
+  // How many rivals can at once end with at most `alvo` points when t takes
+  // every step of its games. A set passes when the steps of the games among it
+  // fit in the steps its teams may still take.
   int abaixoOuIgual(int alvo) {
     std::uint32_t indecisos = 0;
     int sempre = 0;
     for (std::size_t i = 0; i < rivais_.size(); ++i) {
       const int j = rivais_[i];
-      const int livres = r_.jogos[j] - r_.entre[t_][j];  // its games not against t
+      const int livres = r_.capacidade * (r_.jogos[j] - r_.entre[t_][j]);  // not against t
       const int cabe = divideAbaixo(alvo - r_.base[j], r_.passo);
       if (cabe < 0) continue;  // already above
       if (cabe >= livres) {
@@ -133,11 +172,11 @@ class Rivais {
     return sempre + maiorConjunto(indecisos, margem, INT_MAX);
   }
 
-  // How many rivals can at once end with at least `alvo` points when t loses at
-  // most `derrotas` of its games to them; the search stops once `basta` are
-  // found. A set passes when the games its teams can win cover the wins they
-  // need: their games not against t (a game between two of them once) and at
-  // most `derrotas` of t's.
+  // How many rivals can at once end with at least `alvo` points when t gives
+  // them at most `derrotas` steps of its games; the search stops once `basta`
+  // are found. A set passes when the steps its teams can take cover the steps
+  // they need: those of their games not against t (a game between two of them
+  // once) and at most `derrotas` of t's.
   int acimaOuIgual(int alvo, int derrotas, int basta) {
     std::uint32_t indecisos = 0;
     int sempre = 0;
@@ -148,11 +187,12 @@ class Rivais {
         ++sempre;
         continue;
       }
-      const int livres = r_.jogos[j] - r_.entre[t_][j];
-      if (precisa > livres + std::min(r_.entre[t_][j], derrotas)) continue;  // out of reach
+      const int livres = r_.capacidade * (r_.jogos[j] - r_.entre[t_][j]);
+      const int contra = r_.capacidade * r_.entre[t_][j];
+      if (precisa > livres + std::min(contra, derrotas)) continue;  // out of reach
       indecisos |= std::uint32_t{1} << i;
       valor_[i] = precisa - livres;
-      contra_[i] = r_.entre[t_][j];
+      contra_[i] = contra;
     }
     auto margem = [this, derrotas](std::uint32_t m, int baixo, std::uint32_t resto) {
       soma_[m] = soma_[resto] + valor_[baixo];
@@ -204,10 +244,10 @@ class Rivais {
 void calculaLugares(const Restantes& r, int t, ApuramentoEquipa& linha) {
   Rivais rivais(r, t);
   const int n = static_cast<int>(r.base.size());
-  const int jogos = r.jogos[t];
+  const int jogos = r.capacidade * r.jogos[t];  // its steps
   const int maximo = r.base[t] + r.passo * jogos;
   linha.melhor_posicao = 1 + (n - 1) - rivais.abaixoOuIgual(maximo);
-  // The worst place with at least `vitorias` wins; `basta` rivals are enough.
+  // The worst place with at least `vitorias` steps; `basta` rivals are enough.
   auto pior = [&](int vitorias, int basta) {
     return 1 + rivais.acimaOuIgual(r.base[t] + r.passo * vitorias, jogos - vitorias, basta);
   };
@@ -215,7 +255,7 @@ void calculaLugares(const Restantes& r, int t, ApuramentoEquipa& linha) {
   linha.pior_posicao = pior(0, INT_MAX);
   if (linha.pior_posicao <= kLugaresPlayoff) {
     linha.vitorias_para_playoff = 0;
-  } else if (assegura(jogos)) {
+  } else if (r.capacidade == 1 && assegura(jogos)) {
     int nao = 0, sim = jogos;  // nao wins do not assure it, sim wins do
     while (sim - nao > 1) {
       const int meio = (nao + sim) / 2;
@@ -298,15 +338,11 @@ std::vector<ApuramentoEquipa> calculaApuramento(const Campeonato& campeonato) {
   const int n = static_cast<int>(tabela.size());
   if (n == 0 || n > kMaxEquipasApuramento) return {};
   const std::vector<Jornada> jornadas = c.getJornadas();
-  // The method holds where every result gives the same pair of points, a win
-  // more than a defeat, and the table is ordered by points first.
-  const Regulamento& regras = c.regulamento();
-  const PontosResultado par = regras.pontos[0];
-  const bool pelo_metodo = par.vencedor > par.vencido && regras.pontos[1] == par &&
-                           regras.pontos[2] == par && !regras.criterios.empty() &&
-                           regras.criterios[0] == Criterio::kPontos;
-  const Restantes r = restantesDe(tabela, jornadas, par);
-  if (r.total > 0 && !pelo_metodo) return {};
+  // The method holds where a game's points share out in steps (see the head)
+  // and the table is ordered by points first.
+  const std::optional<Partilha> partilha = partilhaDe(c.regulamento());
+  const Restantes r = restantesDe(tabela, jornadas, partilha.value_or(Partilha{}));
+  if (r.total > 0 && !partilha) return {};
 
   std::vector<ApuramentoEquipa> linhas;
   for (int t = 0; t < n; ++t) {

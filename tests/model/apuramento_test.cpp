@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <random>
 #include <string>
@@ -27,12 +28,24 @@ int indice(const std::vector<Equipa>& tabela, const std::string& nome) {
   return -1;
 }
 
-// The definitions applied to every completion of the remaining games (a win
-// gives par.vencedor points and a defeat par.vencido, 2 and 1 unless given;
+// How a game may end: the home side's and the away side's points, and whether
+// the home side wins.
+struct Final {
+  int casa = 0;
+  int fora = 0;
+  bool casa_ganha = false;
+};
+
+std::vector<Final> finaisDe(PontosResultado par) {
+  return {{par.vencedor, par.vencido, true}, {par.vencido, par.vencedor, false}};
+}
+
+// The definitions applied to every completion of the remaining games, each
+// ending in one of `finais` (a win gives 2 points and a defeat 1 unless given;
 // worst place counts the teams with at least the team's points, best place
 // those with more). Brackets are left out.
 std::vector<ApuramentoEquipa> porEnumeracao(const Campeonato& epoca,
-                                            PontosResultado par = PontosResultado()) {
+                                            const std::vector<Final>& finais) {
   Campeonato c = epoca;
   c.actualizaEquipas();
   c.ordenaEquipas();
@@ -66,16 +79,24 @@ std::vector<ApuramentoEquipa> porEnumeracao(const Campeonato& epoca,
   // it wins exactly w of its remaining games (0 where none has w).
   std::vector<std::vector<int>> pior_com(n, std::vector<int>(g + 1, 0));
   std::vector<int> pontos(n), vitorias(n);
-  for (unsigned m = 0; m < (1u << g); ++m) {
+  std::vector<std::size_t> fim(g, 0);  // each game's end, counted as a number in base finais.size()
+  for (bool mais = true; mais;) {
     for (int t = 0; t < n; ++t) {
-      pontos[t] = linhas[t].pontos + par.vencido * linhas[t].jogos_em_falta;
+      pontos[t] = linhas[t].pontos;
       vitorias[t] = 0;
     }
     for (int k = 0; k < g; ++k) {
-      const int vencedor = (m >> k & 1) ? restantes[k].first : restantes[k].second;
-      if (vencedor < 0) continue;
-      pontos[vencedor] += par.vencedor - par.vencido;
-      ++vitorias[vencedor];
+      const Final& f = finais[fim[k]];
+      const auto [casa, fora] = restantes[k];
+      if (casa >= 0) pontos[casa] += f.casa;
+      if (fora >= 0) pontos[fora] += f.fora;
+      const int vencedor = f.casa_ganha ? casa : fora;
+      if (vencedor >= 0) ++vitorias[vencedor];
+    }
+    mais = false;
+    for (int k = 0; k < g && !mais; ++k) {
+      mais = ++fim[k] < finais.size();
+      if (!mais) fim[k] = 0;
     }
     for (int t = 0; t < n; ++t) {
       int acima = 0, empatadas = 0;
@@ -207,7 +228,8 @@ TEST(Apuramento, IgualAEnumeracaoEmEpocasGeradas) {
   for (unsigned semente = 1; semente <= 150; ++semente) {
     SCOPED_TRACE("semente " + std::to_string(semente));
     const EpocaGerada epoca = epocaGerada(semente);
-    const std::vector<ApuramentoEquipa> esperado = porEnumeracao(epoca.campeonato);
+    const std::vector<ApuramentoEquipa> esperado =
+        porEnumeracao(epoca.campeonato, finaisDe(PontosResultado()));
     comparaLinhas(calculaApuramento(epoca.campeonato), esperado);
 
     if (esperado.size() % 2) ++impares;
@@ -226,8 +248,7 @@ TEST(Apuramento, IgualAEnumeracaoEmEpocasGeradas) {
 }
 
 // Under a regulation whose results all give one pair of points, with point
-// adjustments too, the same comparison; under one whose results differ
-// (3-2-1-0) nothing is computed while games remain.
+// adjustments too, the same comparison.
 TEST(Apuramento, SobOutrosRegulamentos) {
   const PontosResultado pares[] = {{3, 0}, {3, 1}, {5, 2}};
   for (unsigned semente = 1; semente <= 60; ++semente) {
@@ -240,13 +261,56 @@ TEST(Apuramento, SobOutrosRegulamentos) {
     const std::vector<Equipa> equipas = c.getEquipas();
     if (semente % 2 && equipas.size() > 2)
       c.setAjustes({{equipas[0].getNome(), -3, "castigo"}, {equipas[2].getNome(), 1, "recurso"}});
-    comparaLinhas(calculaApuramento(c), porEnumeracao(c, par));
+    comparaLinhas(calculaApuramento(c), porEnumeracao(c, finaisDe(par)));
   }
-  Campeonato c = epocaGerada(3).campeonato;
-  Liga liga = c.getLiga();
-  liga.regulamento.pontos = {PontosResultado{3, 0}, PontosResultado{3, 0}, PontosResultado{2, 1}};
-  c.setLiga(liga);
-  EXPECT_TRUE(calculaApuramento(c).empty());
+}
+
+// Under 3-2-1-0 (a game's 3 points split 3/0, 2/1, 1/2 or 0/3), the same
+// comparison over every 3-0, 3-1, 3-2, 2-3, 1-3 and 0-3, on the generated
+// seasons with few games left. No number of wins is given beyond 0: a win is
+// not worth a fixed number of points there.
+TEST(Apuramento, SobTresDoisUmZero) {
+  Regulamento tres_dois_um_zero;
+  tres_dois_um_zero.pontos = {PontosResultado{3, 0}, {3, 0}, {2, 1}};
+  std::vector<Final> finais;
+  for (int perdidos = 0; perdidos <= 2; ++perdidos) {
+    const PontosResultado p = tres_dois_um_zero.pontosDoResultado(perdidos);
+    finais.push_back({p.vencedor, p.vencido, true});
+    finais.push_back({p.vencido, p.vencedor, false});
+  }
+  int comparadas = 0;
+  for (unsigned semente = 1; semente <= 80; ++semente) {
+    SCOPED_TRACE("semente " + std::to_string(semente));
+    Campeonato c = epocaGerada(semente).campeonato;
+    Liga liga = c.getLiga();
+    liga.regulamento = tres_dois_um_zero;
+    c.setLiga(liga);
+    const std::vector<Equipa> equipas = c.getEquipas();
+    if (semente % 2 && equipas.size() > 2)
+      c.setAjustes({{equipas[0].getNome(), -2, "castigo"}, {equipas[2].getNome(), 1, "recurso"}});
+    std::vector<ApuramentoEquipa> esperado = porEnumeracao(c, {finais[0], finais[1]});
+    int restantes = 0;
+    for (const ApuramentoEquipa& l : esperado) restantes += l.jogos_em_falta;
+    if (restantes == 0 || restantes > 12) continue;  // up to six games: 6^6 completions
+    ++comparadas;
+    esperado = porEnumeracao(c, finais);
+    for (ApuramentoEquipa& l : esperado)
+      if (l.vitorias_para_playoff != 0) l.vitorias_para_playoff.reset();
+    comparaLinhas(calculaApuramento(c), esperado);
+  }
+  EXPECT_GT(comparadas, 20);
+
+  // Where results share different totals, or leave a split out, nothing while
+  // games remain.
+  const std::array<PontosResultado, 3> fora_do_metodo[] = {{PontosResultado{3, 0}, {3, 0}, {2, 0}},
+                                                           {PontosResultado{4, 0}, {4, 0}, {3, 1}}};
+  for (const auto& pontos : fora_do_metodo) {
+    Campeonato c = epocaGerada(3).campeonato;
+    Liga liga = c.getLiga();
+    liga.regulamento.pontos = pontos;
+    c.setLiga(liga);
+    EXPECT_TRUE(calculaApuramento(c).empty());
+  }
 }
 
 // A season of twelve teams "Clube 01".."Clube 12" holding today the given
@@ -358,7 +422,7 @@ TEST(Apuramento, CasosAMao) {
     EXPECT_EQ(l.pior_posicao, caso.pior);
     EXPECT_EQ(l.vitorias_para_playoff, caso.vitorias);
     EXPECT_EQ(l.jogos_em_falta, caso.jogos);
-    comparaLinhas(linhas, porEnumeracao(epoca));
+    comparaLinhas(linhas, porEnumeracao(epoca, finaisDe(PontosResultado())));
   }
 }
 
