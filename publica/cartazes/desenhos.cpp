@@ -25,7 +25,90 @@ constexpr double kMargem = 48;
 constexpr double kTopoConteudo = 216;  // where the content starts, below the top
 constexpr double kFundoConteudo = 40;  // the margin below the content
 
+// The floor a name shrinks to when one of its words does not fit at kMinimoNome;
+// past it, the name is cut after its last whole word that fits.
+constexpr double kPisoNome = 24;
+
 double limita(double v, double minimo, double maximo) { return std::clamp(v, minimo, maximo); }
+
+std::vector<std::string> palavras(const std::string& nome) {
+  std::vector<std::string> p;
+  std::size_t i = 0;
+  while (i < nome.size()) {
+    const std::size_t fim = std::min(nome.find(' ', i), nome.size());
+    if (fim > i) p.push_back(nome.substr(i, fim - i));
+    i = fim + 1;
+  }
+  return p;
+}
+
+// The name in lines of whole words, at most `linhas`, each within largura at
+// tamanho; empty when it does not fit so.
+std::vector<std::string> quebra(const std::string& nome, double largura, double tamanho,
+                                bool negrito, std::size_t linhas) {
+  std::vector<std::string> feitas;
+  for (const std::string& palavra : palavras(nome)) {
+    const std::string junta = feitas.empty() ? palavra : feitas.back() + " " + palavra;
+    if (!feitas.empty() && larguraTexto(junta, tamanho, negrito) <= largura)
+      feitas.back() = junta;
+    else if (larguraTexto(palavra, tamanho, negrito) <= largura && feitas.size() < linhas)
+      feitas.push_back(palavra);
+    else
+      return {};
+  }
+  return feitas;
+}
+
+// The lines a name is drawn in at tamanho: its wrap when it fits, else (at
+// the floor) the whole words that fit, the last line ending in "…".
+std::vector<std::string> linhasNome(const std::string& nome, double largura, double tamanho,
+                                    bool negrito, std::size_t linhas) {
+  std::vector<std::string> feitas = quebra(nome, largura, tamanho, negrito, linhas);
+  if (!feitas.empty() || nome.empty()) return feitas;
+  for (const std::string& palavra : palavras(nome)) {
+    const std::string junta = feitas.empty() ? palavra : feitas.back() + " " + palavra;
+    if (!feitas.empty() && larguraTexto(junta + "\u2026", tamanho, negrito) <= largura)
+      feitas.back() = junta;
+    else if (feitas.size() < linhas &&
+             larguraTexto(palavra + "\u2026", tamanho, negrito) <= largura)
+      feitas.push_back(palavra);
+    else
+      break;
+  }
+  if (feitas.empty()) feitas.push_back("");
+  feitas.back() += "\u2026";
+  return feitas;
+}
+
+// How many lines of a size fit a row of that height.
+std::size_t linhasCabem(double altura, double tamanho) { return altura >= 2.1 * tamanho ? 2 : 1; }
+
+// The one size for every name of a poster: the largest from maximo down to
+// kPisoNome at which each name fits its width in the lines its row holds.
+double tamanhoNomes(const std::vector<std::string>& nomes, double largura, double altura,
+                    double maximo, bool negrito) {
+  for (double t = maximo; t > kPisoNome; t -= 1) {
+    bool cabem = true;
+    for (const std::string& nome : nomes)
+      cabem = cabem &&
+              (nome.empty() || !quebra(nome, largura, t, negrito, linhasCabem(altura, t)).empty());
+    if (cabem) return t;
+  }
+  return kPisoNome;
+}
+
+// A name in its row (middle at meio, of that height), at one size, wrapped.
+void desenhaNome(Desenho& d, double x, double largura, double meio, double altura,
+                 const std::string& nome, double tamanho, bool negrito, std::string_view cor) {
+  const std::vector<std::string> linhas =
+      linhasNome(nome, largura, tamanho, negrito, linhasCabem(altura, tamanho));
+  const double passo = tamanho * 1.04;
+  double y = meio - passo * static_cast<double>(linhas.size() - 1) / 2;
+  for (const std::string& linha : linhas) {
+    d.texto({x, largura, y + tamanho * 0.36}, linha, {tamanho, tamanho, negrito}, cor);
+    y += passo;
+  }
+}
 
 // The background, the season, the round and its date.
 Desenho comTopo(const FormatoCartaz& formato, const TopoCartaz& topo, const std::string& assunto) {
@@ -73,6 +156,13 @@ GrelhaJogos grelhaJogos(const FormatoCartaz& formato, const std::vector<Jogo>& j
   return g;
 }
 
+// The width of a played game's names, the narrowest a name gets.
+double larguraNomesJogo(const Desenho& d, const GrelhaJogos& g) {
+  const double direita = d.largura() - kMargem;
+  const double x_parciais = direita - 20 - g.coluna * static_cast<double>(g.colunas);
+  return x_parciais - 16 - g.sets * 1.1 - 16 - (kMargem + 32);
+}
+
 void desenhaJogo(Desenho& d, const GrelhaJogos& g, double y, const Jogo& jogo) {
   const double direita = d.largura() - kMargem;
   d.rectangulo(kMargem, y, direita - kMargem, g.altura_cartao, kCartao, 14);
@@ -93,8 +183,8 @@ void desenhaJogo(Desenho& d, const GrelhaJogos& g, double y, const Jogo& jogo) {
     const int perdidos = lado == 0 ? jogo.getSetsFora() : jogo.getSetsCasa();
     const bool venceu = feito && ganhos > perdidos;
     if (venceu) d.rectangulo(kMargem, topo_linha + 8, 10, g.linha - 16, kDestaque, 3);
-    d.texto({x_nome, fim_nome - x_nome, linhaBase(meio, g.nome)}, jogo.nomeLado(lado, kEquipaNula),
-            {g.nome, kMinimoNome, venceu}, venceu || !feito ? kTexto : kSuave);
+    desenhaNome(d, x_nome, fim_nome - x_nome, meio, g.linha, jogo.nomeLado(lado, kEquipaNula),
+                g.nome, venceu, venceu || !feito ? kTexto : kSuave);
     if (!feito) continue;
     d.texto({x_sets, largura_sets, linhaBase(meio, g.sets), Alinhamento::kMeio},
             std::to_string(ganhos), {g.sets, g.sets, true}, venceu ? kDestaque : kTexto);
@@ -188,7 +278,11 @@ std::string textoParciais(const Jogo& jogo, std::size_t lado) {
 std::string cartazResultados(const FormatoCartaz& formato, const TopoCartaz& topo,
                              const std::vector<Jogo>& jogos) {
   Desenho d = comTopo(formato, topo, "Resultados");
-  const GrelhaJogos g = grelhaJogos(formato, jogos);
+  GrelhaJogos g = grelhaJogos(formato, jogos);
+  std::vector<std::string> nomes;
+  for (const Jogo& jogo : jogos)
+    for (std::size_t lado = 0; lado < 2; ++lado) nomes.push_back(jogo.nomeLado(lado, kEquipaNula));
+  g.nome = tamanhoNomes(nomes, larguraNomesJogo(d, g), g.linha, g.nome, true);
   for (std::size_t i = 0; i < jogos.size(); ++i)
     desenhaJogo(d, g, g.topo + (g.altura_cartao + g.intervalo) * static_cast<double>(i), jogos[i]);
   return d.svg();
@@ -203,13 +297,20 @@ std::string cartazClassificacao(const FormatoCartaz& formato, const TopoCartaz& 
   const double x_nome = x_lugar + largura_lugar + 20;
   double x_colunas = direita - 16;
   for (const ColunaTabela& c : kColunas) x_colunas -= c.largura * g.letra;
+  std::vector<std::string> nomes;
+  for (const Equipa& e : tabela) nomes.push_back(e.getNome());
+  const double largura_nome = x_colunas - 16 - x_nome;
+  const double tamanho_nome = tamanhoNomes(nomes, largura_nome, g.linha - 4, g.letra, false);
   const auto linha = [&](double y, double tamanho, const std::string& lugar,
                          const std::string& nome, const std::vector<std::string>& valores,
                          bool negrito, const char* cor) {
     const double base = linhaBase(y, tamanho);
     d.texto({x_lugar, largura_lugar, base, Alinhamento::kFim}, lugar, {tamanho, tamanho, negrito},
             cor);
-    d.texto({x_nome, x_colunas - 16 - x_nome, base}, nome, {tamanho, kMinimoNome, negrito}, cor);
+    if (negrito)
+      d.texto({x_nome, largura_nome, base}, nome, {tamanho, tamanho, negrito}, cor);
+    else
+      desenhaNome(d, x_nome, largura_nome, y, g.linha - 4, nome, tamanho_nome, negrito, cor);
     double x = x_colunas;
     for (std::size_t c = 0; c < valores.size(); ++c) {
       const bool pontos = c + 1 == valores.size();

@@ -44,6 +44,90 @@ std::vector<std::string> cartazesDasJornadas(int ate) {
   return nomes;
 }
 
+// Long accented names as the season's files hold them (Latin-1).
+const std::pair<const char*, const char*> kNomesLongos[] = {
+    {"Clube Alfa", "Associa\xE7\xE3o Desportiva e Recreativa dos Amigos do Voleibol 01"},
+    {"Clube Beta", "Sociedade Filarm\xF3nica e Desportiva Uni\xE3o dos Trabalhadores 3"},
+    {"Clube Gama", "Centro Social Cultural e Desportivo de S\xE3o Jo\xE3o da Madeira 6"},
+    {"Clube Delta",
+     "Associa\xE7\xE3o Acad\xE9mica de Voleibol do Instituto Polit\xE9"
+     "cnico 05"},
+};
+
+std::string utf8(const std::string& latin1) {
+  std::string s;
+  for (const char c : latin1) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x80) {
+      s += c;
+    } else {
+      s += static_cast<char>(0xC0 | (u >> 6));
+      s += static_cast<char>(0x80 | (u & 0x3F));
+    }
+  }
+  return s;
+}
+
+struct TextoSvg {
+  std::string tamanho;
+  std::string texto;
+};
+
+std::vector<TextoSvg> textosSvg(const std::string& svg) {
+  std::vector<TextoSvg> t;
+  for (std::size_t i = svg.find("<text "); i != std::string::npos; i = svg.find("<text ", i + 1)) {
+    const std::size_t f = svg.find("font-size=\"", i) + 11;
+    const std::size_t a = svg.find('>', i) + 1;
+    t.push_back({svg.substr(f, svg.find('"', f) - f), svg.substr(a, svg.find('<', a) - a)});
+  }
+  return t;
+}
+
+}  // namespace
+
+// Each long name is drawn in consecutive lines of its whole words (the last
+// cut after a whole word with an ellipsis only when even the floor size
+// cannot hold it), and every name of a poster at one size.
+TEST(Cartazes, NomesLongosQuebramEmPalavrasInteirasNumSoTamanho) {
+  PastaTrabalho pasta;
+  escreveEpocaJogada(pasta, Etapa::kTerminada);
+  for (const auto& [de, para] : kNomesLongos) {
+    ASSERT_EQ(std::string(para).size(), 60u) << para;
+    renomeiaEquipa(pasta, de, para);
+  }
+  ASSERT_EQ(correPublica(pasta, {"cartazes", "--jornada", "1"}).estado, 0);
+  const std::string reticencias = "\xE2\x80\xA6";
+  for (const char* cartaz : {"resultados-quadrado", "resultados-retrato", "classificacao-retrato",
+                             "classificacao-quadrado"}) {
+    const std::vector<TextoSvg> textos =
+        textosSvg(pasta.le(std::string("cartazes/jornada-01-") + cartaz + ".svg"));
+    std::set<std::string> tamanhos;
+    for (const auto& [de, latin1] : kNomesLongos) {
+      const std::string nome = utf8(latin1);
+      std::size_t i = 0;
+      while (i < textos.size() &&
+             !(nome.starts_with(textos[i].texto + " ") && !textos[i].texto.empty()))
+        ++i;
+      ASSERT_LT(i, textos.size()) << cartaz << ": " << nome;
+      std::string junto = textos[i].texto;
+      tamanhos.insert(textos[i].tamanho);
+      while (junto != nome && !junto.ends_with(reticencias) && ++i < textos.size()) {
+        junto += " " + textos[i].texto;
+        tamanhos.insert(textos[i].tamanho);
+      }
+      if (junto.ends_with(reticencias)) {
+        const std::string parte = junto.substr(0, junto.size() - reticencias.size());
+        EXPECT_TRUE(nome.starts_with(parte + " ")) << cartaz << ": " << junto;
+      } else {
+        EXPECT_EQ(junto, nome) << cartaz;
+      }
+    }
+    for (const TextoSvg& t : textos)
+      if (t.texto.starts_with("Clube ")) tamanhos.insert(t.tamanho);
+    EXPECT_EQ(tamanhos.size(), 1u) << cartaz;
+  }
+}
+
 // Width and height from a PNG's header; 0 x 0 when it is not a PNG.
 std::pair<unsigned, unsigned> dimensoesPng(const std::string& png) {
   if (png.size() < 24 || png.compare(0, 8, "\x89PNG\r\n\x1A\n") != 0 ||
@@ -84,15 +168,9 @@ TEST(Cartazes, EpocaTerminadaTodosOsCartazesEOsMesmosBytesDeNovo) {
   // The team whose name is markup plays every matchday: escaped on its posters.
   const std::string tabela = pasta.le("cartazes/jornada-22-classificacao-retrato.svg");
   EXPECT_NE(tabela.find(">&lt;script&gt;alert(1)&lt;/"), std::string::npos);
-  // The 60-character name is cut on the table and the results, ellipsis and all.
-  const std::string inicio = ">" + k60.substr(0, 20);
-  for (const std::string& svg : {tabela, pasta.le("cartazes/jornada-01-resultados-quadrado.svg")}) {
-    const std::size_t n = svg.find(inicio);
-    ASSERT_NE(n, std::string::npos);
-    const std::string texto = svg.substr(n + 1, svg.find('<', n) - n - 1);
-    EXPECT_TRUE(texto.ends_with("\xE2\x80\xA6")) << texto;
-    EXPECT_LT(texto.size(), k60.size());
-  }
+  // The 60-character name wraps whole on the table and the results.
+  for (const std::string& svg : {tabela, pasta.le("cartazes/jornada-01-resultados-quadrado.svg")})
+    EXPECT_NE(svg.find(" Voleibol 60<"), std::string::npos);
   // A rebuild of the same season writes the same bytes.
   r = correPublica(pasta, {"cartazes", "--saida", pasta.em("outra")});
   ASSERT_EQ(r.estado, 0) << r.resumo();
@@ -211,5 +289,3 @@ TEST(Cartazes, OSiteLigaOsCartazesDeCadaJornada) {
       }
   }
 }
-
-}  // namespace
