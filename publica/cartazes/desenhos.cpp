@@ -25,9 +25,9 @@ constexpr double kMargem = 48;
 constexpr double kTopoConteudo = 216;  // where the content starts, below the top
 constexpr double kFundoConteudo = 40;  // the margin below the content
 
-// The floor a name shrinks to when one of its words does not fit at kMinimoNome;
-// past it, the name is cut after its last whole word that fits.
-constexpr double kPisoNome = 24;
+// The floor a name shrinks to, wrapped or not; past it, the name is cut after
+// its last whole word that fits.
+constexpr double kPisoNome = kMinimoNome;
 
 double limita(double v, double minimo, double maximo) { return std::clamp(v, minimo, maximo); }
 
@@ -75,7 +75,9 @@ std::vector<std::string> linhasNome(const std::string& nome, double largura, dou
     else
       break;
   }
-  if (feitas.empty()) feitas.push_back("");
+  // Not even its first word fits: that word is cut where it must be, by
+  // Desenho::texto, rather than leave the name out.
+  if (feitas.empty()) return {nome};
   feitas.back() += "\u2026";
   return feitas;
 }

@@ -94,6 +94,17 @@ std::string visivel(const std::string& svg, const std::string& nome) {
     if (i == std::string::npos) continue;
     std::string texto = svg.substr(i + 1, svg.find('<', i) - i - 1);
     if (texto == escapado) return desescapa(texto);
+    // A name that wraps: its last line, the one beside the figures.
+    std::string junto = texto;
+    for (std::size_t j = svg.find("<text ", i);
+         escapado.starts_with(junto + " ") && j != std::string::npos;
+         j = svg.find("<text ", j + 1)) {
+      const std::size_t a = svg.find('>', j) + 1;
+      texto = svg.substr(a, svg.find('<', a) - a);
+      junto += " " + texto;
+      if (junto == escapado) return desescapa(texto);
+      if (texto.ends_with("\xE2\x80\xA6")) return desescapa(texto.substr(0, texto.size() - 3));
+    }
     if (texto.ends_with("\xE2\x80\xA6")) return desescapa(texto.substr(0, texto.size() - 3));
   }
   return "";

@@ -104,23 +104,22 @@ TEST(Cartazes, NomesLongosQuebramEmPalavrasInteirasNumSoTamanho) {
     std::set<std::string> tamanhos;
     for (const auto& [de, latin1] : kNomesLongos) {
       const std::string nome = utf8(latin1);
-      std::size_t i = 0;
-      while (i < textos.size() &&
-             !(nome.starts_with(textos[i].texto + " ") && !textos[i].texto.empty()))
-        ++i;
-      ASSERT_LT(i, textos.size()) << cartaz << ": " << nome;
-      std::string junto = textos[i].texto;
-      tamanhos.insert(textos[i].tamanho);
-      while (junto != nome && !junto.ends_with(reticencias) && ++i < textos.size()) {
-        junto += " " + textos[i].texto;
-        tamanhos.insert(textos[i].tamanho);
+      // The lines from element i on, joined, as long as they go on the name.
+      const auto junta = [&](std::size_t i) {
+        std::string junto = textos[i].texto;
+        while (nome.starts_with(junto + " ") && ++i < textos.size()) junto += " " + textos[i].texto;
+        return std::make_pair(junto, i);
+      };
+      bool achado = false;
+      for (std::size_t i = 0; i < textos.size() && !achado; ++i) {
+        const auto [junto, fim] = junta(i);
+        const std::string parte =
+            junto.ends_with(reticencias) ? junto.substr(0, junto.size() - reticencias.size()) : "";
+        achado = junto == nome || (!parte.empty() && nome.starts_with(parte + " "));
+        for (std::size_t k = i; achado && k <= std::min(fim, textos.size() - 1); ++k)
+          tamanhos.insert(textos[k].tamanho);
       }
-      if (junto.ends_with(reticencias)) {
-        const std::string parte = junto.substr(0, junto.size() - reticencias.size());
-        EXPECT_TRUE(nome.starts_with(parte + " ")) << cartaz << ": " << junto;
-      } else {
-        EXPECT_EQ(junto, nome) << cartaz;
-      }
+      EXPECT_TRUE(achado) << cartaz << ": " << nome;
     }
     for (const TextoSvg& t : textos)
       if (t.texto.starts_with("Clube ")) tamanhos.insert(t.tamanho);
@@ -167,10 +166,16 @@ TEST(Cartazes, EpocaTerminadaTodosOsCartazesEOsMesmosBytesDeNovo) {
   }
   // The team whose name is markup plays every matchday: escaped on its posters.
   const std::string tabela = pasta.le("cartazes/jornada-22-classificacao-retrato.svg");
-  EXPECT_NE(tabela.find(">&lt;script&gt;alert(1)&lt;/"), std::string::npos);
-  // The 60-character name wraps whole on the table and the results.
-  for (const std::string& svg : {tabela, pasta.le("cartazes/jornada-01-resultados-quadrado.svg")})
-    EXPECT_NE(svg.find(" Voleibol 60<"), std::string::npos);
+  EXPECT_NE(tabela.find(">&lt;script&gt;"), std::string::npos);
+  // The 60-character name breaks after a whole word on the table and the results.
+  const std::string inicio = ">" + k60.substr(0, 20);
+  for (const std::string& svg : {tabela, pasta.le("cartazes/jornada-01-resultados-quadrado.svg")}) {
+    const std::size_t n = svg.find(inicio);
+    ASSERT_NE(n, std::string::npos);
+    const std::string texto = svg.substr(n + 1, svg.find('<', n) - n - 1);
+    const bool cortado = texto.ends_with("\xE2\x80\xA6");
+    EXPECT_TRUE(k60.starts_with(texto.substr(0, texto.size() - (cortado ? 3 : 0)) + " ")) << texto;
+  }
   // A rebuild of the same season writes the same bytes.
   r = correPublica(pasta, {"cartazes", "--saida", pasta.em("outra")});
   ASSERT_EQ(r.estado, 0) << r.resumo();
