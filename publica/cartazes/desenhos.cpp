@@ -65,12 +65,15 @@ std::vector<std::string> linhasNome(const std::string& nome, double largura, dou
                                     bool negrito, std::size_t linhas) {
   std::vector<std::string> feitas = quebra(nome, largura, tamanho, negrito, linhas);
   if (!feitas.empty() || nome.empty()) return feitas;
+  // Only the last line keeps room for the ellipsis.
+  const auto cabe = [&](const std::string& linha, bool ultima) {
+    return larguraTexto(ultima ? linha + "\u2026" : linha, tamanho, negrito) <= largura;
+  };
   for (const std::string& palavra : palavras(nome)) {
     const std::string junta = feitas.empty() ? palavra : feitas.back() + " " + palavra;
-    if (!feitas.empty() && larguraTexto(junta + "\u2026", tamanho, negrito) <= largura)
+    if (!feitas.empty() && cabe(junta, feitas.size() == linhas))
       feitas.back() = junta;
-    else if (feitas.size() < linhas &&
-             larguraTexto(palavra + "\u2026", tamanho, negrito) <= largura)
+    else if (feitas.size() < linhas && cabe(palavra, feitas.size() + 1 == linhas))
       feitas.push_back(palavra);
     else
       break;
