@@ -73,21 +73,33 @@ std::vector<Arquivada> leArquivadas(const std::string& pasta, const std::string&
   return epocas;
 }
 
-// An archived season's full site, with its data files, under its prefix: its
-// own tie order and time stamp, as its reading gave them.
-void juntaSiteArquivada(const std::string& url, const EpocaArquivada& e,
-                        ConteudosSaida& ficheiros) {
-  const Campeonato& campeonato = e.epoca.campeonato;
+// A season's site options, for the season and for each archived one alike:
+// its own tie order and time stamp, as its reading gave them, and its
+// qualification, once for every output that shows it.
+OpcoesSite opcoesEpoca(const EpocaLida& lida, const std::string& prefixo, const std::string& url,
+                       std::vector<Ligacao> paginas_topo) {
   OpcoesSite opcoes;
-  opcoes.prefixo = prefixoArquivada(e.nome);
+  opcoes.prefixo = prefixo;
   opcoes.url = url;
-  opcoes.carimbo = e.epoca.carimbo;
-  opcoes.paginas_topo = ligacoesHistoria(true);
-  opcoes.ordem_ficheiro = e.epoca.ordem_ficheiro;
-  opcoes.apuramento = calculaApuramento(campeonato);
+  opcoes.carimbo = lida.carimbo;
+  opcoes.paginas_topo = std::move(paginas_topo);
+  opcoes.ordem_ficheiro = lida.ordem_ficheiro;
+  opcoes.apuramento = calculaApuramento(lida.campeonato);
+  return opcoes;
+}
+
+// A season's full site, with its data files, under its options' prefix.
+void juntaSiteEpoca(const Campeonato& campeonato, OpcoesSite& opcoes, ConteudosSaida& ficheiros) {
   opcoes.transferencias =
       juntaExportacoes(campeonato, opcoes.apuramento, opcoes.carimbo, opcoes.prefixo, ficheiros);
   renderizaSite(campeonato, opcoes, ficheiros);
+}
+
+// An archived season's full site, under its prefix.
+void juntaSiteArquivada(const std::string& url, const EpocaArquivada& e,
+                        ConteudosSaida& ficheiros) {
+  OpcoesSite opcoes = opcoesEpoca(e.epoca, prefixoArquivada(e.nome), url, ligacoesHistoria(true));
+  juntaSiteEpoca(e.epoca.campeonato, opcoes, ficheiros);
 }
 
 }  // namespace
@@ -224,22 +236,15 @@ int constroiSite(const OpcoesComando& opcoes, bool guarda) {
       }))
     return kFalha;
   const Campeonato& campeonato = lida.campeonato;
-  OpcoesSite opcoes_site;
-  opcoes_site.ordem_ficheiro = lida.ordem_ficheiro;
-  opcoes_site.carimbo = lida.carimbo;
   for (const std::string& aviso : avisos) mensagemErro(aviso);
+  OpcoesSite opcoes_site = opcoesEpoca(
+      lida, "", opcoes.url, arquivadas.empty() ? std::vector<Ligacao>() : ligacoesHistoria(false));
   if (!opcoes.destaque.empty() &&
       !equipaDaOpcao(campeonato, "--destaque", opcoes.destaque, opcoes_site.destaque))
     return kUsoErrado;
-  opcoes_site.url = opcoes.url;
-  // Once for the run: every output that shows it takes it from here.
-  opcoes_site.apuramento = calculaApuramento(campeonato);
-  if (!arquivadas.empty()) opcoes_site.paginas_topo = ligacoesHistoria(false);
   ConteudosSaida ficheiros;
   if (opcoes.cartazes && !juntaCartazesSite(campeonato, opcoes_site, ficheiros)) return kFalha;
-  opcoes_site.transferencias = juntaExportacoes(
-      campeonato, opcoes_site.apuramento, opcoes_site.carimbo, opcoes_site.prefixo, ficheiros);
-  renderizaSite(campeonato, opcoes_site, ficheiros);
+  juntaSiteEpoca(campeonato, opcoes_site, ficheiros);
   std::vector<std::string> mantidas, mantidos;
   std::vector<ArquivadaGuardada> notas =
       juntaArquivadas(opcoes.url, opcoes_site, arquivadas, ficheiros, mantidas, mantidos);

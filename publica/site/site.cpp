@@ -1,5 +1,7 @@
 #include "publica/site/site.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "publica/apuramento.h"
@@ -9,31 +11,34 @@
 
 namespace {
 
-// The site's menu, on every page.
-const std::vector<Ligacao>& menuSite() {
-  static const std::vector<Ligacao> menu = {
-      {"Classificação", "index.html"},   {"Jornadas", "jornadas.html"},
-      {"Resultados", "resultados.html"}, {"Playoff e playout", "eliminatorias.html"},
-      {"Marcadores", "marcadores.html"}, {"Estatísticas", "estatisticas.html"},
-  };
-  return menu;
-}
-
-// The pages that exist once per site: path and renderer.
+// The pages that exist once per site: path, menu text (none for a page
+// off the menu) and renderer; the menu lists them in this order.
 struct PaginaFixa {
   const char* caminho;
+  std::optional<Html> menu;
   std::string (*renderiza)(const ContextoSite&, const Pagina&);
 };
 
 const PaginaFixa kPaginasFixas[] = {
-    {"index.html", paginaInicio},
-    {"embed/classificacao.html", paginaEmbebida},
-    {"jornadas.html", paginaJornadas},
-    {"resultados.html", paginaResultados},
-    {"eliminatorias.html", paginaEliminatorias},
-    {"marcadores.html", paginaMarcadores},
-    {"estatisticas.html", paginaEstatisticas},
+    {"index.html", "Classificação", paginaInicio},
+    {"embed/classificacao.html", std::nullopt, paginaEmbebida},
+    {"jornadas.html", "Jornadas", paginaJornadas},
+    {"resultados.html", "Resultados", paginaResultados},
+    {"eliminatorias.html", "Playoff e playout", paginaEliminatorias},
+    {"marcadores.html", "Marcadores", paginaMarcadores},
+    {"estatisticas.html", "Estatísticas", paginaEstatisticas},
 };
+
+// The site's menu, on every page.
+const std::vector<Ligacao>& menuSite() {
+  static const std::vector<Ligacao> menu = [] {
+    std::vector<Ligacao> m;
+    for (const PaginaFixa& p : kPaginasFixas)
+      if (p.menu) m.push_back({*p.menu, p.caminho});
+    return m;
+  }();
+  return menu;
+}
 
 }  // namespace
 
