@@ -46,17 +46,23 @@ inline std::string jornada(int j) { return "j" + std::to_string(j); }
 
 }  // namespace colunas
 
-// The header rows, in the exports' column order.
-inline std::vector<std::string> cabecalhoJogos() {
-  std::vector<std::string> c = {colunas::kFase,    colunas::kRonda, colunas::kData,
-                                colunas::kCasa,    colunas::kFora,  colunas::kSetsCasa,
-                                colunas::kSetsFora};
+// What a game's row says of how it was played, in jogos.csv's order: each
+// set's two scores, then the referee, the venue and the attendance.
+inline void acrescentaParciaisEDetalhes(std::vector<std::string>& c) {
   for (int s = 1; s <= kSetsPorJogo; ++s) {
     c.push_back(colunas::set(s, true));
     c.push_back(colunas::set(s, false));
   }
   for (const char* nome : {colunas::kArbitro, colunas::kLocal, colunas::kEspectadores})
     c.push_back(nome);
+}
+
+// The header rows, in the exports' column order.
+inline std::vector<std::string> cabecalhoJogos() {
+  std::vector<std::string> c = {colunas::kFase,    colunas::kRonda, colunas::kData,
+                                colunas::kCasa,    colunas::kFora,  colunas::kSetsCasa,
+                                colunas::kSetsFora};
+  acrescentaParciaisEDetalhes(c);
   return c;
 }
 

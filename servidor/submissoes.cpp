@@ -110,12 +110,7 @@ std::optional<ChaveJogo> leChave(const std::string& texto) {
 
 std::vector<std::string> camposDoResultado() {
   std::vector<std::string> c = {colunas::kData};
-  for (int s = 1; s <= kSetsPorJogo; ++s) {
-    c.push_back(colunas::set(s, true));
-    c.push_back(colunas::set(s, false));
-  }
-  for (const char* nome : {colunas::kArbitro, colunas::kLocal, colunas::kEspectadores})
-    c.push_back(nome);
+  acrescentaParciaisEDetalhes(c);
   return c;
 }
 
