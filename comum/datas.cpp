@@ -119,3 +119,17 @@ Dia diaSeguinte(Dia d) {
 std::string dataIso(Dia d) { return fmt::format("{:04}-{:02}-{:02}", d.ano, d.mes, d.dia); }
 
 std::string dataCompacta(Dia d) { return fmt::format("{:04}{:02}{:02}", d.ano, d.mes, d.dia); }
+
+std::optional<Hora> leHora(std::string_view texto) {
+  const std::size_t inicio = texto.find_first_not_of(' ');
+  if (inicio == std::string_view::npos) return std::nullopt;
+  texto = texto.substr(inicio, texto.find_last_not_of(' ') + 1 - inicio);
+  std::size_t pos = 0;
+  const auto hora = digitos(texto, pos, 1, 2);
+  if (!hora || !separador(texto, pos, ':')) return std::nullopt;
+  const auto minuto = digitos(texto, pos, 2, 2);
+  if (!minuto || pos != texto.size() || *hora > 23 || *minuto > 59) return std::nullopt;
+  return Hora{*hora, *minuto};
+}
+
+std::string horaGuardada(Hora h) { return fmt::format("{:02}:{:02}", h.hora, h.minuto); }

@@ -44,4 +44,21 @@ std::string dataIso(Dia d);
 // "20091010", the iCal form of a date.
 std::string dataCompacta(Dia d);
 
+// A time of day.
+struct Hora {
+  int hora, minuto;
+  bool operator==(const Hora&) const = default;
+};
+
+// The time a text names when it is HH:MM (the hour of one or two digits, from
+// 0 to 23, the minutes of two, from 00 to 59), blanks around allowed.
+// std::nullopt otherwise.
+std::optional<Hora> leHora(std::string_view texto);
+
+// The forms leHora takes, as a refusal names them.
+inline constexpr const char* kFormaHora = "HH:MM, de 00:00 a 23:59";
+
+// "18:30": the form a game's time is stored in, which leHora reads.
+std::string horaGuardada(Hora h);
+
 #endif  // VOLEI_COMUM_DATAS_H_

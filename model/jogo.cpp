@@ -47,6 +47,10 @@ void Jogo::setJogadoresCasa(std::vector<Jogador> valor) { jogadores_casa = std::
 void Jogo::setJogadoresFora(std::vector<Jogador> valor) { jogadores_fora = std::move(valor); }
 Ausencia Jogo::getAusencia() const { return ausencia; }
 void Jogo::setAusencia(Ausencia valor) { ausencia = valor; }
+std::string Jogo::getData() const { return data; }
+std::string Jogo::getHora() const { return hora; }
+void Jogo::setData(std::string valor) { data = std::move(valor); }
+void Jogo::setHora(std::string valor) { hora = std::move(valor); }
 
 const std::vector<Equipa>& Jogo::equipasRef() const { return equipas; }
 const std::vector<Jogador>& Jogo::jogadoresCasaRef() const { return jogadores_casa; }

@@ -433,6 +433,13 @@ class Jogo {
   // dialogs, the import) removes it.
   Ausencia getAusencia() const;
   void setAusencia(Ausencia ausencia);
+  // The game's own day (dd/mm/aaaa) and time of day (HH:MM), kept in the
+  // season's times file; empty: the round's date, and no time. The caller
+  // stores them checked (comum/datas.h's forms).
+  std::string getData() const;
+  std::string getHora() const;
+  void setData(std::string data);
+  void setHora(std::string hora);
   // Read-only views of the same fields, for loops that only look at them
   // (each getter above copies two whole teams or a whole squad).
   const std::vector<Equipa>& equipasRef() const;
@@ -497,6 +504,8 @@ class Jogo {
   std::vector<Jogador> jogadores_casa;
   std::vector<Jogador> jogadores_fora;
   Ausencia ausencia = Ausencia::kNenhuma;
+  std::string data;
+  std::string hora;
 };
 
 // How a matchday's game counts for one team (Jornada::jogoDaEquipa): the one
@@ -574,6 +583,13 @@ class Jornada {
 // has.
 inline bool jogado(const Jogo& jogo) { return !jogo.verificaFaltaJogo(); }
 bool algumJogado(const Jornada& ronda);
+
+// The day game jogo of round ronda is played: its own date, or the round's
+// when it has none.
+inline std::string dataDoJogo(const Jornada& ronda, const Jogo& jogo) {
+  std::string propria = jogo.getData();
+  return propria.empty() ? ronda.getData() : propria;
+}
 
 class Playoff : public Jornada {
  public:
@@ -680,6 +696,12 @@ class Campeonato {
   void carregarOcorrencias(std::istream& in);
   void carregarOcorrencias(const std::string& nome);
   bool gravarOcorrencias(const std::string& nome) const;
+  // The season's times file: the games' own days and times (on the matchdays'
+  // and the knockout rounds' games, so read after both). A missing file holds
+  // none. The writer removes the file when no game has either.
+  void carregarHorarios(std::istream& in);
+  void carregarHorarios(const std::string& nome);
+  bool gravarHorarios(const std::string& nome) const;
   Equipa findEquipa(std::string nome, std::vector<Equipa> equipas) const;
   Jogo findJogo(std::vector<Equipa> equipas) const;
   bool gravarPlayoff(std::string nome, std::vector<Playoff> p);

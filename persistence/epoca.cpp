@@ -48,6 +48,8 @@ bool leFicheiros(const std::string& pasta, EpocaLida& lida, std::string& erro) {
   // knockout files are read at the same point as the program reads them.
   campeonato.ordenaEquipas();
   campeonato.lerEliminatorias(pasta);
+  std::ifstream em_horarios(pasta + "/" + ficheiros::kHorarios, std::ios::binary);
+  campeonato.carregarHorarios(em_horarios);
   return true;
 }
 
@@ -141,5 +143,6 @@ VersaoEpoca arrancaEpoca(const std::string& pasta, Campeonato& campeonato, std::
     campeonato.actualizaEquipas();
   campeonato.ordenaEquipas();
   campeonato.verificaFase_Carrega(pasta, avisos);
+  campeonato.carregarHorarios(ficheiros::naPasta(pasta, ficheiros::kHorarios));
   return versaoEpoca(pasta);
 }

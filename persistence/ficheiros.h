@@ -27,6 +27,11 @@ inline constexpr const char* kLiga = "liga.toml";
 // The season's forfeits and point adjustments (ocorrencias_ficheiro.cpp);
 // absent when there are none.
 inline constexpr const char* kOcorrencias = "ocorrencias.txt";
+// The games' own days and times (horarios_ficheiro.cpp); absent when no game
+// has either. The real season's, which a new season from the real matchdays
+// takes.
+inline constexpr const char* kHorarios = "horarios.txt";
+inline constexpr const char* kHorariosReais = "horarios_reais.txt";
 
 // One knockout round per file, in the order the rounds are played, as the
 // brackets' description names them.
@@ -58,15 +63,16 @@ inline constexpr auto kPlayout =
 // The season's own files, as a new season's first save keeps them in the
 // archive (the account is not season data; the league's file is archived with
 // the season it ruled, and stays for the next).
-inline constexpr auto kEpoca = detalhe::junta(
-    std::array<const char*, 4>{kEquipas, kJornadas, kOcorrencias, kLiga}, kPlayoff, kPlayout);
+inline constexpr auto kEpoca =
+    detalhe::junta(std::array<const char*, 5>{kEquipas, kJornadas, kOcorrencias, kHorarios, kLiga},
+                   kPlayoff, kPlayout);
 // The folder of past seasons, one folder each; the program never reads it.
 inline constexpr const char* kArquivo = "arquivo";
 // Every file of a season's folder: what a companion command never writes over.
-inline constexpr auto kTodos =
-    detalhe::junta(std::array<const char*, 8>{kEquipas, kJornadas, kOcorrencias, kLiga,
-                                              kEquipasReais, kJornadasReais, kTextos, kConta},
-                   kPlayoff, kPlayout);
+inline constexpr auto kTodos = detalhe::junta(
+    std::array<const char*, 10>{kEquipas, kJornadas, kOcorrencias, kHorarios, kLiga, kEquipasReais,
+                                kJornadasReais, kHorariosReais, kTextos, kConta},
+    kPlayoff, kPlayout);
 
 // File nome of the season's folder pasta: the bare name for the current
 // folder ("" or "."), so what the program writes and says there stays as

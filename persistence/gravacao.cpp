@@ -22,6 +22,7 @@ ResultadoGravacao gravaEpoca(const std::string& pasta, Campeonato& campeonato, U
   const std::string equipas_txt = ficheiros::naPasta(pasta, ficheiros::kEquipas);
   const std::string jornadas_txt = ficheiros::naPasta(pasta, ficheiros::kJornadas);
   const std::string ocorrencias_txt = ficheiros::naPasta(pasta, ficheiros::kOcorrencias);
+  const std::string horarios_txt = ficheiros::naPasta(pasta, ficheiros::kHorarios);
   ResultadoGravacao r;
   {
     // The comparison and the save under one lock: no other save comes between.
@@ -37,9 +38,12 @@ ResultadoGravacao gravaEpoca(const std::string& pasta, Campeonato& campeonato, U
     const bool jornadas = campeonato.gravarJornadas(jornadas_txt);
     const bool ocorrencias = campeonato.gravarOcorrencias(ocorrencias_txt);
     const bool eliminatorias = campeonato.verificaFase_Grava(pasta, avisos);
+    // After the knockout files: a knockout game's time is kept by its place
+    // in the rounds written there.
+    const bool horarios = campeonato.gravarHorarios(horarios_txt);
     const bool users = conta == nullptr || conta->gravaDados(pasta);
-    const bool escritos =
-        equipas && jornadas && ocorrencias && eliminatorias && users && lote.falhados().empty();
+    const bool escritos = equipas && jornadas && ocorrencias && eliminatorias && horarios &&
+                          users && lote.falhados().empty();
     // The first save of a new season keeps the earlier one, as it is on disk:
     // its archive is put in place by the batch's one step, before any of the
     // season's files is replaced.
@@ -52,6 +56,7 @@ ResultadoGravacao gravaEpoca(const std::string& pasta, Campeonato& campeonato, U
     if (!equipas) acrescentaSeFalta(r.falhados, equipas_txt);
     if (!jornadas) acrescentaSeFalta(r.falhados, jornadas_txt);
     if (!ocorrencias) acrescentaSeFalta(r.falhados, ocorrencias_txt);
+    if (!horarios) acrescentaSeFalta(r.falhados, horarios_txt);
     if (!users) acrescentaSeFalta(r.falhados, ficheiros::naPasta(pasta, ficheiros::kConta));
     if (r.escrito) lida = versaoEpoca(pasta);
   }

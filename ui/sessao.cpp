@@ -28,10 +28,12 @@ void comecaNovaEpoca(Campeonato& campeonato) {
   campeonato.esqueceEliminatorias();
   campeonato.setAjustes({});
   campeonato.carregarEquipas(ficheiros::kEquipasReais);
-  if (opcao == 1)
+  if (opcao == 1) {
     campeonato.carregarJornadas(ficheiros::kJornadasReais);
-  else
+    campeonato.carregarHorarios(ficheiros::kHorariosReais);
+  } else {
     campeonato.criaJornadas();
+  }
 }
 
 // The question before leaving the administrator's menu: true for "s".

@@ -61,6 +61,28 @@ TEST(LeDataDeFolha, FormasDasFolhasDeCalculo) {
     EXPECT_EQ(leDataDeFolha(c.texto), c.esperado) << "'" << c.texto << "'";
 }
 
+// A time of day as a spreadsheet's CSV writes it, stored in two digits each.
+TEST(LeHora, HorasEMinutosDoDia) {
+  const struct {
+    const char* texto;
+    std::optional<Hora> esperado;
+  } casos[] = {
+      {"18:30", Hora{18, 30}}, {"9:05", Hora{9, 5}},     {"09:05", Hora{9, 5}},
+      {"00:00", Hora{0, 0}},   {"23:59", Hora{23, 59}},  {" 18:30 ", Hora{18, 30}},
+      {"24:00", std::nullopt}, {"18:60", std::nullopt},  {"18:5", std::nullopt},
+      {"18h30", std::nullopt}, {"18.30", std::nullopt},  {"18:30:00", std::nullopt},
+      {"1830", std::nullopt},  {"018:30", std::nullopt}, {"", std::nullopt},
+      {":30", std::nullopt},   {"-1:30", std::nullopt},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(leHora(c.texto), c.esperado) << "'" << c.texto << "'";
+    if (c.esperado) {
+      EXPECT_EQ(leHora(horaGuardada(*c.esperado)), c.esperado) << c.texto;
+    }
+  }
+  EXPECT_EQ(horaGuardada({9, 5}), "09:05");
+}
+
 // The serials' count around its edges, and the stored form read back.
 TEST(DiaDeSerie, ContagemDasFolhasELimites) {
   EXPECT_EQ(diaDeSerie(60), std::nullopt);  // Excel's 29/02/1900
