@@ -17,6 +17,8 @@ namespace colunas {
 inline constexpr const char* kFase = "fase";
 inline constexpr const char* kRonda = "ronda";
 inline constexpr const char* kData = "data";
+// A game's time of day, HH:MM.
+inline constexpr const char* kHora = "hora";
 inline constexpr const char* kCasa = "casa";
 inline constexpr const char* kFora = "fora";
 inline constexpr const char* kSetsCasa = "sets_casa";
@@ -57,22 +59,26 @@ inline void acrescentaParciaisEDetalhes(std::vector<std::string>& c) {
     c.push_back(nome);
 }
 
-// The header rows, in the exports' column order.
-inline std::vector<std::string> cabecalhoJogos() {
-  std::vector<std::string> c = {colunas::kFase,    colunas::kRonda, colunas::kData,
-                                colunas::kCasa,    colunas::kFora,  colunas::kSetsCasa,
-                                colunas::kSetsFora};
+// The header rows, in the exports' column order; the time after the date
+// when asked (jogos.csv of a season whose games have times).
+inline std::vector<std::string> cabecalhoJogos(bool com_hora = false) {
+  std::vector<std::string> c = {colunas::kFase, colunas::kRonda, colunas::kData};
+  if (com_hora) c.push_back(colunas::kHora);
+  for (const char* nome : {colunas::kCasa, colunas::kFora, colunas::kSetsCasa, colunas::kSetsFora})
+    c.push_back(nome);
   acrescentaParciaisEDetalhes(c);
   return c;
 }
 
-// jogos.csv of a league of its own, and what the import reads: the forfeit
-// column last.
-inline std::vector<std::string> cabecalhoJogosComFalta() {
-  std::vector<std::string> c = cabecalhoJogos();
+// jogos.csv of a league of its own: the forfeit column last.
+inline std::vector<std::string> cabecalhoJogosComFalta(bool com_hora = false) {
+  std::vector<std::string> c = cabecalhoJogos(com_hora);
   c.push_back(colunas::kFaltaDeComparencia);
   return c;
 }
+
+// Every column the import of games reads.
+inline std::vector<std::string> colunasImportaJogos() { return cabecalhoJogosComFalta(true); }
 
 // ajustes.csv: one point adjustment a row.
 inline std::vector<std::string> cabecalhoAjustes() {

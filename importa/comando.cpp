@@ -119,7 +119,7 @@ bool ePasta(const std::string& caminho) {
 const std::vector<SubcomandoImportacao>& subcomandosImportacao() {
   static const std::vector<SubcomandoImportacao> tabela = {
       {"jogos", "Importa resultados, datas, arbitros, locais e espectadores (colunas de jogos.csv)",
-       true, importaJogos, cabecalhoJogosComFalta},
+       true, importaJogos, colunasImportaJogos},
       {"jogadores",
        "Importa jogadores (novos, nomes, posicoes) e os seus pontos por jornada (colunas de "
        "jogadores.csv)",

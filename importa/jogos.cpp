@@ -63,6 +63,7 @@ struct MudancaJogo {
   std::optional<std::string> arbitro;
   std::optional<std::string> local;
   std::optional<int> espectadores;
+  std::optional<std::string> hora;
   std::optional<Sets> sets;
   Ausencia ausencia = Ausencia::kNenhuma;  // the game's mark once sets are stored
 };
@@ -83,7 +84,7 @@ class VerificaJogos {
         equipas_(campeonato.getEquipas()),
         folha_(folha),
         substituir_(substituir),
-        colunas_(folha, cabecalhoJogosComFalta(),
+        colunas_(folha, colunasImportaJogos(),
                  {colunas::kFase, colunas::kRonda, colunas::kCasa, colunas::kFora}, r_.recusas) {
     rondas_ = {campeonato.getJornadas(), campeonato.getPlayoff(), campeonato.getPlayout()};
   }
@@ -141,10 +142,11 @@ class VerificaJogos {
     if (const int l = repetidos_.anterior(titulo + "|" + casa + "|" + fora, registo.linha))
       recusa(registo, "", "jogo repetido (ja na linha " + std::to_string(l) + ")");
     const bool jornada = fase == "jornada";
-    MudancaJogo m{ronda, g, {}, {}, {}, {}, Ausencia::kNenhuma};
+    MudancaJogo m{ronda, g, {}, {}, {}, {}, {}, Ausencia::kNenhuma};
     std::vector<std::string> partes;
     const Jogo& jogo = jogos[g];
     verificaData(registo, *ronda, titulo);
+    verificaHora(registo, jogo, m, partes);
     verificaTexto(registo, colunas::kArbitro, jogo.getArbitro(), "arbitro", m.arbitro, partes);
     verificaTexto(registo, colunas::kLocal, jogo.getInfo(), "local", m.local, partes);
     verificaEspectadores(registo, jogo, m, partes);
@@ -191,6 +193,22 @@ class VerificaJogos {
     if (data == ronda.getData()) return;
     datas_linha_[&ronda] = registo.linha;
     r_.resumo.push_back(titulo + ": data " + data);
+  }
+
+  // A game's time of day, HH:MM, stored in two digits each.
+  void verificaHora(const RegistoCsv& registo, const Jogo& jogo, MudancaJogo& m,
+                    std::vector<std::string>& partes) {
+    const std::string& texto = valor(registo, colunas::kHora);
+    if (texto.empty()) return;
+    const std::optional<Hora> hora = leHora(texto);
+    if (!hora) {
+      recusa(registo, colunas::kHora, "hora invalida '" + texto + "' (" + kFormaHora + ")");
+      return;
+    }
+    const std::string guardada = horaGuardada(*hora);
+    if (guardada == jogo.getHora()) return;
+    m.hora = guardada;
+    partes.push_back("hora " + guardada);
   }
 
   void verificaTexto(const RegistoCsv& registo, const std::string& coluna,
@@ -403,6 +421,7 @@ class VerificaJogos {
       if (m.arbitro) jogo.setArbitro(*m.arbitro);
       if (m.local) jogo.setInfo(*m.local);
       if (m.espectadores) jogo.setEspectadores(*m.espectadores);
+      if (m.hora) jogo.setHora(*m.hora);
       if (m.sets) {
         jogo.setPtsCasa(m.sets->casa);
         jogo.setPtsFora(m.sets->fora);

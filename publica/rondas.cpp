@@ -46,6 +46,13 @@ std::vector<RondaEpoca> rondasDaEpoca(const Campeonato& campeonato) {
   return rondas;
 }
 
+bool algumaHora(const std::vector<RondaEpoca>& rondas) {
+  for (const RondaEpoca& ronda : rondas)
+    for (const Jogo& jogo : ronda.ronda.jogosRef())
+      if (!jogo.getHora().empty()) return true;
+  return false;
+}
+
 std::size_t ultimaComResultado(const std::vector<Jornada>& jornadas) {
   std::size_t ultima = 0;
   for (std::size_t j = 0; j < jornadas.size(); ++j)

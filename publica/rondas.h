@@ -36,6 +36,11 @@ struct RondaEpoca {
 // the championship holds (the rounds that count).
 std::vector<RondaEpoca> rondasDaEpoca(const Campeonato& campeonato);
 
+// Whether a game of the rounds has a time of its own: the outputs show times
+// only then, so a season with none gets what a season got before games had
+// them.
+bool algumaHora(const std::vector<RondaEpoca>& rondas);
+
 // The number of the last matchday with at least one result (0 when none).
 std::size_t ultimaComResultado(const std::vector<Jornada>& jornadas);
 

@@ -12,9 +12,13 @@
 
 namespace {
 
-std::vector<std::string> linhaJogo(const RondaEpoca& ronda, const Jogo& jogo, bool com_faltas) {
+std::vector<std::string> linhaJogo(const RondaEpoca& ronda, const Jogo& jogo, bool com_faltas,
+                                   bool com_hora) {
   std::vector<std::string> c = {nomeFase(ronda.fase), std::to_string(ronda.numero),
-                                ronda.ronda.getData(), jogo.nomeLado(0), jogo.nomeLado(1)};
+                                ronda.ronda.getData()};
+  if (com_hora) c.push_back(jogo.getHora());
+  c.push_back(jogo.nomeLado(0));
+  c.push_back(jogo.nomeLado(1));
   const bool tem_resultado = jogado(jogo);
   c.push_back(tem_resultado ? std::to_string(jogo.getSetsCasa()) : "");
   c.push_back(tem_resultado ? std::to_string(jogo.getSetsFora()) : "");
@@ -79,10 +83,13 @@ std::string csvClassificacao(const Campeonato& campeonato, char separador) {
 
 std::string csvJogos(const Campeonato& campeonato, char separador) {
   const bool com_faltas = campeonato.ligaPropria();
-  std::string texto = linhaCsv(com_faltas ? cabecalhoJogosComFalta() : cabecalhoJogos(), separador);
-  for (const RondaEpoca& ronda : rondasDaEpoca(campeonato))
+  const std::vector<RondaEpoca> rondas = rondasDaEpoca(campeonato);
+  const bool com_hora = algumaHora(rondas);
+  std::string texto =
+      linhaCsv(com_faltas ? cabecalhoJogosComFalta(com_hora) : cabecalhoJogos(com_hora), separador);
+  for (const RondaEpoca& ronda : rondas)
     for (const Jogo& jogo : ronda.ronda.jogosRef())
-      texto += linhaCsv(linhaJogo(ronda, jogo, com_faltas), separador);
+      texto += linhaCsv(linhaJogo(ronda, jogo, com_faltas, com_hora), separador);
   return texto;
 }
 
