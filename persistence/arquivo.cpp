@@ -115,6 +115,11 @@ std::vector<std::string> epocasArquivadas(const std::string& pasta) {
   return nomes;
 }
 
+std::string arquivoMaisRecente(const std::string& pasta) {
+  const std::vector<std::string> nomes = pastasDoArquivo(pasta);
+  return nomes.empty() ? "" : nomes.back();
+}
+
 bool Campeonato::epocaPorArquivar() const { return arquivar_epoca; }
 
 void Campeonato::epocaArquivada() { arquivar_epoca = false; }

@@ -31,4 +31,10 @@ bool arquivaEpoca(const std::string& pasta = ".", std::string* erro = nullptr);
 // archive.
 std::vector<std::string> epocasArquivadas(const std::string& pasta);
 
+// The name of the newest folder of pasta/arquivo/ (as epocasArquivadas
+// orders them, none left out), "" when there is none: it changes at the first
+// save of every new season that archives the one before, so it tells the
+// season a record was made in from any later one.
+std::string arquivoMaisRecente(const std::string& pasta);
+
 #endif  // VOLEI_PERSISTENCE_ARQUIVO_H_

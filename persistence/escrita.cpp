@@ -149,6 +149,20 @@ bool removeFicheiro(const std::string& nome) {
   return registo::aplica({"", nome});
 }
 
+bool removePasta(const std::string& nome) {
+  const Passo passo{"", nome, false, true};
+  if (lote_aberto != nullptr) {
+    if (!entraNoLote(*lote_aberto, nome)) {
+      lote_aberto->falhados.push_back(nome);
+      return false;
+    }
+    lote_aberto->pendentes.push_back(passo);
+    return true;
+  }
+  const Trinco trinco(directorioDe(nome));
+  return registo::aplica(passo);
+}
+
 bool escreveSaida(const std::string& nome, const std::string& conteudo) {
   if (!destinoSubstituivel(nome)) return false;
   const registo::TemporarioProtegido temporario(

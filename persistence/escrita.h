@@ -48,6 +48,14 @@ bool escreveSaida(const std::string& nome, const std::string& conteudo);
 // not exist counts as removed.
 bool removeFicheiro(const std::string& nome);
 
+// Removes folder nome with all it holds, in one step: renamed aside to a
+// temporary name, then removed (a kill in between leaves a temporary the next
+// writer clears). Deferred while a LoteGravacao is open, as a removal of the
+// batch (nome is then an entry of the batch's folder). A folder that does not
+// exist counts as removed; an entry of that name that is no folder is removed
+// as it is (a link is not followed).
+bool removePasta(const std::string& nome);
+
 // Replaces folder destino with a folder holding exactly ficheiros (path
 // relative to destino -> content; subfolders are made as needed). Everything
 // is written first into a temporary folder beside destino, which then takes

@@ -68,6 +68,10 @@ inline constexpr auto kEpoca =
                    kPlayoff, kPlayout);
 // The folder of past seasons, one folder each; the program never reads it.
 inline constexpr const char* kArquivo = "arquivo";
+// The results the clubs sent from the web (volei-servidor), waiting for the
+// administrator: they belong to the season they were sent for, and a new
+// season's first save removes the folder with everything in it.
+inline constexpr const char* kSubmissoes = "submissoes";
 // Every file of a season's folder: what a companion command never writes over.
 inline constexpr auto kTodos = detalhe::junta(
     std::array<const char*, 10>{kEquipas, kJornadas, kOcorrencias, kHorarios, kLiga, kEquipasReais,

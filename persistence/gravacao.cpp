@@ -47,8 +47,12 @@ ResultadoGravacao gravaEpoca(const std::string& pasta, Campeonato& campeonato, U
     // The first save of a new season keeps the earlier one, as it is on disk:
     // its archive is put in place by the batch's one step, before any of the
     // season's files is replaced.
-    if (escritos && campeonato.epocaPorArquivar())
+    // The results the clubs sent for the earlier season go in the same step:
+    // none of them can be approved into the new one.
+    if (escritos && campeonato.epocaPorArquivar()) {
       r.arquivada = arquivaEpoca(pasta, &r.porque_arquivo);
+      removePasta(ficheiros::naPasta(pasta, ficheiros::kSubmissoes));
+    }
     // Unconfirmed, the batch discards its temporaries when it closes.
     r.escrito = escritos && r.arquivada && lote.confirma();
     r.falhados = lote.falhados();

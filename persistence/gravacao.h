@@ -21,8 +21,9 @@ struct ResultadoGravacao {
 // Writes in folder pasta ("." for the current one) the teams, the matchdays,
 // the knockout files and, when conta is given, the account, as one batch:
 // nothing is replaced unless every file was written. The first save after a
-// new season archives the earlier season before anything is replaced; when
-// that fails, nothing is. A knockout file's failed write is told on avisos,
+// new season archives the earlier season before anything is replaced, and
+// removes the clubs' submissions of the earlier season (ficheiros::kSubmissoes)
+// in the same step; when that fails, nothing is. A knockout file's failed write is told on avisos,
 // as the console tells it; nothing else is said. The names in falhados are as
 // written (in pasta unless it is ".").
 //

@@ -26,7 +26,8 @@ namespace {
 
 // The record of a save in progress, in the save's folder. Its first line is
 // kCabecalho; then one line per step, "R\t<temporary>\t<target>",
-// "D\t<target>" (names within the folder) or "N\t<temporary>\t<target>" (a
+// "D\t<target>", "P\t<folder>" (a folder removed whole; names within the
+// folder) or "N\t<temporary>\t<target>" (a
 // new folder: "SUB/NAME", both in the same subfolder); then "fim\t<steps>". It is itself
 // written to a temporary and renamed into place, so under its name it is
 // complete; one that does not parse to its last line is ignored all the same.
@@ -48,7 +49,9 @@ std::string relativo(const std::string& pasta, const std::string& caminho) {
 std::string textoRegisto(const std::string& pasta, const std::vector<Passo>& passos) {
   std::string texto = std::string(kCabecalho) + "\n";
   for (const Passo& p : passos) {
-    if (p.temporario.empty())
+    if (p.arvore)
+      texto += "P\t" + baseDe(p.destino) + "\n";
+    else if (p.temporario.empty())
       texto += "D\t" + baseDe(p.destino) + "\n";
     else if (p.nova)
       texto += "N\t" + relativo(pasta, p.temporario) + "\t" + relativo(pasta, p.destino) + "\n";
@@ -97,6 +100,8 @@ EstadoRegisto leRegisto(const std::string& pasta, std::vector<Passo>& passos) {
       passos.push_back({pasta + "/" + a, pasta + "/" + b});
     else if (tipo == "D" && nomeValido(a) && b.empty())
       passos.push_back({"", pasta + "/" + a});
+    else if (tipo == "P" && nomeValido(a) && b.empty())
+      passos.push_back({"", pasta + "/" + a, false, true});
     else if (tipo == "N" && nomesDePastaNova(a, b))
       passos.push_back({pasta + "/" + a, pasta + "/" + b, true});
     else
@@ -312,7 +317,29 @@ TemporarioProtegido::~TemporarioProtegido() {
   if (fd_ >= 0) close(fd_);  // releases the lock
 }
 
+namespace {
+
+// Removes folder pasta (an entry that is no folder as it is): renamed over a
+// new empty temporary folder beside it, then removed.
+bool removePastaInteira(const std::string& pasta) {
+  struct stat info;
+  if (lstat(pasta.c_str(), &info) != 0) return errno == ENOENT;
+  if (!S_ISDIR(info.st_mode)) return unlink(pasta.c_str()) == 0 || errno == ENOENT;
+  std::string aparte = directorioDe(pasta) + "/." + baseDe(pasta) + ".tmp.XXXXXX";
+  if (mkdtemp(aparte.data()) == nullptr) return false;
+  if (rename(pasta.c_str(), aparte.c_str()) != 0) {
+    rmdir(aparte.c_str());
+    return false;
+  }
+  sincronizaPasta(directorioDe(pasta));
+  removeArvore(aparte);
+  return true;
+}
+
+}  // namespace
+
 bool aplica(const Passo& p) {
+  if (p.arvore) return removePastaInteira(p.destino);
   if (p.temporario.empty()) return unlink(p.destino.c_str()) == 0 || errno == ENOENT;
   return p.nova ? !poePastaNova(p.temporario, p.destino).empty()
                 : rename(p.temporario.c_str(), p.destino.c_str()) == 0;

@@ -16,13 +16,15 @@
 namespace registo {
 
 // One step of a save: rename temporario over destino, or remove destino when
-// temporario is empty. Both are paths in the same folder; with nova, a new
-// folder, both are in one subfolder of it, and the rename never replaces
-// anything: destino's name taken, the folder takes destino-2, destino-3, ...
+// temporario is empty (with arvore, destino is a folder, removed with all it
+// holds). Both are paths in the same folder; with nova, a new folder, both
+// are in one subfolder of it, and the rename never replaces anything:
+// destino's name taken, the folder takes destino-2, destino-3, ...
 struct Passo {
   std::string temporario;
   std::string destino;
   bool nova = false;
+  bool arvore = false;
 };
 
 // The folder of a path ("." for a bare name) and its last component.
@@ -71,7 +73,8 @@ std::string escreveTemporario(const std::string& nome, const std::string& conteu
 // Removes the temporaries of steps that will not be carried out.
 void removeTemporarios(const std::vector<Passo>& passos);
 
-// Carries out one step: the removal (a missing file counts as done), the
+// Carries out one step: the removal (a missing file counts as done; a folder
+// is first renamed aside to a temporary name, so it goes in one rename), the
 // rename, or the new folder put in place (poePastaNova). A failed step leaves
 // its temporary where it is.
 bool aplica(const Passo& p);

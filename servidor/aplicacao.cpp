@@ -267,13 +267,13 @@ Resposta Aplicacao::resultado(const Pedido& pedido, const std::string& texto) {
   Campos valores;
   for (const std::string& nome : camposDoResultado()) valores[nome] = campo(*campos, nome.c_str());
   const std::string csv = csvDaSubmissao(*jogo, valores);
-  const std::vector<Recusa> recusas = verificaSubmissao(opcoes_.pasta, csv);
-  if (!recusas.empty()) {
-    auditoria_.regista(pedido.endereco, "submissao-recusada jogo=" + texto, sessao->conta);
-    return pagina(422, paginaResultado(*jogo, valores, recusas, sessao->csrf));
-  }
   const std::string lado = jogo->casa == sessao->equipa ? "casa" : "fora";
-  if (!guardaSubmissao(opcoes_.pasta, *jogo, lado, csv))
+  const Envio envio = enviaSubmissao(opcoes_.pasta, *jogo, lado, csv);
+  if (!envio.recusas.empty()) {
+    auditoria_.regista(pedido.endereco, "submissao-recusada jogo=" + texto, sessao->conta);
+    return pagina(422, paginaResultado(*jogo, valores, envio.recusas, sessao->csrf));
+  }
+  if (!envio.guardado)
     return aviso(500, "Resultado nao guardado",
                  "Nao foi possivel guardar o resultado; tente de novo.");
   auditoria_.regista(pedido.endereco, "submissao jogo=" + texto + "." + lado, sessao->conta);

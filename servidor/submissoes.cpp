@@ -12,7 +12,9 @@
 #include "comum/colunas_csv.h"
 #include "comum/texto.h"
 #include "importa/jogos.h"
+#include "persistence/arquivo.h"
 #include "persistence/escrita.h"
+#include "persistence/registo.h"
 #include "persistence/sessao_administrador.h"
 #include "publica/dados/csv.h"
 
@@ -21,7 +23,9 @@ namespace {
 constexpr const char* kFase = "jornada";
 
 // One batch of the writer at a time in this process (LoteGravacao), the
-// season's save of an approval included.
+// season's save of an approval included; and one holder of the league
+// folder's lock (registo::Trinco, whose holders a process counts, not
+// threads).
 std::mutex escrita;
 
 std::string hex(const std::string& texto) {
@@ -134,6 +138,8 @@ std::string csvDaSubmissao(const ChaveJogo& jogo, const Campos& valores) {
   return linhaCsv(cabecalho, ',') + linhaCsv(linha, ',');
 }
 
+namespace {
+
 std::vector<Recusa> verificaSubmissao(const std::string& pasta, const std::string& csv) {
   OpcoesNucleo opcoes;
   opcoes.simula = true;
@@ -144,12 +150,22 @@ std::vector<Recusa> verificaSubmissao(const std::string& pasta, const std::strin
   return r.recusas;
 }
 
-bool guardaSubmissao(const std::string& pasta, const ChaveJogo& jogo, const std::string& lado,
+}  // namespace
+
+Envio enviaSubmissao(const std::string& pasta, const ChaveJogo& jogo, const std::string& lado,
                      const std::string& csv) {
   const std::lock_guard<std::mutex> vez(escrita);
+  // A new season's save (which removes the folder) comes before the check
+  // or after the keeping, never in between.
+  const registo::Trinco trinco(pasta);
+  Envio envio;
+  envio.recusas = verificaSubmissao(pasta, csv);
+  if (!envio.recusas.empty()) return envio;
   mkdir(pastaDe(pasta).c_str(), 0700);
-  return emLote({{ficheiro(pasta, jogo, lado, ".csv"), csv}},
-                {ficheiro(pasta, jogo, lado, ".rejeitada")});
+  envio.guardado = emLote({{ficheiro(pasta, jogo, lado, ".csv"), csv},
+                           {ficheiro(pasta, jogo, lado, ".epoca"), arquivoMaisRecente(pasta)}},
+                          {ficheiro(pasta, jogo, lado, ".rejeitada")});
+  return envio;
 }
 
 std::vector<Submissao> submissoes(const std::string& pasta) {
@@ -199,16 +215,23 @@ ResultadoImportacao aprovaSubmissao(const std::string& pasta, const ChaveJogo& j
              "; nada foi gravado";
     return r;
   }
-  std::string bytes;
+  // Held across the core's own: the season the mark is compared with is the
+  // one the core reads.
+  const registo::Trinco trinco(pasta);
+  std::string bytes, epoca;
   if (!le(ficheiro(pasta, jogo, lado, ".csv"), bytes)) {
     r.erro = "a submissao ja nao esta pendente";
+    return r;
+  }
+  if (!le(ficheiro(pasta, jogo, lado, ".epoca"), epoca) || epoca != arquivoMaisRecente(pasta)) {
+    r.erro = kOutraEpoca;
     return r;
   }
   r = aplicaImportacao(pasta, leCsv(bytes), importaJogos, OpcoesNucleo{});
   if (r.desfecho == Desfecho::kGravada) {
     std::vector<std::string> removidos;
     for (const char* l : {"casa", "fora"})
-      for (const char* fim : {".csv", ".rejeitada"})
+      for (const char* fim : {".csv", ".epoca", ".rejeitada"})
         removidos.push_back(ficheiro(pasta, jogo, l, fim));
     emLote({}, removidos);
   }
@@ -221,5 +244,6 @@ bool rejeitaSubmissao(const std::string& pasta, const ChaveJogo& jogo, const std
   const std::string pendente = ficheiro(pasta, jogo, lado, ".csv");
   struct stat info {};
   if (stat(pendente.c_str(), &info) != 0) return false;
-  return emLote({{ficheiro(pasta, jogo, lado, ".rejeitada"), motivo}}, {pendente});
+  return emLote({{ficheiro(pasta, jogo, lado, ".rejeitada"), motivo}},
+                {pendente, ficheiro(pasta, jogo, lado, ".epoca")});
 }

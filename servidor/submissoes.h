@@ -11,6 +11,12 @@
 // names in hexadecimal), so a delegate's new submission replaces that side's
 // earlier one and a file is either there whole or not at all. A rejection
 // leaves the reason beside it (".rejeitada", UTF-8) in place of the row.
+//
+// A submission belongs to the season it was checked against: beside it, the
+// season's mark (".epoca": arquivoMaisRecente, persistence/arquivo.h) as it
+// was under the folder's lock when it was checked and kept. A new season's
+// first save removes the whole folder (persistence/gravacao.h); one left over
+// all the same (copied back, say) is refused at its approval.
 #ifndef VOLEI_SERVIDOR_SUBMISSOES_H_
 #define VOLEI_SERVIDOR_SUBMISSOES_H_
 
@@ -20,9 +26,12 @@
 
 #include "importa/leitor_csv.h"
 #include "importa/nucleo.h"
+#include "persistence/ficheiros.h"
 #include "servidor/formulario.h"
 
-inline constexpr const char* kPastaSubmissoes = "submissoes";
+inline constexpr const char* kPastaSubmissoes = ficheiros::kSubmissoes;
+inline constexpr const char* kOutraEpoca =
+    "o resultado foi enviado para outra epoca; nada foi gravado";
 
 // A game of the regular season, as the import names it (names in Latin-1).
 struct ChaveJogo {
@@ -42,14 +51,17 @@ std::vector<std::string> camposDoResultado();
 // The one-row jogos.csv file of the fields' values (UTF-8, as typed) for jogo.
 std::string csvDaSubmissao(const ChaveJogo& jogo, const Campos& valores);
 
-// The import's refusals of csv in the season of pasta, simulated (nothing
-// written); a file that changes nothing is refused too. Empty when it would
-// be taken.
-std::vector<Recusa> verificaSubmissao(const std::string& pasta, const std::string& csv);
+struct Envio {
+  std::vector<Recusa> recusas;  // the import's, simulated; a file that changes nothing too
+  bool guardado = false;        // kept whole
+};
 
-// Keeps csv as side lado ("casa" or "fora") of jogo, in place of an earlier
-// one or a rejection; false when it could not be written.
-bool guardaSubmissao(const std::string& pasta, const ChaveJogo& jogo, const std::string& lado,
+// Checks csv against the season of pasta as the import would take it
+// (nothing written there) and, when nothing is refused, keeps it as side lado
+// ("casa" or "fora") of jogo, in place of an earlier one or a rejection, with
+// the season's mark: both under the folder's lock, so no other writer's save
+// comes between the check and the keeping.
+Envio enviaSubmissao(const std::string& pasta, const ChaveJogo& jogo, const std::string& lado,
                      const std::string& csv);
 
 struct Submissao {
@@ -66,8 +78,10 @@ std::vector<Submissao> submissoes(const std::string& pasta);
 bool ladosIguais(const std::string& pasta, const ChaveJogo& jogo);
 
 // Approves side lado of jogo: the kept file through the import's core, for
-// real. On kGravada the game's submissions go. The administrator's open
-// console refuses it (aberta names it, nothing is done).
+// real, under the folder's lock from the reading of the submission on. On
+// kGravada the game's submissions go. The administrator's open console
+// refuses it (aberta names it, nothing is done), and so does a submission
+// sent for another season (erro kOutraEpoca).
 ResultadoImportacao aprovaSubmissao(const std::string& pasta, const ChaveJogo& jogo,
                                     const std::string& lado, std::string& aberta);
 

@@ -518,3 +518,57 @@ TEST(RecuperaGravacao, LimpaOArquivoMasNaoUmTemporarioEmUso) {
   EXPECT_TRUE(fs::is_directory(site.caminho()));
   EXPECT_TRUE(fs::is_regular_file(ics.caminho()));
 }
+
+// ---- A folder removed whole ----
+
+// Removed with the batch's other steps, or not at all: confirmed, it goes
+// with all it holds; discarded, it stays; a link of that name goes as a link.
+TEST(RemovePasta, NoPassoDoLoteOuNada) {
+  for (const bool confirma : {true, false}) {
+    SCOPED_TRACE(confirma ? "confirmado" : "descartado");
+    PastaTemporaria pasta;
+    fs::create_directories("p/sub");
+    pasta.escreve("p/sub/x.txt", "x");
+    {
+      LoteGravacao lote;
+      EXPECT_TRUE(escreveFicheiro("a.txt", "a"));
+      EXPECT_TRUE(removePasta("p"));
+      EXPECT_TRUE(pasta.existe("p/sub/x.txt"));
+      if (confirma) {
+        EXPECT_TRUE(lote.confirma());
+      }
+    }
+    EXPECT_EQ(pasta.existe("p"), !confirma);
+    EXPECT_EQ(pasta.existe("a.txt"), confirma);
+    EXPECT_EQ(sobras(pasta), 0);
+  }
+  PastaTemporaria pasta;
+  fs::create_directory("alvo");
+  pasta.escreve("alvo/y.txt", "y");
+  fs::create_directory_symlink("alvo", "ligacao");
+  EXPECT_TRUE(removePasta("ligacao"));
+  EXPECT_TRUE(removePasta("nunca_existiu"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status("ligacao")));
+  EXPECT_EQ(pasta.le("alvo/y.txt"), "y");
+}
+
+// A save killed before or after the folder's step: the next writer carries
+// it out, and clears the folder a kill left renamed aside.
+TEST(RecuperaGravacao, UmRegistoQueRemoveUmaPasta) {
+  for (const bool ja_de_lado : {false, true}) {
+    SCOPED_TRACE(ja_de_lado ? "ja posta de lado" : "ainda no lugar");
+    PastaTemporaria pasta;
+    pasta.escreve("a.txt", "a antigo");
+    temporarioDeixado(pasta, "a.txt", "a novo");
+    const std::string onde = ja_de_lado ? ".p.tmp.QwE456" : "p";
+    fs::create_directory(onde);
+    pasta.escreve(onde + "/x.txt", "x");
+    pasta.escreve(".volei-gravacao",
+                  "volei-gravacao 1\nR\t.a.txt.tmp.AbC123\ta.txt\nP\tp\nfim\t2\n");
+    recuperaGravacao();
+    EXPECT_EQ(pasta.le("a.txt"), "a novo");
+    EXPECT_FALSE(pasta.existe("p"));
+    EXPECT_FALSE(pasta.existe(".volei-gravacao"));
+    EXPECT_EQ(sobras(pasta), 0);
+  }
+}

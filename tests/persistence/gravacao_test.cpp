@@ -1,5 +1,6 @@
 #include "persistence/gravacao.h"
 
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -57,6 +58,39 @@ TEST(GravaEpoca, AsGravacoesDoProprioEscritorContamComoLidas) {
       EXPECT_FALSE(r.alterada) << "save " << i;
       EXPECT_EQ(lida, versaoEpoca(".")) << "save " << i;
     }
+  }
+}
+
+// A new season's first save takes the clubs' submissions of the earlier
+// one away in its own step; a save that archives nothing (no new season), or
+// that fails (an arquivo/ that is a link), leaves them.
+TEST(GravaEpoca, NovaEpocaLevaAsSubmissoesDaAnterior) {
+  const struct {
+    const char* caso;
+    bool nova;
+    bool arquivo_ligado;
+    bool ficam;
+  } casos[] = {{"nova epoca", true, false, false},
+               {"mesma epoca", false, false, true},
+               {"gravacao recusada", true, true, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    PastaTemporaria pasta;
+    preparaEpocaPequena(pasta);
+    std::filesystem::create_directory(ficheiros::kSubmissoes);
+    pasta.escreve(std::string(ficheiros::kSubmissoes) + "/jornada-1-41-42.casa.csv", "x");
+    if (c.arquivo_ligado) {
+      std::filesystem::create_directory("fora");
+      std::filesystem::create_directory_symlink("fora", ficheiros::kArquivo);
+    }
+    Campeonato campeonato(kEpoca, {}, {});
+    VersaoEpoca lida;
+    saidaDe("", [&] { lida = arrancaEpoca(".", campeonato, std::cout); });
+    if (c.nova) campeonato.esqueceEliminatorias();
+    const ResultadoGravacao r = gravaEpoca(".", campeonato, nullptr, lida, std::cout);
+    EXPECT_EQ(r.escrito, !c.arquivo_ligado);
+    EXPECT_EQ(pasta.existe(std::string(ficheiros::kSubmissoes) + "/jornada-1-41-42.casa.csv"),
+              c.ficam);
   }
 }
 

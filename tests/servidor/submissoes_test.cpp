@@ -11,6 +11,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@
 #include "importa/nucleo.h"
 #include "model/senha.h"
 #include "persistence/delegados.h"
+#include "persistence/epoca.h"
+#include "persistence/gravacao.h"
 #include "persistence/sessao_administrador.h"
 #include "publica/texto.h"
 #include "servidor/aplicacao.h"
@@ -336,6 +339,36 @@ TEST_F(SubmissoesTeste, AprovacaoAutomaticaSoQuandoOsDoisClubesConcordam) {
   EXPECT_NE(liga_.le("jornadas.txt").find("|3|0|25|20|25|18|26|24|"), std::string::npos);
   EXPECT_NE(registo_.le("auditoria.log").find("evento=aprovacao-automatica jogo="),
             std::string::npos);
+}
+
+// A new season started and saved as the console does it takes the earlier
+// season's submissions away; one put back all the same is refused at its
+// approval in words, and the new season does not get its result.
+TEST_F(SubmissoesTeste, NovaEpocaNaoHerdaAsSubmissoes) {
+  const Conta casa = entra("Casa", "c1", "/clube/");
+  ASSERT_EQ(envia(casa, jogo(), tres_zero_).estado, 200);
+  PastaTrabalho guardada;
+  guardada.copiaTudoDe(liga_.em(kPastaSubmissoes));
+  Campeonato campeonato(kEpoca, {}, {});
+  std::ostringstream avisos;
+  VersaoEpoca lida = arrancaEpoca(liga_.caminho(), campeonato, avisos);
+  campeonato.esqueceEliminatorias();
+  ASSERT_TRUE(gravaEpoca(liga_.caminho(), campeonato, nullptr, lida, avisos).escrito);
+  EXPECT_FALSE(fs::exists(liga_.em(kPastaSubmissoes)));
+  const Conta admin = entra("Secretaria", kSenhaAdmin, "/admin/");
+  EXPECT_NE(pede("GET", "/admin/", admin.sessao).corpo.find("Nao ha nada pendente."),
+            std::string::npos);
+  EXPECT_EQ(pede("GET", "/clube/", casa.sessao).corpo.find("pendente"), std::string::npos);
+
+  fs::copy(guardada.caminho(), liga_.em(kPastaSubmissoes));
+  const std::string jornadas = liga_.le("jornadas.txt");
+  const Resposta r = decide(admin, "aprovar", textoChave(jogo()) + ".casa");
+  EXPECT_EQ(r.estado, 409);
+  EXPECT_NE(r.corpo.find(kOutraEpoca), std::string::npos) << r.corpo;
+  EXPECT_EQ(liga_.le("jornadas.txt"), jornadas);
+  // Sent again, for the season now current, it is taken.
+  ASSERT_EQ(envia(casa, jogo(), tres_zero_).estado, 200);
+  EXPECT_EQ(decide(admin, "aprovar", textoChave(jogo()) + ".casa").estado, 200);
 }
 
 }  // namespace
