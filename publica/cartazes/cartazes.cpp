@@ -33,6 +33,11 @@ class Colector {
   std::vector<Cartaz>& cartazes_;
 };
 
+TopoCartaz topoDe(const Campeonato& campeonato, const std::string& titulo,
+                  const std::string& data) {
+  return {campeonato.getEpoca(), titulo, data, campeonato.getLiga().nome};
+}
+
 void juntaJornadas(const Campeonato& campeonato, const PedidoCartazes& pedido, Colector& colector) {
   const std::vector<Jornada> jornadas = campeonato.getJornadas();
   const std::vector<Equipa> ordem = equipasNaOrdem(campeonato.getEquipas(), pedido.ordem_ficheiro);
@@ -40,8 +45,8 @@ void juntaJornadas(const Campeonato& campeonato, const PedidoCartazes& pedido, C
     const int numero = static_cast<int>(j) + 1;
     if (pedido.jornada != 0 && pedido.jornada != numero) continue;
     if (!algumJogado(jornadas[j])) continue;
-    const TopoCartaz topo{campeonato.getEpoca(), "Jornada " + std::to_string(numero),
-                          jornadas[j].getData()};
+    const TopoCartaz topo =
+        topoDe(campeonato, "Jornada " + std::to_string(numero), jornadas[j].getData());
     const std::string seccao = fmt::format("jornada-{}", numero);
     const std::string nome = fmt::format("jornada-{:02}", numero);
     colector.junta(seccao, "Resultados", nome + "-resultados", [&](const FormatoCartaz& f) {
@@ -64,7 +69,7 @@ void juntaEliminatoria(const Campeonato& campeonato, Fase fase, const std::vecto
     if (r.fase != fase) continue;
     ++i;
     if (!algumJogado(r.ronda)) continue;
-    const TopoCartaz topo{campeonato.getEpoca(), prefixo + " · " + r.nome, r.ronda.getData()};
+    const TopoCartaz topo = topoDe(campeonato, prefixo + " · " + r.nome, r.ronda.getData());
     const std::string seccao = fmt::format("{}-{}", nomeFase(fase), i);
     colector.junta(seccao, "Resultados", seccao + "-resultados", [&](const FormatoCartaz& f) {
       return cartazResultados(f, topo, r.ronda.jogosRef());

@@ -4,134 +4,13 @@
 
 #include <fmt/format.h>
 
+#include "publica/cartazes/nomes.h"
 #include "publica/desenho.h"
 #include "publica/rondas.h"
 
 namespace {
 
-// The palette: light text on a dark blue, the gold of what stands out.
-constexpr const char* kFundo = "#0b1f3a";
-constexpr const char* kCartao = "#15325e";
-constexpr const char* kFaixa = "#102a50";
-constexpr const char* kTexto = "#ffffff";
-constexpr const char* kSuave = "#c5d3e6";
-constexpr const char* kDestaque = "#ffc23d";
-constexpr const char* kZonaPlayoff = "#3ccf7f";
-constexpr const char* kZonaPlayout = "#ff7b7b";
-
-// The least size of a team's name: large enough to read on a phone.
-constexpr double kMinimoNome = 36;
-constexpr double kMargem = 48;
-constexpr double kTopoConteudo = 216;  // where the content starts, below the top
-constexpr double kFundoConteudo = 40;  // the margin below the content
-
-// The floor a name shrinks to, wrapped or not; past it, the name is cut after
-// its last whole word that fits.
-constexpr double kPisoNome = kMinimoNome;
-
 double limita(double v, double minimo, double maximo) { return std::clamp(v, minimo, maximo); }
-
-std::vector<std::string> palavras(const std::string& nome) {
-  std::vector<std::string> p;
-  std::size_t i = 0;
-  while (i < nome.size()) {
-    const std::size_t fim = std::min(nome.find(' ', i), nome.size());
-    if (fim > i) p.push_back(nome.substr(i, fim - i));
-    i = fim + 1;
-  }
-  return p;
-}
-
-// The name in lines of whole words, at most `linhas`, each within largura at
-// tamanho; empty when it does not fit so.
-std::vector<std::string> quebra(const std::string& nome, double largura, double tamanho,
-                                bool negrito, std::size_t linhas) {
-  std::vector<std::string> feitas;
-  for (const std::string& palavra : palavras(nome)) {
-    const std::string junta = feitas.empty() ? palavra : feitas.back() + " " + palavra;
-    if (!feitas.empty() && larguraTexto(junta, tamanho, negrito) <= largura)
-      feitas.back() = junta;
-    else if (larguraTexto(palavra, tamanho, negrito) <= largura && feitas.size() < linhas)
-      feitas.push_back(palavra);
-    else
-      return {};
-  }
-  return feitas;
-}
-
-// The lines a name is drawn in at tamanho: its wrap when it fits, else (at
-// the floor) the whole words that fit, the last line ending in "…".
-std::vector<std::string> linhasNome(const std::string& nome, double largura, double tamanho,
-                                    bool negrito, std::size_t linhas) {
-  std::vector<std::string> feitas = quebra(nome, largura, tamanho, negrito, linhas);
-  if (!feitas.empty() || nome.empty()) return feitas;
-  // Only the last line keeps room for the ellipsis.
-  const auto cabe = [&](const std::string& linha, bool ultima) {
-    return larguraTexto(ultima ? linha + "\u2026" : linha, tamanho, negrito) <= largura;
-  };
-  for (const std::string& palavra : palavras(nome)) {
-    const std::string junta = feitas.empty() ? palavra : feitas.back() + " " + palavra;
-    if (!feitas.empty() && cabe(junta, feitas.size() == linhas))
-      feitas.back() = junta;
-    else if (feitas.size() < linhas && cabe(palavra, feitas.size() + 1 == linhas))
-      feitas.push_back(palavra);
-    else
-      break;
-  }
-  // Not even its first word fits: that word is cut where it must be, by
-  // Desenho::texto, rather than leave the name out.
-  if (feitas.empty()) return {nome};
-  feitas.back() += "\u2026";
-  return feitas;
-}
-
-// How many lines of a size fit a row of that height.
-std::size_t linhasCabem(double altura, double tamanho) { return altura >= 2.1 * tamanho ? 2 : 1; }
-
-// The one size for every name of a poster: the largest from maximo down to
-// kPisoNome at which each name fits its width in the lines its row holds.
-double tamanhoNomes(const std::vector<std::string>& nomes, double largura, double altura,
-                    double maximo, bool negrito) {
-  for (double t = maximo; t > kPisoNome; t -= 1) {
-    bool cabem = true;
-    for (const std::string& nome : nomes)
-      cabem = cabem &&
-              (nome.empty() || !quebra(nome, largura, t, negrito, linhasCabem(altura, t)).empty());
-    if (cabem) return t;
-  }
-  return kPisoNome;
-}
-
-// A name in its row (middle at meio, of that height), at one size, wrapped.
-void desenhaNome(Desenho& d, double x, double largura, double meio, double altura,
-                 const std::string& nome, double tamanho, bool negrito, std::string_view cor) {
-  const std::vector<std::string> linhas =
-      linhasNome(nome, largura, tamanho, negrito, linhasCabem(altura, tamanho));
-  const double passo = tamanho * 1.04;
-  double y = meio - passo * static_cast<double>(linhas.size() - 1) / 2;
-  for (const std::string& linha : linhas) {
-    d.texto({x, largura, y + tamanho * 0.36}, linha, {tamanho, tamanho, negrito}, cor);
-    y += passo;
-  }
-}
-
-// The background, the season, the round and its date.
-Desenho comTopo(const FormatoCartaz& formato, const TopoCartaz& topo, const std::string& assunto) {
-  Desenho d(formato.largura, formato.altura, topo.titulo + " - " + assunto + " - " + topo.epoca);
-  const double largura = formato.largura - 2 * kMargem;
-  d.rectangulo(0, 0, formato.largura, formato.altura, kFundo);
-  d.rectangulo(0, 0, formato.largura, 12, kDestaque);
-  d.texto({kMargem, largura * 0.6, 84}, "Época " + topo.epoca, {34, 28, true}, kDestaque);
-  if (dataConhecida(topo.data))
-    d.texto({kMargem + largura * 0.6, largura * 0.4, 84, Alinhamento::kFim}, topo.data,
-            {34, 28, false}, kSuave);
-  d.texto({kMargem, largura, 160}, topo.titulo + " · " + assunto, {66, 44, true}, kTexto);
-  d.rectangulo(kMargem, 184, 96, 8, kDestaque, 4);
-  return d;
-}
-
-// The line of text whose middle is at y, for a size.
-double linhaBase(double meio, double tamanho) { return meio + tamanho * 0.36; }
 
 // Where a results poster draws its games: one card per game, two rows each.
 struct GrelhaJogos {
@@ -188,8 +67,8 @@ void desenhaJogo(Desenho& d, const GrelhaJogos& g, double y, const Jogo& jogo) {
     const int perdidos = lado == 0 ? jogo.getSetsFora() : jogo.getSetsCasa();
     const bool venceu = feito && ganhos > perdidos;
     if (venceu) d.rectangulo(kMargem, topo_linha + 8, 10, g.linha - 16, kDestaque, 3);
-    desenhaNome(d, x_nome, fim_nome - x_nome, meio, g.linha, jogo.nomeLado(lado, kEquipaNula),
-                g.nome, venceu, venceu || !feito ? kTexto : kSuave);
+    desenhaNome(d, {x_nome, fim_nome - x_nome, meio, g.linha}, jogo.nomeLado(lado, kEquipaNula),
+                {g.nome, g.nome, venceu}, venceu || !feito ? kTexto : kSuave);
     if (!feito) continue;
     d.texto({x_sets, largura_sets, linhaBase(meio, g.sets), Alinhamento::kMeio},
             std::to_string(ganhos), {g.sets, g.sets, true}, venceu ? kDestaque : kTexto);
@@ -315,7 +194,8 @@ std::string cartazClassificacao(const FormatoCartaz& formato, const TopoCartaz& 
     if (negrito)
       d.texto({x_nome, largura_nome, base}, nome, {tamanho, tamanho, negrito}, cor);
     else
-      desenhaNome(d, x_nome, largura_nome, y, g.linha - 4, nome, tamanho_nome, negrito, cor);
+      desenhaNome(d, {x_nome, largura_nome, y, g.linha - 4}, nome,
+                  {tamanho_nome, tamanho_nome, negrito}, cor);
     double x = x_colunas;
     for (std::size_t c = 0; c < valores.size(); ++c) {
       const bool pontos = c + 1 == valores.size();

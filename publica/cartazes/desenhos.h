@@ -8,14 +8,7 @@
 
 #include "model/volei.h"
 #include "publica/cartazes/cartazes.h"
-
-// What every poster names at its top: the season, the round, its date
-// (UTF-8; "" for none).
-struct TopoCartaz {
-  std::string epoca;
-  std::string titulo;
-  std::string data;
-};
+#include "publica/cartazes/moldura.h"
 
 // The round's games: both teams, the sets each won, the set scores, the
 // winner marked; a game without a result as "por jogar".

@@ -11,6 +11,7 @@
 #include "apoio/execucao_teste.h"
 #include "apoio/programa_teste.h"
 #include "publica/epoca_publicada.h"
+#include "publica/texto.h"
 
 namespace fs = std::filesystem;
 
@@ -125,6 +126,48 @@ TEST(Cartazes, NomesLongosQuebramEmPalavrasInteirasNumSoTamanho) {
       if (t.texto.starts_with("Clube ")) tamanhos.insert(t.tamanho);
     EXPECT_EQ(tamanhos.size(), 1u) << cartaz;
   }
+}
+
+// The league's name from liga.toml heads every poster above the season (whole
+// when it fits, else cut after a whole word) and ends its title; with none,
+// the top is the season alone.
+TEST(Cartazes, NomeDaLigaNoTopoDeCadaCartaz) {
+  const std::string longo =
+      "Campeonato Distrital de Voleibol Seniores Masculinos da Associa\u00e7\u00e3o de "
+      "Lisboa e Vale do Tejo";
+  const struct {
+    std::string nome;
+    std::string mostrado;  // the text drawn, escaped
+  } casos[] = {
+      {"Liga A\u00e7ores & Madeira", "Liga A\u00e7ores &amp; Madeira"},
+      {longo, "Campeonato Distrital de Voleibol Seniores Masculinos da\u2026"},
+  };
+  for (const auto& c : casos) {
+    PastaTrabalho pasta;
+    escreveEpocaJogada(pasta, Etapa::kTerminada);
+    pasta.escreve("liga.toml", "[liga]\nnome = \"" + c.nome + "\"\nepoca = \"2025/2026\"\n");
+    const ResultadoExecucao r = correPublica(pasta, {"cartazes", "--formato", "quadrado"});
+    ASSERT_EQ(r.estado, 0) << r.resumo();
+    std::size_t svgs = 0;
+    for (const std::string& nome : nomesEm(pasta.em("cartazes"))) {
+      if (!nome.ends_with(".svg")) continue;
+      ++svgs;
+      const std::string svg = pasta.le("cartazes/" + nome);
+      EXPECT_NE(svg.find(">" + c.mostrado + "</text>"), std::string::npos) << nome;
+      EXPECT_NE(svg.find(">\u00c9poca 2025/2026</text>"), std::string::npos) << nome;
+      EXPECT_NE(svg.find(" 2025/2026</title>"), std::string::npos) << nome;
+      EXPECT_NE(svg.find(escapaXml(c.nome).texto() + " 2025/2026</title>"), std::string::npos)
+          << nome;
+    }
+    EXPECT_EQ(svgs, 51u) << c.nome;
+  }
+  // Without the file the season's line alone, as before.
+  PastaTrabalho pasta;
+  escreveEpocaJogada(pasta, Etapa::kRegularAMeio);
+  ASSERT_EQ(correPublica(pasta, {"cartazes", "--jornada", "1"}).estado, 0);
+  const std::string svg = pasta.le("cartazes/jornada-01-resultados-quadrado.svg");
+  EXPECT_NE(svg.find(">\u00c9poca 2009/2010</text>"), std::string::npos);
+  EXPECT_NE(svg.find("<title>Jornada 1 - Resultados - 2009/2010</title>"), std::string::npos);
 }
 
 // Width and height from a PNG's header; 0 x 0 when it is not a PNG.
