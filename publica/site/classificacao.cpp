@@ -97,10 +97,29 @@ std::vector<Coluna> colunasDoSite() {
 
 const std::vector<Coluna> kColunas = colunasDoSite();
 
+// A quotient as Portuguese writes a decimal, three places after the comma
+// ("1,545"), the exact fraction (as the data files give it) its title; "máx."
+// when nothing was lost, which ranks above every other.
+Html quocienteHtml(long long ganhos, long long perdidos) {
+  if (perdidos <= 0)
+    return Html::formata("<abbr title=\"{}/{}: nenhum perdido\">máx.</abbr>", ganhos, perdidos);
+  std::string decimal = fmt::format("{:.3f}", static_cast<double>(ganhos) / perdidos);
+  std::replace(decimal.begin(), decimal.end(), '.', ',');
+  return Html::formata("<span title=\"{}/{}\">", ganhos, perdidos) + escapaHtml(decimal) +
+         "</span>";
+}
+
 // The cell of a criterion's column (kColunasCriterios), one function each.
 template <std::size_t k>
 Html celulaCriterio(const ContextoSite&, const Pagina&, const Equipa& e, int, bool) {
-  return escapaHtml(valorCriterio(kColunasCriterios[k], e));
+  switch (kColunasCriterios[k].criterio) {
+    case Criterio::kQuocienteSets:
+      return quocienteHtml(e.getSGanh(), e.getSLost());
+    case Criterio::kQuocientePontos:
+      return quocienteHtml(e.getPtsMarcados(), e.getPtsSofridos());
+    default:
+      return escapaHtml(valorCriterio(kColunasCriterios[k], e));
+  }
 }
 constexpr Html (*kCelulasCriterios[])(const ContextoSite&, const Pagina&, const Equipa&, int,
                                       bool) = {celulaCriterio<0>, celulaCriterio<1>,
@@ -354,12 +373,13 @@ Html jornadasDoMomento(const ContextoSite& ctx, const Pagina& pagina) {
   return texto;
 }
 
+// The data files have a page of their own: one line points to it.
 Html transferencias(const ContextoSite& ctx, const Pagina& pagina) {
   if (ctx.opcoes.transferencias.empty()) return "";
-  Html itens;
-  for (const Ligacao& l : ctx.opcoes.transferencias)
-    itens += Html::formata("<li><a href=\"{}\">{}</a></li>\n", pagina.para(l.caminho), l.texto);
-  return "<h2>Dados da época</h2>\n<ul>\n" + itens + "</ul>\n";
+  return Html::formata(
+      "<h2>Dados da época</h2>\n<p>A classificação, os jogos e os jogadores em CSV e JSON, e os "
+      "calendários dos jogos: <a href=\"{}\">dados da época</a>.</p>\n",
+      pagina.para("dados.html"));
 }
 
 // The table: once the brackets are over, the final order they decided opens

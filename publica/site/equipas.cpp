@@ -56,8 +56,11 @@ Html jogosHtml(const ContextoSite& ctx, const Pagina& pagina, const std::string&
   std::vector<JogoNaTabela> jogos;
   for (const RondaSite& r : ctx.rondas)
     for (std::size_t g = 0; g < r.jogos().size(); ++g)
-      if (r.jogos()[g].nomeLado(0) == nome || r.jogos()[g].nomeLado(1) == nome)
-        jogos.push_back({&r, g});
+      for (std::size_t lado = 0; lado < 2; ++lado)
+        if (r.jogos()[g].nomeLado(lado) == nome) {
+          jogos.push_back({&r, g, lado});
+          break;
+        }
   if (jogos.empty()) return "<p>Sem jogos marcados.</p>\n";
   return tabelaJogos(ctx, pagina, jogos, true);
 }

@@ -41,11 +41,15 @@ table.plantel .fixa { position: sticky; left: 0; z-index: 1; background: #fff; }
 table.plantel .fixa:first-child { width: 3rem; min-width: 3rem; }
 table.plantel .fixa + .fixa { left: 3rem; box-shadow: inset -1px 0 #ccc; }
 table.jogos { table-layout: fixed; width: min-content; }
-.c-ronda, .c-casa, .c-fora, .c-arbitro, .c-local { overflow-wrap: anywhere; }
+.c-ronda, .c-casa, .c-fora, .c-adversario, .c-arbitro, .c-local { overflow-wrap: anywhere; }
 .c-ronda { width: 13rem; } .c-data { width: 6.5rem; } .c-casa, .c-fora { width: 10.5rem; }
-.c-sets { width: 4.5rem; } .c-parciais { width: 14.5rem; } .c-publico { width: 5.5rem; }
-.c-arbitro { width: 9.5rem; } .c-local { width: 11.5rem; } .c-ficha { width: 3.5rem; }
-.c-data, .c-sets, .c-publico, .c-ficha, .set { white-space: nowrap; }
+.c-sets { width: 4.5rem; } .c-parciais { width: 16.5rem; } .c-publico { width: 5.5rem; }
+.c-arbitro { width: 8.5rem; } .c-local { width: 10.5rem; } .c-ficha { width: 3.5rem; }
+.c-onde { width: 6rem; } .c-adversario { width: 13rem; } .c-vd { width: 3.5rem; }
+.c-data, .c-sets, .c-publico, .c-ficha, .c-onde, .c-vd, .set { white-space: nowrap; }
+/* Each set in a box of one width, so the sets line up from game to game. */
+td.c-parciais { font-size: .9em; font-variant-numeric: tabular-nums; }
+td.c-parciais .set { display: inline-block; min-width: 2.9em; text-align: center; }
 /* Text for screen readers only. */
 .so-leitor { position: absolute; width: 1px; height: 1px; overflow: hidden; clip-path: inset(50%); white-space: nowrap; }
 p.navegacao { display: flex; flex-wrap: wrap; gap: .25rem 1.5rem; margin: .25rem 0; }
@@ -111,7 +115,14 @@ body.embutida h1 { font-size: 1.1rem; margin: .25rem 0; }
   td.c-ficha { grid-area: ficha; justify-self: end; } td.c-ronda { grid-area: ronda; }
   td.c-data { grid-area: data; } td.c-local { grid-area: local; }
   td.c-arbitro { grid-area: arbitro; } td.c-publico { grid-area: publico; text-align: right; }
-  td.c-ronda, td.c-data, td.c-local, td.c-arbitro, td.c-publico { color: #555; font-size: .85rem; }
+  td.c-ronda, td.c-data, td.c-local, td.c-arbitro, td.c-publico, td.c-onde { color: #555; font-size: .85rem; }
+  td.c-parciais { font-size: inherit; } td.c-parciais .set { min-width: 0; }
+  /* A team's game: won or lost, the opponent and the sets on a line, home or
+     away beside the date. */
+  table.jogos.da-equipa tr { grid-template-columns: auto minmax(0, 1fr) auto;
+    grid-template-areas: "vd adversario sets" "parciais parciais ficha" "ronda ronda ronda" "data data onde"; }
+  td.c-vd { grid-area: vd; } td.c-adversario { grid-area: adversario; }
+  td.c-onde { grid-area: onde; text-align: right; }
   td.c-arbitro:not(:empty)::before { content: "Árbitro: "; }
   td.c-publico:not(:empty)::after { content: " espectadores"; }
 }

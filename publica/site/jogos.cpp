@@ -7,9 +7,10 @@
 #include "publica/site/paginas.h"
 #include "publica/texto.h"
 
-Html resultadoHtml(const Jogo& jogo) {
+Html resultadoHtml(const Jogo& jogo, std::size_t lado) {
   if (!jogado(jogo)) return "<span class=\"por-jogar\">por jogar</span>";
-  Html r = Html::formata("{} - {}", jogo.getSetsCasa(), jogo.getSetsFora());
+  const int casa = jogo.getSetsCasa(), fora = jogo.getSetsFora();
+  Html r = lado == 0 ? Html::formata("{} - {}", casa, fora) : Html::formata("{} - {}", fora, casa);
   // A forfeit is marked where its result is shown, naming the side absent.
   if (const Ausencia a = jogo.getAusencia(); a != Ausencia::kNenhuma)
     r += Html::formata(" <abbr class=\"falta\" title=\"Falta de comparência de {}\">f.c.</abbr>",
@@ -17,11 +18,12 @@ Html resultadoHtml(const Jogo& jogo) {
   return r;
 }
 
-Html parciaisHtml(const Jogo& jogo) {
+Html parciaisHtml(const Jogo& jogo, std::size_t lado) {
   Html texto;
   for (const auto& [casa, fora] : parciais(jogo))
-    texto += Html::formata("{}<span class=\"set\">{}-{}</span>",
-                           texto.empty() ? Html() : Html(", "), casa, fora);
+    texto +=
+        Html::formata("{}<span class=\"set\">{}-{}</span>", texto.empty() ? Html() : Html(", "),
+                      lado == 0 ? casa : fora, lado == 0 ? fora : casa);
   return texto;
 }
 
@@ -33,18 +35,22 @@ Html dataHtml(const std::string& data) {
 
 namespace {
 
+// Which tables of games show a column: every one, only a round's (the
+// officials, the crowd, both sides by name), or only a team's (the round and
+// its date, the opponent, home or away, won or lost).
+enum class TabelasDaColuna { kTodas, kRondas, kEquipa };
+
 // One column of the tables of games: its class (the same in every table, which
 // gives it its width), its header, and its cell. Columns whose cells are all
 // empty are left out of a table; an unplayed game's "por jogar" takes the
-// place of its result columns (sets and set scores, always shown), in one
-// cell.
+// place of its result columns (won or lost, sets and set scores, always
+// shown), in one cell.
 struct ColunaJogos {
   const char* classe;  // names of the code: written as they are
   Html titulo;
   bool numerica;
   bool resultado;  // shows the result: spanned by "por jogar"
-  bool so_rondas;  // only in the tables of a round (the officials, the crowd)
-  bool so_equipa;  // only in a team's table (the round and its date)
+  TabelasDaColuna tabelas;
   Html (*celula)(const ContextoSite&, const Pagina&, const JogoNaTabela&);
   bool (*vazia)(const Jogo&);  // nothing to show for this game; nullptr: never
 };
@@ -56,38 +62,67 @@ Html ladoHtml(const ContextoSite& ctx, const Pagina& pagina, const Jogo& jogo, s
   return venceu ? "<span class=\"vencedor\">" + ligacao + "</span>" : ligacao;
 }
 
+// Won or lost, for the team on side lado of a game with a result: a letter on
+// colour, as the form shows it, and the word for screen readers.
+Html vitoriaOuDerrota(const Jogo& jogo, std::size_t lado) {
+  const bool casa_ganhou = jogo.getSetsCasa() > jogo.getSetsFora();
+  return casa_ganhou == (lado == 0)
+             ? Html(
+                   "<span class=\"forma\" aria-hidden=\"true\"><span class=\"f-v\">V</span></span>"
+                   "<span class=\"so-leitor\">vitória</span>")
+             : Html(
+                   "<span class=\"forma\" aria-hidden=\"true\"><span class=\"f-d\">D</span></span>"
+                   "<span class=\"so-leitor\">derrota</span>");
+}
+
 const ColunaJogos kColunasJogos[] = {
-    {"c-ronda", "Ronda", false, false, false, true,
+    {"c-ronda", "Ronda", false, false, TabelasDaColuna::kEquipa,
      [](const ContextoSite&, const Pagina&, const JogoNaTabela& j) {
        return escapaHtml(j.ronda->epoca.titulo);
      },
      nullptr},
-    {"c-data", "Data", false, false, false, true,
+    {"c-data", "Data", false, false, TabelasDaColuna::kEquipa,
      [](const ContextoSite&, const Pagina&, const JogoNaTabela& j) {
        return dataHtml(j.ronda->epoca.ronda.getData());
      },
      nullptr},
-    {"c-casa", "Casa", false, false, false, false,
+    {"c-casa", "Casa", false, false, TabelasDaColuna::kRondas,
      [](const ContextoSite& ctx, const Pagina& p, const JogoNaTabela& j) {
        return ladoHtml(ctx, p, j.jogo(), 0);
      },
      nullptr},
-    {"c-fora", "Fora", false, false, false, false,
+    {"c-onde", "Casa/fora", false, false, TabelasDaColuna::kEquipa,
+     [](const ContextoSite&, const Pagina&, const JogoNaTabela& j) {
+       return j.lado == 0 ? Html("em casa") : Html("fora");
+     },
+     nullptr},
+    {"c-adversario", "Adversário", false, false, TabelasDaColuna::kEquipa,
+     [](const ContextoSite& ctx, const Pagina& p, const JogoNaTabela& j) {
+       return ctx.ligacaoEquipa(p, j.jogo().nomeLado(1 - j.lado, kEquipaNula));
+     },
+     nullptr},
+    {"c-vd", "<abbr title=\"Vitória ou derrota\">V/D</abbr>", false, true, TabelasDaColuna::kEquipa,
+     [](const ContextoSite&, const Pagina&, const JogoNaTabela& j) {
+       return vitoriaOuDerrota(j.jogo(), j.lado);
+     },
+     nullptr},
+    {"c-fora", "Fora", false, false, TabelasDaColuna::kRondas,
      [](const ContextoSite& ctx, const Pagina& p, const JogoNaTabela& j) {
        return ladoHtml(ctx, p, j.jogo(), 1);
      },
      nullptr},
-    {"c-sets", "Sets", true, true, false, false,
+    {"c-sets", "Sets", true, true, TabelasDaColuna::kTodas,
      [](const ContextoSite&, const Pagina&, const JogoNaTabela& j) {
-       return resultadoHtml(j.jogo());
+       return resultadoHtml(j.jogo(), j.lado);
      },
      nullptr},
-    {"c-parciais", "Parciais", false, true, false, false,
+    {"c-parciais", "Parciais", false, true, TabelasDaColuna::kTodas,
      [](const ContextoSite&, const Pagina&, const JogoNaTabela& j) {
-       return parciaisHtml(j.jogo());
+       return parciaisHtml(j.jogo(), j.lado);
      },
      nullptr},
-    {"c-publico", "<abbr title=\"Espectadores\">Público</abbr>", true, false, true, false,
+    {"c-publico", "<abbr title=\"Espectadores\">Público</abbr>", true, false,
+     TabelasDaColuna::kRondas,
      [](const ContextoSite&, const Pagina&, const JogoNaTabela& j) {
        const Jogo& jogo = j.jogo();
        return jogado(jogo) || jogo.getEspectadores() > 0
@@ -95,17 +130,17 @@ const ColunaJogos kColunasJogos[] = {
                   : Html();
      },
      [](const Jogo& jogo) { return jogo.getEspectadores() <= 0; }},
-    {"c-arbitro", "Árbitro", false, false, true, false,
+    {"c-arbitro", "Árbitro", false, false, TabelasDaColuna::kRondas,
      [](const ContextoSite&, const Pagina&, const JogoNaTabela& j) {
        return escapaHtml(j.jogo().getArbitro());
      },
      [](const Jogo& jogo) { return jogo.getArbitro().empty(); }},
-    {"c-local", "Local", false, false, true, false,
+    {"c-local", "Local", false, false, TabelasDaColuna::kRondas,
      [](const ContextoSite&, const Pagina&, const JogoNaTabela& j) {
        return escapaHtml(j.jogo().getInfo());
      },
      [](const Jogo& jogo) { return jogo.getInfo().empty(); }},
-    {"c-ficha", "Ficha", false, false, false, false,
+    {"c-ficha", "Ficha", false, false, TabelasDaColuna::kTodas,
      [](const ContextoSite&, const Pagina& p, const JogoNaTabela& j) {
        return Html::formata("<a href=\"{}\">ficha</a>",
                             p.para(paginaFicha(j.ronda->epoca.fase, j.ronda->indice, j.indice)));
@@ -121,9 +156,10 @@ Html classeDe(const ColunaJogos& c) {
 
 Html tabelaJogos(const ContextoSite& ctx, const Pagina& pagina,
                  const std::vector<JogoNaTabela>& jogos, bool da_equipa) {
+  const TabelasDaColuna outras = da_equipa ? TabelasDaColuna::kRondas : TabelasDaColuna::kEquipa;
   std::vector<const ColunaJogos*> colunas;
   for (const ColunaJogos& c : kColunasJogos) {
-    if ((da_equipa && c.so_rondas) || (!da_equipa && c.so_equipa)) continue;
+    if (c.tabelas == outras) continue;
     const bool vazia =
         c.vazia != nullptr && std::all_of(jogos.begin(), jogos.end(),
                                           [&](const JogoNaTabela& j) { return c.vazia(j.jogo()); });
@@ -151,9 +187,9 @@ Html tabelaJogos(const ContextoSite& ctx, const Pagina& pagina,
     linhas += "<tr>" + celulas + "</tr>\n";
   }
   return Html::formata(
-      "<div class=\"rolar\"><table class=\"jogos\">\n<thead><tr>{}</tr></thead>\n<tbody>\n{}"
+      "<div class=\"rolar\"><table class=\"jogos{}\">\n<thead><tr>{}</tr></thead>\n<tbody>\n{}"
       "</tbody>\n</table></div>\n",
-      cabecalho, linhas);
+      da_equipa ? Html(" da-equipa") : Html(), cabecalho, linhas);
 }
 
 Html tabelaJogos(const ContextoSite& ctx, const Pagina& pagina, const RondaSite& ronda) {

@@ -51,23 +51,28 @@ struct ContextoSite {
 // ---- Shared pieces ----
 
 // "3 - 1", or "por jogar" (never 0-0) for a game without a result; a forfeit
-// followed by its mark ("f.c.", naming the side that did not show up).
-Html resultadoHtml(const Jogo& jogo);
+// followed by its mark ("f.c.", naming the side that did not show up). The
+// sets of side lado (0 home, 1 away) first.
+Html resultadoHtml(const Jogo& jogo, std::size_t lado = 0);
 // The set scores played, "25-20, 23-25, ..." ("" when none), each set kept on
-// one line.
-Html parciaisHtml(const Jogo& jogo);
-// A game as a table of games lists it: its round and its place there.
+// one line; side lado's points first in each.
+Html parciaisHtml(const Jogo& jogo, std::size_t lado = 0);
+// A game as a table of games lists it: its round and its place there; in a
+// team's table, the side the team plays on (0 home, 1 away).
 struct JogoNaTabela {
   const RondaSite* ronda;
   std::size_t indice;
+  std::size_t lado = 0;
   const Jogo& jogo() const { return ronda->jogos()[indice]; }
 };
 
-// A table of games, every one of the same columns and widths: home, away,
-// sets, set scores, then (da_equipa false: a round's table) attendance,
-// referee and venue, or first (da_equipa true: a team's games) the round and
-// its date; and a link to each game's sheet. A column with nothing in any row
-// is left out; an unplayed game shows one "por jogar" across its result.
+// A table of games, every one of the same columns and widths. A round's
+// (da_equipa false): home, away, sets, set scores, attendance, referee and
+// venue. A team's (da_equipa true), every game seen from the team's side: the
+// round and its date, home or away, the opponent, won or lost, the team's sets
+// and set scores first. Both end in a link to each game's sheet. A column
+// with nothing in any row is left out; an unplayed game shows one "por jogar"
+// across its result.
 Html tabelaJogos(const ContextoSite& ctx, const Pagina& pagina,
                  const std::vector<JogoNaTabela>& jogos, bool da_equipa);
 // The table of a round's games.
@@ -104,6 +109,8 @@ std::string paginaResultados(const ContextoSite& ctx, const Pagina& pagina);
 std::string paginaEliminatorias(const ContextoSite& ctx, const Pagina& pagina);
 std::string paginaMarcadores(const ContextoSite& ctx, const Pagina& pagina);
 std::string paginaEstatisticas(const ContextoSite& ctx, const Pagina& pagina);
+// The data files of OpcoesSite::transferencias, by kind: CSV, JSON, iCal.
+std::string paginaDados(const ContextoSite& ctx, const Pagina& pagina);
 std::string paginaEquipa(const ContextoSite& ctx, const Pagina& pagina, const Equipa& equipa);
 std::string paginaFichaJogo(const ContextoSite& ctx, const Pagina& pagina, const RondaSite& ronda,
                             std::size_t jogo);

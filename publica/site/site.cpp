@@ -27,6 +27,7 @@ const PaginaFixa kPaginasFixas[] = {
     {"eliminatorias.html", "Playoff e playout", paginaEliminatorias},
     {"marcadores.html", "Marcadores", paginaMarcadores},
     {"estatisticas.html", "Estatísticas", paginaEstatisticas},
+    {"dados.html", "Dados", paginaDados},
 };
 
 // The site's menu, on every page.

@@ -25,7 +25,7 @@ struct OpcoesSite {
   // with it; every link stays relative.
   std::string prefixo;
   // Other files of this site (the exports), paths relative to its root, listed
-  // on the front page under "Dados da epoca". The caller adds their content.
+  // on the data page (dados.html). The caller adds their content.
   std::vector<Ligacao> transferencias;
   // Pages outside this site (the history of seasons), paths from the top of
   // the output, linked from every page's menu.

@@ -1,7 +1,8 @@
 // The hand-ranked league under 3-2-1-0 with the international tie-breaks
 // (apoio/regulamento_teste.h), a forfeit and a penalty, through the data files
 // and the site: its order, the columns its criteria use, the quotients as
-// fractions, the regulation and the adjustments.
+// fractions (on the site, decimals with a comma), the regulation and the
+// adjustments.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -69,7 +70,14 @@ TEST(RegulamentoSaidas, SiteComAsColunasEORegulamentoPorExtenso) {
   const std::string& inicio = site["index.html"];
   EXPECT_NE(inicio.find("<abbr title=\"Quociente de sets\">QS</abbr>"), std::string::npos);
   EXPECT_NE(inicio.find("<abbr title=\"Quociente de pontos\">QP</abbr>"), std::string::npos);
-  EXPECT_NE(inicio.find("<td class=\"n\">85/55</td>"), std::string::npos);
+  // The quotients with a decimal comma, the exact fraction as the title; none
+  // lost ranks above every other.
+  EXPECT_NE(inicio.find("<td class=\"n\"><span title=\"85/55\">1,545</span></td>"),
+            std::string::npos)
+      << inicio;
+  EXPECT_NE(inicio.find("<td class=\"n\"><abbr title=\"3/0: nenhum perdido\">máx.</abbr></td>"
+                        "<td class=\"n\"><span title=\"75/69\">1,087</span></td>"),
+            std::string::npos);
   EXPECT_NE(inicio.find("Pontos por resultado: 3-0: 3 pontos ao vencedor, 0 ao vencido; 3-1: 3 "
                         "pontos ao vencedor, 0 ao vencido; 3-2: 2 pontos ao vencedor, 1 ao "
                         "vencido."),

@@ -75,11 +75,11 @@ TEST(Site, EpocaSoLidaEPaginasTodas) {
     depois.erase("site");
     EXPECT_EQ(depois, antes) << c.nome;  // same bytes, same times, nothing new
 
-    for (const char* p :
-         {"index.html", "jornadas.html", "resultados.html", "eliminatorias.html", "marcadores.html",
-          "estatisticas.html", "embed/classificacao.html", "estilo.css", "equipas/clube-alfa.html",
-          "equipas/academica.html", "equipas/script-alert-1-script-filhos.html",
-          "fichas/jornada-01-jogo-1.html", "fichas/jornada-22-jogo-6.html"})
+    for (const char* p : {"index.html", "jornadas.html", "resultados.html", "eliminatorias.html",
+                          "marcadores.html", "estatisticas.html", "dados.html",
+                          "embed/classificacao.html", "estilo.css", "equipas/clube-alfa.html",
+                          "equipas/academica.html", "equipas/script-alert-1-script-filhos.html",
+                          "fichas/jornada-01-jogo-1.html", "fichas/jornada-22-jogo-6.html"})
       EXPECT_TRUE(fs::is_regular_file(pasta.em(std::string("site/") + p))) << c.nome << " " << p;
     const bool com_chaves = c.etapa != Etapa::kRegularAMeio && !c.sem_eliminatorias;
     EXPECT_EQ(fs::exists(pasta.em("site/fichas/playoff-1-jogo-4.html")), com_chaves) << c.nome;
@@ -166,7 +166,7 @@ TEST(Site, SiteSobUmPrefixo) {
   EXPECT_NE(
       site.at("arquivo/2008-2009/equipas/clube-alfa.html").find("href=\"../../../historia.html\""),
       std::string::npos);
-  EXPECT_NE(site.at("arquivo/2008-2009/index.html").find("href=\"dados/classificacao.csv\""),
+  EXPECT_NE(site.at("arquivo/2008-2009/dados.html").find("href=\"dados/classificacao.csv\""),
             std::string::npos);
 }
 
@@ -197,6 +197,43 @@ std::vector<std::string> capturas(const std::string& texto, const std::string& p
   const std::regex re(padrao);
   for (std::sregex_iterator i(texto.begin(), texto.end(), re), f; i != f; ++i) r.push_back((*i)[1]);
   return r;
+}
+
+// The data files on a page of their own, linked from every page's menu, each
+// kind under its heading, every link to a file the site holds; the front page
+// points to it instead of listing them.
+TEST(Site, DadosNumaPaginaPropria) {
+  PastaTrabalho pasta;
+  ASSERT_TRUE(preparaDadosReais(pasta, VOLEI_RAIZ));
+  ASSERT_EQ(correPublica(pasta, {"site"}).estado, 0);
+  const std::string dados = pasta.le("site/dados.html");
+  const std::size_t csv = dados.find("<h2>Folhas de cálculo (CSV)</h2>");
+  const std::size_t json = dados.find("<h2>A época completa (JSON)</h2>");
+  const std::size_t ical = dados.find("<h2>Calendários (iCal)</h2>");
+  ASSERT_LT(csv, json) << dados;
+  ASSERT_LT(json, ical) << dados;
+  const auto ligacoes = [](const std::string& texto) {
+    return capturas(texto, "<li><a href=\"([^\"]+)\">");
+  };
+  EXPECT_EQ(ligacoes(dados.substr(csv, json - csv)),
+            (std::vector<std::string>{"dados/classificacao.csv", "dados/jogos.csv",
+                                      "dados/jogadores.csv", "dados/tecnicos.csv"}));
+  EXPECT_EQ(ligacoes(dados.substr(json, ical - json)),
+            std::vector<std::string>{"dados/epoca.json"});
+  const std::vector<std::string> calendarios = ligacoes(dados.substr(ical));
+  ASSERT_EQ(calendarios.size(), 13u);  // every game's, then each team's
+  EXPECT_EQ(calendarios[0], "dados/jogos.ics");
+  EXPECT_NE(dados.find("<li><a href=\"dados/calendarios/vc-ribeira-alta.ics\">Calendário de VC "
+                       "Ribeira Alta (iCal)</a></li>"),
+            std::string::npos);
+  for (const std::string& l : ligacoes(dados))
+    EXPECT_TRUE(fs::is_regular_file(pasta.em("site/" + l))) << l;
+
+  const std::string inicio = pasta.le("site/index.html");
+  EXPECT_EQ(inicio.find(".ics\""), std::string::npos);
+  EXPECT_NE(inicio.find("<a href=\"dados.html\">dados da época</a>"), std::string::npos);
+  for (const char* p : {"index.html", "jornadas.html", "equipas/vc-ribeira-alta.html"})
+    EXPECT_NE(pasta.le(std::string("site/") + p).find(">Dados</a></li>"), std::string::npos) << p;
 }
 
 // The figures and orders the site shows are the console's: the statistics
@@ -460,6 +497,62 @@ TEST(Site, UmResultadoSo) {
   EXPECT_EQ(conta(chaves, "class=\"jogo-chave a-definir\""), 4u + 2u + 1u + 2u + 1u);
   EXPECT_EQ(conta(chaves, "hoje: "), 4u * 2 + 2u * 2);
   EXPECT_EQ(conta(chaves, "<p class=\"numero-jogo\">"), 4u + 2u + 2u);
+}
+
+// A team's games seen from its side: home or away, only the opponent named,
+// won or lost in a mark and in words, the team's sets and set scores first;
+// an unplayed game's "por jogar" across the three result columns.
+TEST(Site, JogosDaEquipaDoSeuLado) {
+  PastaTrabalho pasta;
+  ASSERT_TRUE(preparaDadosReais(pasta, VOLEI_RAIZ));
+  std::string jornadas = pasta.le("jornadas.txt");
+  const std::string jogo = "VC Ribeira Alta|Vale Garcas SC|0|0|0|0|0|0|0|0|0|0|0|0|";
+  ASSERT_NE(jornadas.find(jogo), std::string::npos);
+  jornadas.replace(jornadas.find(jogo), jogo.size(),
+                   "VC Ribeira Alta|Vale Garcas SC|1|3|25|23|19|25|20|25|22|25|0|0|");
+  pasta.escreve("jornadas.txt", jornadas);
+  ASSERT_EQ(correPublica(pasta, {"site"}).estado, 0);
+
+  struct Caso {
+    const char* pagina;
+    const char* nome;
+    const char* linha;  // the first matchday's row
+  };
+  const Caso casos[] = {
+      {"site/equipas/vc-ribeira-alta.html", "VC Ribeira Alta",
+       "<tr><td class=\"c-ronda\">Jornada 1</td><td class=\"c-data\">10/10/2009</td>"
+       "<td class=\"c-onde\">em casa</td><td class=\"c-adversario\">"
+       "<a href=\"../equipas/vale-garcas-sc.html\">Vale Garcas SC</a></td><td class=\"c-vd\">"
+       "<span class=\"forma\" aria-hidden=\"true\"><span class=\"f-d\">D</span></span>"
+       "<span class=\"so-leitor\">derrota</span></td><td class=\"c-sets n\">1 - 3</td>"
+       "<td class=\"c-parciais\"><span class=\"set\">25-23</span>, <span class=\"set\">19-25"
+       "</span>, <span class=\"set\">20-25</span>, <span class=\"set\">22-25</span></td>"
+       "<td class=\"c-ficha\"><a href=\"../fichas/jornada-01-jogo-1.html\">ficha</a></td></tr>"},
+      {"site/equipas/vale-garcas-sc.html", "Vale Garcas SC",
+       "<tr><td class=\"c-ronda\">Jornada 1</td><td class=\"c-data\">10/10/2009</td>"
+       "<td class=\"c-onde\">fora</td><td class=\"c-adversario\">"
+       "<a href=\"../equipas/vc-ribeira-alta.html\">VC Ribeira Alta</a></td><td class=\"c-vd\">"
+       "<span class=\"forma\" aria-hidden=\"true\"><span class=\"f-v\">V</span></span>"
+       "<span class=\"so-leitor\">vitória</span></td><td class=\"c-sets n\">3 - 1</td>"
+       "<td class=\"c-parciais\"><span class=\"set\">23-25</span>, <span class=\"set\">25-19"
+       "</span>, <span class=\"set\">25-20</span>, <span class=\"set\">25-22</span></td>"
+       "<td class=\"c-ficha\"><a href=\"../fichas/jornada-01-jogo-1.html\">ficha</a></td></tr>"},
+  };
+  for (const Caso& c : casos) {
+    const std::string pagina = pasta.le(c.pagina);
+    const std::size_t inicio = pagina.find("<h2>Jogos</h2>");
+    const std::size_t fim = pagina.find("<h2>Frente a cada adversário</h2>");
+    ASSERT_LT(inicio, fim) << c.pagina;
+    const std::string jogos = pagina.substr(inicio, fim - inicio);
+    EXPECT_NE(jogos.find("<table class=\"jogos da-equipa\">"), std::string::npos) << c.pagina;
+    EXPECT_NE(jogos.find(c.linha), std::string::npos) << c.pagina << jogos;
+    // The team itself is never named in its own games; 21 matchdays to play.
+    EXPECT_EQ(jogos.find(c.nome), std::string::npos) << c.pagina;
+    EXPECT_EQ(conta(jogos, "<td class=\"c-sets por-jogar\" colspan=\"3\">por jogar</td>"), 21u)
+        << c.pagina;
+    EXPECT_EQ(conta(jogos, "<td class=\"c-onde\">em casa</td>"), 11u) << c.pagina;
+    EXPECT_EQ(conta(jogos, "<td class=\"c-onde\">fora</td>"), 11u) << c.pagina;
+  }
 }
 
 }  // namespace

@@ -91,6 +91,7 @@ TEST_P(Telemovel, NadaSaiDoEcraA390px) {
       {"eliminatorias.html", true},
       {"marcadores.html", false},
       {"estatisticas.html", false},
+      {"dados.html", false},
       {"historia.html", false},
       {"embed/classificacao.html", false},
       {"equipas/associacao-desportiva-e-recreativa-dos-amigos-do-voleibol-01.html", true},

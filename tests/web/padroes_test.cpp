@@ -78,6 +78,7 @@ TEST_P(PadroesWeb, NuELighthouse) {
                                             "equipas/" + equipa,
                                             "marcadores.html",
                                             "estatisticas.html",
+                                            "dados.html",
                                             "historia.html",
                                             "fichas/jornada-22-jogo-1.html",
                                             "embed/classificacao.html"};
