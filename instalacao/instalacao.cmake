@@ -7,6 +7,8 @@
 #   share/doc/volei/                  copyright, changelog.Debian.gz and the guides
 #                                     in Portuguese (docs/guia/*.md, gzip -9n)
 #   lib/systemd/user/                 the unit that keeps a site current (dist/)
+#   lib/systemd/system/               the server's unit (dist/sistema/), run as the
+#                                     system user the package's postinst makes
 # The programs are installed as they exist when the whole tree has been read
 # (the rules run deferred), so a companion added anywhere in the build is
 # picked up with its page and completion.
@@ -89,6 +91,10 @@ function(volei_instala)
   if(unidades)
     install(FILES ${unidades} DESTINATION lib/systemd/user)
   endif()
+  file(GLOB unidades_sistema ${PROJECT_SOURCE_DIR}/dist/sistema/*.service)
+  if(unidades_sistema)
+    install(FILES ${unidades_sistema} DESTINATION lib/systemd/system)
+  endif()
 endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL volei_instala)
 
@@ -106,7 +112,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Beside the libraries found above: the font volei-publica draws the posters in.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
+# and adduser, with which the postinst makes the server's system user.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, adduser")
+# The maintainer scripts: the server's user, systemd told of its unit.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${VOLEI_INSTALACAO}/debian/postinst
+    ${VOLEI_INSTALACAO}/debian/prerm ${VOLEI_INSTALACAO}/debian/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The programs stripped as Debian's dh_strip does, in the staging tree.
 set(CPACK_PRE_BUILD_SCRIPTS ${VOLEI_INSTALACAO}/despe.cmake)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Proves the Debian package in a fresh Debian 12 minbase root, as piuparts
-# does: installs it with apt (which pulls in its dependencies), uses it as a
+# does: installs it with apt (which pulls in its dependencies, and whose
+# postinst makes the server's system user), uses it as a
 # normal user (a new league, its account, a result entered and saved, the site
 # built, the manual page read), purges it with the dependencies it brought,
 # and compares the root's file list before and after: nothing may be left or
@@ -44,6 +45,10 @@ cp "$pacote" "$raiz/root/"
 raiz_apt "$raiz" install -y "./$(basename "$pacote")"
 rm "$raiz/root/$(basename "$pacote")"
 chroot "$raiz" dpkg -s volei | grep -q '^Status: install ok installed'
+# The server's system user, made by the postinst: no home, no shell, a
+# system id; a purge leaves it, as Debian leaves system users.
+chroot "$raiz" getent passwd volei-servidor |
+  awk -F: '$3 < 1000 && $6 == "/nonexistent" && $7 == "/usr/sbin/nologin" {ok = 1} END {exit !ok}'
 
 passo "uso como utilizador normal"
 # A new league with the shipped real season; the first game of the first

@@ -11,9 +11,11 @@ raiz="$(cd "$(dirname "$0")/.." && pwd)"
 # (its Portuguese data); they render the installed manual pages with man and
 # run the bash completion. The web checks run Lighthouse on Node (Debian's
 # nodejs and npm where there is no node) and the Nu HTML checker on Java.
-# LibreOffice (headless) writes the spreadsheets volei-importa reads.
+# LibreOffice (headless) writes the spreadsheets volei-importa reads;
+# systemd's systemd-analyze checks the server's unit (no running systemd needed).
 extra=(chromium poppler-utils python3-icalendar python3-feedparser libxml2-utils man-db
-  bash-completion tesseract-ocr tesseract-ocr-por default-jre-headless libreoffice-calc-nogui)
+  bash-completion tesseract-ocr tesseract-ocr-por default-jre-headless libreoffice-calc-nogui
+  systemd)
 command -v node >/dev/null || extra+=(nodejs npm)
 "$raiz/scripts/dependencias.sh" "${extra[@]}"
 "$raiz/scripts/ferramentas_web.sh"

@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "apoio/execucao_teste.h"
 #include "apoio/pasta_teste.h"
@@ -59,6 +61,7 @@ TEST_F(Instalacao, ArvoreDeFicheiros) {
       "bin/volei-importa",
       "bin/volei-publica",
       "bin/volei-servidor",
+      "lib/systemd/system/volei-servidor@.service",
       "lib/systemd/user/volei-publica-vigia@.service",
       "share/bash-completion/completions/volei-conta",
       "share/bash-completion/completions/volei-importa",
@@ -219,6 +222,58 @@ TEST_F(Instalacao, CompletarSubcomandosOpcoesEValores) {
     SCOPED_TRACE(typed);
     EXPECT_EQ(completa(prefixo(), c.palavras, trabalho.caminho()), c.oferta);
   }
+}
+
+// The server's system unit as systemd reads it, checked offline
+// (systemd-analyze with the installed tree as its root, which need not run
+// systemd): the instance of a league in /srv/volei/liga.
+class UnidadeServidor : public Instalacao {
+ protected:
+  void SetUp() override {
+    Instalacao::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(instalado("/usr/bin/systemd-analyze", "systemd"));
+    // The targets the unit is ordered and wanted by, as the machine has them,
+    // beside the installed tree (the root's /lib, not its /usr/lib).
+    const fs::path alvos = raiz() + "/lib/systemd/system";
+    fs::create_directories(alvos);
+    for (const auto& e : fs::directory_iterator("/usr/lib/systemd/system"))
+      if (e.path().extension() == ".target" && !e.is_symlink())
+        fs::copy_file(e.path(), alvos / e.path().filename());
+  }
+  std::string raiz() const { return fs::path(prefixo()).parent_path(); }
+  ResultadoExecucao analisa(std::vector<std::string> argumentos) const {
+    argumentos.insert(argumentos.begin(),
+                      {"MANPATH=" + em("share/man"), "systemd-analyze", "--root=" + raiz()});
+    argumentos.push_back("volei-servidor@srv-volei-liga.service");
+    return corre("/usr/bin/env", argumentos);
+  }
+};
+
+TEST_F(UnidadeServidor, VerificadaSemAvisos) {
+  const ResultadoExecucao r = analisa({"verify"});
+  EXPECT_TRUE(r.terminouBem()) << r.resumo();
+  EXPECT_EQ(r.erros, "");
+}
+
+// Its own user, a read-only system with only the league's folder writable, no
+// home, its own /tmp, no privilege to gain: each with no exposure left, and
+// the whole unit rated at most 2.0 (of 10) by systemd's own review.
+TEST_F(UnidadeServidor, Confinada) {
+  const ResultadoExecucao r = analisa({"security", "--offline=yes", "--json=short"});
+  ASSERT_TRUE(r.terminouBem()) << r.resumo();
+  std::map<std::string, nlohmann::json> itens;
+  for (const nlohmann::json& item : nlohmann::json::parse(r.saida))
+    itens[item.at("json_field").get<std::string>()] = item;
+  for (const char* campo :
+       {"UserOrDynamicUser", "ProtectSystem", "ProtectHome", "PrivateTmp", "NoNewPrivileges",
+        "PrivateDevices", "CapabilityBoundingSet_CAP_SYS_ADMIN", "RestrictSUIDSGID"}) {
+    SCOPED_TRACE(campo);
+    ASSERT_EQ(itens.count(campo), 1u);
+    EXPECT_TRUE(itens[campo].at("set").get<bool>());
+    EXPECT_TRUE(itens[campo].at("exposure").is_null()) << itens[campo].dump();
+  }
+  EXPECT_TRUE(analisa({"security", "--offline=yes", "--threshold=20"}).terminouBem());
 }
 
 }  // namespace
