@@ -16,30 +16,39 @@ std::string semBarraFinal(std::string pasta) {
   return pasta;
 }
 
-// Reads, checks and, unless refused, simulated or unchanged, saves; the
-// caller holds the folder's lock when it is not simulating.
-ResultadoImportacao aplica(const std::string& pasta, const FolhaCsv& folha,
-                           FuncaoImportacao importa, const OpcoesNucleo& opcoes) {
+// Reads, checks every file in turn and, unless refused, simulated or
+// unchanged, saves once; the caller holds the folder's lock when it is not
+// simulating.
+ResultadoImportacao aplica(const std::string& pasta, const std::vector<FolhaAImportar>& folhas,
+                           const OpcoesNucleo& opcoes) {
   ResultadoImportacao r;
   EpocaLida lida;
   if (!leEpoca(pasta, lida, r.erro)) return r;
   Campeonato& campeonato = lida.campeonato;
-  Importacao feita = importa(campeonato, folha, opcoes.substituir);
-  r.recusas = folha.recusas;
-  r.recusas.insert(r.recusas.end(), feita.recusas.begin(), feita.recusas.end());
-  std::stable_sort(r.recusas.begin(), r.recusas.end(),
-                   [](const Recusa& a, const Recusa& b) { return a.linha < b.linha; });
-  if (!r.recusas.empty()) {
-    r.desfecho = Desfecho::kRecusada;
-    return r;
+  bool altera = false;
+  for (std::size_t i = 0; i < folhas.size(); ++i) {
+    const FolhaCsv& folha = *folhas[i].folha;
+    Importacao feita = folhas[i].importa(campeonato, folha, opcoes.substituir);
+    r.recusas = folha.recusas;
+    r.recusas.insert(r.recusas.end(), feita.recusas.begin(), feita.recusas.end());
+    std::stable_sort(r.recusas.begin(), r.recusas.end(),
+                     [](const Recusa& a, const Recusa& b) { return a.linha < b.linha; });
+    if (!r.recusas.empty()) {
+      r.desfecho = Desfecho::kRecusada;
+      r.folha = i;
+      r.resumo.clear();
+      r.contagem.clear();
+      return r;
+    }
+    r.resumo.insert(r.resumo.end(), feita.resumo.begin(), feita.resumo.end());
+    r.contagem += (r.contagem.empty() ? "" : "; ") + feita.contagem;
+    altera = altera || feita.altera;
   }
-  r.resumo = std::move(feita.resumo);
-  r.contagem = std::move(feita.contagem);
   if (opcoes.simula) {
     r.desfecho = Desfecho::kSimulada;
     return r;
   }
-  if (!feita.altera) {
+  if (!altera) {
     r.desfecho = Desfecho::kNadaAGravar;
     return r;
   }
@@ -66,10 +75,16 @@ ResultadoImportacao aplica(const std::string& pasta, const FolhaCsv& folha,
 
 }  // namespace
 
-ResultadoImportacao aplicaImportacao(const std::string& pasta_dada, const FolhaCsv& folha,
+ResultadoImportacao aplicaImportacao(const std::string& pasta, const FolhaCsv& folha,
                                      FuncaoImportacao importa, const OpcoesNucleo& opcoes) {
+  return aplicaImportacoes(pasta, {{&folha, importa}}, opcoes);
+}
+
+ResultadoImportacao aplicaImportacoes(const std::string& pasta_dada,
+                                      const std::vector<FolhaAImportar>& folhas,
+                                      const OpcoesNucleo& opcoes) {
   const std::string pasta = semBarraFinal(pasta_dada);
-  if (opcoes.simula) return aplica(pasta, folha, importa, opcoes);
+  if (opcoes.simula) return aplica(pasta, folhas, opcoes);
   const registo::Trinco trinco(pasta);
-  return aplica(pasta, folha, importa, opcoes);
+  return aplica(pasta, folhas, opcoes);
 }

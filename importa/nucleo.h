@@ -24,6 +24,7 @@
 #ifndef VOLEI_IMPORTA_NUCLEO_H_
 #define VOLEI_IMPORTA_NUCLEO_H_
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -58,9 +59,26 @@ struct ResultadoImportacao {
   std::string contagem;               // "2 jogos alterados, 130 sem alteracoes"
   std::string erro;                   // kEpocaIlegivel: why
   std::vector<std::string> falhados;  // kGravacaoFalhou: the files not written
+  std::size_t folha = 0;              // kRecusada by aplicaImportacoes: the file refused
 };
 
 ResultadoImportacao aplicaImportacao(const std::string& pasta, const FolhaCsv& folha,
                                      FuncaoImportacao importa, const OpcoesNucleo& opcoes);
+
+// One file of an import of several: its rows and the import that reads them.
+struct FolhaAImportar {
+  const FolhaCsv* folha;
+  FuncaoImportacao importa;
+};
+
+// As aplicaImportacao, with several files checked in turn against the one
+// season read, each file after the changes of those before it (a game's
+// result, then its players' points), and saved once: either every file's
+// changes or none. The first file with a refusal stops it (kRecusada, its
+// refusals, folha its place); resumo holds every file's lines, contagem their
+// counts joined by "; ".
+ResultadoImportacao aplicaImportacoes(const std::string& pasta,
+                                      const std::vector<FolhaAImportar>& folhas,
+                                      const OpcoesNucleo& opcoes);
 
 #endif  // VOLEI_IMPORTA_NUCLEO_H_

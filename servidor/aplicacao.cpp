@@ -258,7 +258,13 @@ Resposta Aplicacao::resultado(const Pedido& pedido, const std::string& texto) {
     auditoria_.regista(pedido.endereco, "submissao-outra-equipa jogo=" + texto, sessao->conta);
     return aviso(403, "Pedido recusado", "Este jogo nao e da sua equipa.");
   }
-  if (pedido.metodo != "POST") return pagina(200, paginaResultado(*jogo, {}, {}, sessao->csrf));
+  Campeonato campeonato;
+  std::string erro;
+  if (!leEpoca(opcoes_.pasta, campeonato, erro))
+    return aviso(503, "Epoca indisponivel", "Nao foi possivel ler a epoca: " + paraUtf8(erro));
+  const std::vector<JogadorDoJogo> jogadores = jogadoresDoJogo(campeonato, jogo->casa, jogo->fora);
+  if (pedido.metodo != "POST")
+    return pagina(200, paginaResultado(*jogo, jogadores, {}, {}, sessao->csrf));
   const std::optional<Campos> campos = formularioValido(pedido, sessao);
   if (!campos) {
     auditoria_.regista(pedido.endereco, "submissao-sem-csrf", sessao->conta);
@@ -266,12 +272,16 @@ Resposta Aplicacao::resultado(const Pedido& pedido, const std::string& texto) {
   }
   Campos valores;
   for (const std::string& nome : camposDoResultado()) valores[nome] = campo(*campos, nome.c_str());
-  const std::string csv = csvDaSubmissao(*jogo, valores);
+  for (const JogadorDoJogo& j : jogadores) {
+    const std::string nome = campoDosPontos(*jogo, j.lado, j.numero);
+    valores[nome] = campo(*campos, nome.c_str());
+  }
+  const Enviado enviado{csvDaSubmissao(*jogo, valores), csvDosPontos(*jogo, jogadores, valores)};
   const std::string lado = jogo->casa == sessao->equipa ? "casa" : "fora";
-  const Envio envio = enviaSubmissao(opcoes_.pasta, *jogo, lado, csv);
+  const Envio envio = enviaSubmissao(opcoes_.pasta, *jogo, lado, enviado);
   if (!envio.recusas.empty()) {
     auditoria_.regista(pedido.endereco, "submissao-recusada jogo=" + texto, sessao->conta);
-    return pagina(422, paginaResultado(*jogo, valores, envio.recusas, sessao->csrf));
+    return pagina(422, paginaResultado(*jogo, jogadores, valores, envio.recusas, sessao->csrf));
   }
   if (!envio.guardado)
     return aviso(500, "Resultado nao guardado",

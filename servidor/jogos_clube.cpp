@@ -1,5 +1,7 @@
 #include "servidor/jogos_clube.h"
 
+#include <utility>
+
 std::vector<JogoDoClube> jogosSemResultado(const Campeonato& campeonato,
                                            const std::string& equipa) {
   std::vector<JogoDoClube> jogos;
@@ -10,4 +12,15 @@ std::vector<JogoDoClube> jogosSemResultado(const Campeonato& campeonato,
         jogos.push_back({jornada.getNumero(), jornada.getData(), casa, fora});
     }
   return jogos;
+}
+
+std::vector<JogadorDoJogo> jogadoresDoJogo(const Campeonato& campeonato, const std::string& casa,
+                                           const std::string& fora) {
+  std::vector<JogadorDoJogo> jogadores;
+  const std::vector<Equipa> equipas = campeonato.getEquipas();
+  for (const auto& [lado, nome] : {std::pair{"casa", casa}, std::pair{"fora", fora}})
+    if (const Equipa* e = equipaDeNome(equipas, nome))
+      for (const Jogador& j : e->jogadoresRef())
+        jogadores.push_back({lado, nome, j.getNumero(), j.getNome()});
+  return jogadores;
 }

@@ -19,4 +19,17 @@ struct JogoDoClube {
 // equipa's games without a result in campeonato.
 std::vector<JogoDoClube> jogosSemResultado(const Campeonato& campeonato, const std::string& equipa);
 
+// A player of one side of a game, as the squad holds it (Latin-1).
+struct JogadorDoJogo {
+  std::string lado;  // "casa" or "fora"
+  std::string equipa;
+  int numero = 0;
+  std::string nome;
+};
+
+// The squads of teams casa and fora in campeonato, home first, each in the
+// squad's order (a team the season does not hold has none).
+std::vector<JogadorDoJogo> jogadoresDoJogo(const Campeonato& campeonato, const std::string& casa,
+                                           const std::string& fora);
+
 #endif  // VOLEI_SERVIDOR_JOGOS_CLUBE_H_

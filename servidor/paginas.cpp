@@ -54,6 +54,23 @@ std::string resumoDaLinha(const std::vector<std::string>& campos) {
   return sets + (resto.empty() ? "" : " (" + resto + ")");
 }
 
+// A submission's row and players' points: "25-20 25-18 26-24; pontos: casa
+// #7 12, #9 8; fora #4 10".
+std::string resumoDe(const Submissao& s) {
+  std::string texto = resumoDaLinha(s.campos);
+  for (const char* lado : {"casa", "fora"}) {
+    std::string deles;
+    for (const PontosEnviados& p : s.pontos)
+      if (p.lado == lado)
+        deles += (deles.empty() ? "" : ", ") + ("#" + std::to_string(p.numero)) + " " +
+                 paraUtf8(p.pontos);
+    if (!deles.empty())
+      texto += (texto.find("; pontos: ") == std::string::npos ? "; pontos: " : "; ") +
+               std::string(lado) + " " + deles;
+  }
+  return texto;
+}
+
 Html formularioAdmin(const char* accao, const Submissao& s, const std::string& csrf) {
   const std::string id = textoChave(s.jogo) + "." + s.lado;
   Html motivo;
@@ -88,7 +105,8 @@ std::string paginaAdministracao(const std::string& conta, const std::vector<Subm
            textoChave(pendentes[fim]->jogo) == textoChave(pendentes[i]->jogo))
       ++fim;
     corpo += Html::formata("<section>\n<h2>{}</h2>\n", escapaHtml(nomeJogo(pendentes[i]->jogo)));
-    if (fim - i == 2 && pendentes[i]->campos != pendentes[i + 1]->campos)
+    if (fim - i == 2 && (pendentes[i]->campos != pendentes[i + 1]->campos ||
+                         pendentes[i]->pontos != pendentes[i + 1]->pontos))
       corpo +=
           "<p role=\"alert\"><strong>Conflito: os dois clubes enviaram resultados "
           "diferentes.</strong></p>\n";
@@ -97,7 +115,7 @@ std::string paginaAdministracao(const std::string& conta, const std::vector<Subm
       const Submissao& s = *pendentes[k];
       corpo +=
           Html::formata("<tr><th scope=\"row\">Enviado por {}</th><td>{}</td><td>{}{}</td></tr>\n",
-                        escapaHtml(s.lado), escapaHtml(resumoDaLinha(s.campos)),
+                        escapaHtml(s.lado), escapaHtml(resumoDe(s)),
                         formularioAdmin("aprovar", s, csrf), formularioAdmin("rejeitar", s, csrf));
     }
     corpo += "</tbody>\n</table>\n</section>\n";
@@ -133,7 +151,7 @@ std::string paginaClube(const std::string& conta, const std::string& equipa,
     for (const Submissao& s : enviadas)
       corpo +=
           Html::formata("<li>{}: {}</li>\n", escapaHtml(nomeJogo(s.jogo)),
-                        escapaHtml(s.motivo.empty() ? "pendente, " + resumoDaLinha(s.campos)
+                        escapaHtml(s.motivo.empty() ? "pendente, " + resumoDe(s)
                                                     : "rejeitado pelo administrador: " + s.motivo));
     corpo += "</ul>\n";
   }
@@ -141,26 +159,49 @@ std::string paginaClube(const std::string& conta, const std::string& equipa,
   return documento("Clube", corpo);
 }
 
-std::string paginaResultado(const ChaveJogo& jogo, const Campos& valores,
-                            const std::vector<Recusa>& recusas, const std::string& csrf) {
-  const std::vector<std::string> nomes = camposDoResultado();
+namespace {
+
+// One field of the result form: its label, what was typed and its refusals.
+Html campoDoFormulario(const std::string& nome, const std::string& rotulo, const Campos& valores,
+                       const std::vector<Recusa>& recusas) {
+  const auto v = valores.find(nome);
+  Html erros;
+  for (const Recusa& r : recusas)
+    if (r.coluna == nome)
+      erros += Html::formata(" <strong class=\"recusa\" id=\"erro-{}\">{}</strong>",
+                             escapaHtml(nome), escapaHtml(paraUtf8(r.razao)));
+  return Html::formata(
+      "<p><label for=\"{}\">{}</label>\n<input id=\"{}\" name=\"{}\" value=\"{}\">{}</p>\n",
+      escapaHtml(nome), escapaHtml(rotulo), escapaHtml(nome), escapaHtml(nome),
+      escapaHtml(v == valores.end() ? "" : v->second), erros);
+}
+
+}  // namespace
+
+std::string paginaResultado(const ChaveJogo& jogo, const std::vector<JogadorDoJogo>& jogadores,
+                            const Campos& valores, const std::vector<Recusa>& recusas,
+                            const std::string& csrf) {
+  std::vector<std::string> nomes = camposDoResultado();
+  for (const JogadorDoJogo& j : jogadores) nomes.push_back(campoDosPontos(jogo, j.lado, j.numero));
   Html corpo = Html::formata("<h2>{}</h2>\n", escapaHtml(nomeJogo(jogo)));
   for (const Recusa& r : recusas)
     if (std::find(nomes.begin(), nomes.end(), r.coluna) == nomes.end())
       corpo += Html::formata("<p role=\"alert\"><strong>{}</strong></p>\n",
                              escapaHtml(paraUtf8(r.razao)));
   Html campos;
-  for (const std::string& nome : nomes) {
-    const auto v = valores.find(nome);
-    Html erros;
-    for (const Recusa& r : recusas)
-      if (r.coluna == nome)
-        erros += Html::formata(" <strong class=\"recusa\" id=\"erro-{}\">{}</strong>",
-                               escapaHtml(nome), escapaHtml(paraUtf8(r.razao)));
-    campos += Html::formata(
-        "<p><label for=\"{}\">{}</label>\n<input id=\"{}\" name=\"{}\" value=\"{}\">{}</p>\n",
-        escapaHtml(nome), escapaHtml(nome), escapaHtml(nome), escapaHtml(nome),
-        escapaHtml(v == valores.end() ? "" : v->second), erros);
+  for (const std::string& nome : camposDoResultado())
+    campos += campoDoFormulario(nome, nome, valores, recusas);
+  for (const char* lado : {"casa", "fora"}) {
+    Html deles;
+    for (const JogadorDoJogo& j : jogadores)
+      if (j.lado == lado)
+        deles += campoDoFormulario(campoDosPontos(jogo, j.lado, j.numero),
+                                   "#" + std::to_string(j.numero) + " " + paraUtf8(j.nome), valores,
+                                   recusas);
+    if (!deles.empty())
+      campos += Html::formata(
+          "<fieldset>\n<legend>Pontos dos jogadores de {}</legend>\n{}</fieldset>\n",
+          escapaHtml(paraUtf8(lado == std::string("casa") ? jogo.casa : jogo.fora)), deles);
   }
   corpo += Html::formata(
       "<form method=\"post\" action=\"/clube/jogo/{}\">\n{}{}"

@@ -33,11 +33,13 @@ std::string paginaClube(const std::string& conta, const std::string& equipa,
                         const std::vector<JogoDoClube>& jogos,
                         const std::vector<Submissao>& enviadas, const std::string& csrf);
 
-// The result form of jogo (fields camposDoResultado, with valores as typed,
-// UTF-8) posting to its own address; each refusal beside its field (one of no
-// field of the form above them).
-std::string paginaResultado(const ChaveJogo& jogo, const Campos& valores,
-                            const std::vector<Recusa>& recusas, const std::string& csrf);
+// The result form of jogo (fields camposDoResultado, then each of jogadores'
+// points, campoDosPontos, by team; with valores as typed, UTF-8) posting to
+// its own address; each refusal beside its field (one of no field of the
+// form above them).
+std::string paginaResultado(const ChaveJogo& jogo, const std::vector<JogadorDoJogo>& jogadores,
+                            const Campos& valores, const std::vector<Recusa>& recusas,
+                            const std::string& csrf);
 
 // A short page for an answer that is not the normal one (403, 404, 429...):
 // its title and one sentence.

@@ -7,10 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <mutex>
+#include <tuple>
+#include <utility>
 
 #include "comum/colunas_csv.h"
 #include "comum/texto.h"
+#include "importa/jogadores.h"
 #include "importa/jogos.h"
 #include "persistence/arquivo.h"
 #include "persistence/escrita.h"
@@ -21,6 +25,11 @@
 namespace {
 
 constexpr const char* kFase = "jornada";
+// What is kept of a side, by the end of its files' names.
+constexpr const char* kLinha = ".csv";
+constexpr const char* kPontos = ".jogadores.csv";
+constexpr const char* kEpocaDe = ".epoca";
+constexpr const char* kRejeitada = ".rejeitada";
 
 // One batch of the writer at a time in this process (LoteGravacao), the
 // season's save of an approval included; and one holder of the league
@@ -138,57 +147,146 @@ std::string csvDaSubmissao(const ChaveJogo& jogo, const Campos& valores) {
   return linhaCsv(cabecalho, ',') + linhaCsv(linha, ',');
 }
 
+std::string campoDosPontos(const ChaveJogo& jogo, const std::string& lado, int numero) {
+  return colunas::jornada(jogo.ronda) + "_" + lado + "_" + std::to_string(numero);
+}
+
+std::string csvDosPontos(const ChaveJogo& jogo, const std::vector<JogadorDoJogo>& jogadores,
+                         const Campos& valores) {
+  const std::vector<std::string> cabecalho = {colunas::kEquipa, colunas::kNumero,
+                                              colunas::jornada(jogo.ronda)};
+  std::string csv;
+  for (const JogadorDoJogo& j : jogadores) {
+    const auto v = valores.find(campoDosPontos(jogo, j.lado, j.numero));
+    if (v == valores.end() || v->second.empty()) continue;
+    csv += linhaCsv({paraUtf8(j.equipa), std::to_string(j.numero), v->second}, ',');
+  }
+  return csv.empty() ? "" : linhaCsv(cabecalho, ',') + csv;
+}
+
 namespace {
 
-std::vector<Recusa> verificaSubmissao(const std::string& pasta, const std::string& csv) {
+// The files of what was sent, in the order the import takes them.
+struct Folhas {
+  FolhaCsv jogos;
+  FolhaCsv jogadores;
+  std::vector<FolhaAImportar> lista() const {
+    std::vector<FolhaAImportar> l = {{&jogos, importaJogos}};
+    if (!jogadores.registos.empty() || !jogadores.recusas.empty())
+      l.push_back({&jogadores, importaJogadores});
+    return l;
+  }
+};
+
+Folhas folhasDe(const Enviado& enviado) {
+  return {leCsv(enviado.jogos), enviado.jogadores.empty() ? FolhaCsv{} : leCsv(enviado.jogadores)};
+}
+
+// A value of a record by its column's name ("" when the file has none).
+std::string valorDe(const FolhaCsv& folha, const RegistoCsv& registo, const char* coluna) {
+  const auto c = std::find(folha.cabecalho.begin(), folha.cabecalho.end(), coluna);
+  const auto i = static_cast<std::size_t>(c - folha.cabecalho.begin());
+  return i < registo.campos.size() ? registo.campos[i] : "";
+}
+
+// One player's points of a jogadores.csv file kept for jogo (nullopt for a
+// record that names no player by number).
+std::optional<PontosEnviados> pontosDo(const FolhaCsv& folha, const RegistoCsv& registo,
+                                       const ChaveJogo& jogo) {
+  const std::string numero = valorDe(folha, registo, colunas::kNumero);
+  if (numero.empty() || numero.size() > 3 ||
+      numero.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  return PontosEnviados{valorDe(folha, registo, colunas::kEquipa) == jogo.casa ? "casa" : "fora",
+                        std::stoi(numero),
+                        valorDe(folha, registo, colunas::jornada(jogo.ronda).c_str())};
+}
+
+std::vector<PontosEnviados> pontosDe(const FolhaCsv& folha, const ChaveJogo& jogo) {
+  std::vector<PontosEnviados> pontos;
+  for (const RegistoCsv& r : folha.registos)
+    if (const std::optional<PontosEnviados> p = pontosDo(folha, r, jogo)) pontos.push_back(*p);
+  return pontos;
+}
+
+// A refusal of the points file said of the form's field of its player.
+Recusa doCampo(const FolhaCsv& folha, const ChaveJogo& jogo, Recusa recusa) {
+  if (recusa.coluna != colunas::jornada(jogo.ronda)) return recusa;
+  for (const RegistoCsv& r : folha.registos)
+    if (r.linha == recusa.linha)
+      if (const std::optional<PontosEnviados> p = pontosDo(folha, r, jogo))
+        recusa.coluna = campoDosPontos(jogo, p->lado, p->numero);
+  return recusa;
+}
+
+std::vector<Recusa> verificaSubmissao(const std::string& pasta, const ChaveJogo& jogo,
+                                      const Enviado& enviado) {
   OpcoesNucleo opcoes;
   opcoes.simula = true;
-  const ResultadoImportacao r = aplicaImportacao(pasta, leCsv(csv), importaJogos, opcoes);
+  const Folhas folhas = folhasDe(enviado);
+  const ResultadoImportacao r = aplicaImportacoes(pasta, folhas.lista(), opcoes);
   if (r.desfecho == Desfecho::kEpocaIlegivel) return {{0, "", r.erro}};
   if (r.recusas.empty() && r.resumo.empty())
     return {{0, "", "o formulario nao altera nada no jogo"}};
-  return r.recusas;
+  if (r.folha == 0) return r.recusas;
+  std::vector<Recusa> recusas;
+  for (const Recusa& recusa : r.recusas) recusas.push_back(doCampo(folhas.jogadores, jogo, recusa));
+  return recusas;
 }
 
 }  // namespace
 
 Envio enviaSubmissao(const std::string& pasta, const ChaveJogo& jogo, const std::string& lado,
-                     const std::string& csv) {
+                     const Enviado& enviado) {
   const std::lock_guard<std::mutex> vez(escrita);
   // A new season's save (which removes the folder) comes before the check
   // or after the keeping, never in between.
   const registo::Trinco trinco(pasta);
   Envio envio;
-  envio.recusas = verificaSubmissao(pasta, csv);
+  envio.recusas = verificaSubmissao(pasta, jogo, enviado);
   if (!envio.recusas.empty()) return envio;
   mkdir(pastaDe(pasta).c_str(), 0700);
-  envio.guardado = emLote({{ficheiro(pasta, jogo, lado, ".csv"), csv},
-                           {ficheiro(pasta, jogo, lado, ".epoca"), arquivoMaisRecente(pasta)}},
-                          {ficheiro(pasta, jogo, lado, ".rejeitada")});
+  std::vector<std::pair<std::string, std::string>> escritos = {
+      {ficheiro(pasta, jogo, lado, kLinha), enviado.jogos},
+      {ficheiro(pasta, jogo, lado, kEpocaDe), arquivoMaisRecente(pasta)}};
+  std::vector<std::string> removidos = {ficheiro(pasta, jogo, lado, kRejeitada)};
+  if (enviado.jogadores.empty())
+    removidos.push_back(ficheiro(pasta, jogo, lado, kPontos));
+  else
+    escritos.emplace_back(ficheiro(pasta, jogo, lado, kPontos), enviado.jogadores);
+  envio.guardado = emLote(escritos, removidos);
   return envio;
 }
 
 std::vector<Submissao> submissoes(const std::string& pasta) {
-  std::vector<Submissao> todas;
+  // Each side's files, by game and side.
+  std::map<std::pair<std::string, std::string>, Submissao> lados;
   std::error_code erro;
   for (const auto& entrada : std::filesystem::directory_iterator(pastaDe(pasta), erro)) {
     const std::string nome = entrada.path().filename().string();
     const std::size_t ponto = nome.find('.');
+    if (ponto == std::string::npos) continue;
     const std::optional<ChaveJogo> jogo = leChave(nome.substr(0, ponto));
-    if (!jogo || ponto == std::string::npos) continue;
-    const std::string resto = nome.substr(ponto + 1);
-    const std::size_t fim = resto.find('.');
-    const std::string lado = resto.substr(0, fim), tipo = resto.substr(fim + 1);
-    if ((lado != "casa" && lado != "fora") || fim == std::string::npos) continue;
+    const std::size_t fim = nome.find('.', ponto + 1);
+    if (!jogo || fim == std::string::npos) continue;
+    const std::string lado = nome.substr(ponto + 1, fim - ponto - 1), tipo = nome.substr(fim);
+    if (lado != "casa" && lado != "fora") continue;
+    if (tipo != kLinha && tipo != kPontos && tipo != kRejeitada) continue;
     std::string bytes;
-    if ((tipo != "csv" && tipo != "rejeitada") || !le(entrada.path().string(), bytes)) continue;
-    Submissao s{*jogo, lado, {}, {}};
-    if (tipo == "csv")
+    if (!le(entrada.path().string(), bytes)) continue;
+    Submissao& s = lados[{textoChave(*jogo), lado}];
+    s.jogo = *jogo;
+    s.lado = lado;
+    if (tipo == kLinha)
       s.campos = valoresDaLinha(leCsv(bytes));
+    else if (tipo == kPontos)
+      s.pontos = pontosDe(leCsv(bytes), *jogo);
     else
       s.motivo = bytes.empty() ? "-" : bytes;
-    todas.push_back(std::move(s));
   }
+  std::vector<Submissao> todas;
+  for (auto& [chave, s] : lados)
+    if (!s.campos.empty() || !s.motivo.empty()) todas.push_back(std::move(s));
   std::sort(todas.begin(), todas.end(), [](const Submissao& a, const Submissao& b) {
     return std::tie(a.jogo.ronda, a.jogo.casa, a.jogo.fora, a.lado) <
            std::tie(b.jogo.ronda, b.jogo.casa, b.jogo.fora, b.lado);
@@ -197,9 +295,12 @@ std::vector<Submissao> submissoes(const std::string& pasta) {
 }
 
 bool ladosIguais(const std::string& pasta, const ChaveJogo& jogo) {
-  std::string casa, fora;
-  return le(ficheiro(pasta, jogo, "casa", ".csv"), casa) &&
-         le(ficheiro(pasta, jogo, "fora", ".csv"), fora) && casa == fora;
+  std::string casa, fora, pontos_casa, pontos_fora;
+  le(ficheiro(pasta, jogo, "casa", kPontos), pontos_casa);
+  le(ficheiro(pasta, jogo, "fora", kPontos), pontos_fora);
+  return le(ficheiro(pasta, jogo, "casa", kLinha), casa) &&
+         le(ficheiro(pasta, jogo, "fora", kLinha), fora) && casa == fora &&
+         pontos_casa == pontos_fora;
 }
 
 ResultadoImportacao aprovaSubmissao(const std::string& pasta, const ChaveJogo& jogo,
@@ -218,20 +319,23 @@ ResultadoImportacao aprovaSubmissao(const std::string& pasta, const ChaveJogo& j
   // Held across the core's own: the season the mark is compared with is the
   // one the core reads.
   const registo::Trinco trinco(pasta);
-  std::string bytes, epoca;
-  if (!le(ficheiro(pasta, jogo, lado, ".csv"), bytes)) {
+  Enviado enviado;
+  std::string epoca;
+  if (!le(ficheiro(pasta, jogo, lado, kLinha), enviado.jogos)) {
     r.erro = "a submissao ja nao esta pendente";
     return r;
   }
-  if (!le(ficheiro(pasta, jogo, lado, ".epoca"), epoca) || epoca != arquivoMaisRecente(pasta)) {
+  if (!le(ficheiro(pasta, jogo, lado, kEpocaDe), epoca) || epoca != arquivoMaisRecente(pasta)) {
     r.erro = kOutraEpoca;
     return r;
   }
-  r = aplicaImportacao(pasta, leCsv(bytes), importaJogos, OpcoesNucleo{});
+  le(ficheiro(pasta, jogo, lado, kPontos), enviado.jogadores);
+  const Folhas folhas = folhasDe(enviado);
+  r = aplicaImportacoes(pasta, folhas.lista(), OpcoesNucleo{});
   if (r.desfecho == Desfecho::kGravada) {
     std::vector<std::string> removidos;
     for (const char* l : {"casa", "fora"})
-      for (const char* fim : {".csv", ".epoca", ".rejeitada"})
+      for (const char* fim : {kLinha, kPontos, kEpocaDe, kRejeitada})
         removidos.push_back(ficheiro(pasta, jogo, l, fim));
     emLote({}, removidos);
   }
@@ -241,9 +345,10 @@ ResultadoImportacao aprovaSubmissao(const std::string& pasta, const ChaveJogo& j
 bool rejeitaSubmissao(const std::string& pasta, const ChaveJogo& jogo, const std::string& lado,
                       const std::string& motivo) {
   const std::lock_guard<std::mutex> vez(escrita);
-  const std::string pendente = ficheiro(pasta, jogo, lado, ".csv");
+  const std::string pendente = ficheiro(pasta, jogo, lado, kLinha);
   struct stat info {};
   if (stat(pendente.c_str(), &info) != 0) return false;
-  return emLote({{ficheiro(pasta, jogo, lado, ".rejeitada"), motivo}},
-                {pendente, ficheiro(pasta, jogo, lado, ".epoca")});
+  return emLote(
+      {{ficheiro(pasta, jogo, lado, kRejeitada), motivo}},
+      {pendente, ficheiro(pasta, jogo, lado, kPontos), ficheiro(pasta, jogo, lado, kEpocaDe)});
 }

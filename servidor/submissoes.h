@@ -2,15 +2,18 @@
 // administrator approves or rejects them.
 //
 // A submission is one row of a jogos.csv file (its header and the row, UTF-8,
-// comum/colunas_csv.h), so that it is checked, and approved, by exactly what
-// volei-importa jogos does with the same file: aplicaImportacao with
-// importaJogos (importa/nucleo.h), simulating to check it, for real to
-// approve it. It is kept, readable by its owner only, through the one writer
-// (persistence/escrita.h) in the folder kPastaSubmissoes of the league, one
-// file per game and side ("jornada-3-<casa>-<fora>.casa.csv", the teams'
-// names in hexadecimal), so a delegate's new submission replaces that side's
-// earlier one and a file is either there whole or not at all. A rejection
-// leaves the reason beside it (".rejeitada", UTF-8) in place of the row.
+// comum/colunas_csv.h) and, when it gives players' points, the rows of a
+// jogadores.csv file, so that it is checked, and approved, by exactly what
+// volei-importa jogos then jogadores do with the same files:
+// aplicaImportacoes with importaJogos and importaJogadores
+// (importa/nucleo.h), simulating to check it, for real to approve it. It is
+// kept, readable by its owner only, through the one writer
+// (persistence/escrita.h) in the folder kPastaSubmissoes of the league, as
+// files per game and side ("jornada-3-<casa>-<fora>.casa.csv", the teams'
+// names in hexadecimal, and ".casa.jogadores.csv"), all in one step, so a
+// delegate's new submission replaces that side's earlier one and what is
+// kept is either there whole or not at all. A rejection leaves the reason
+// beside it (".rejeitada", UTF-8) in place of the files.
 //
 // A submission belongs to the season it was checked against: beside it, the
 // season's mark (".epoca": arquivoMaisRecente, persistence/arquivo.h) as it
@@ -28,6 +31,7 @@
 #include "importa/nucleo.h"
 #include "persistence/ficheiros.h"
 #include "servidor/formulario.h"
+#include "servidor/jogos_clube.h"
 
 inline constexpr const char* kPastaSubmissoes = ficheiros::kSubmissoes;
 inline constexpr const char* kOutraEpoca =
@@ -51,37 +55,67 @@ std::vector<std::string> camposDoResultado();
 // The one-row jogos.csv file of the fields' values (UTF-8, as typed) for jogo.
 std::string csvDaSubmissao(const ChaveJogo& jogo, const Campos& valores);
 
+// The form's field of the points of player numero of side lado ("casa" or
+// "fora") in jogo: the import's column of that matchday, for that player's
+// row ("j3_casa_7").
+std::string campoDosPontos(const ChaveJogo& jogo, const std::string& lado, int numero);
+
+// The jogadores.csv file (equipa, numero and the matchday's column, UTF-8) of
+// the points the fields give to jogadores, one row per player given any; ""
+// when none is.
+std::string csvDosPontos(const ChaveJogo& jogo, const std::vector<JogadorDoJogo>& jogadores,
+                         const Campos& valores);
+
+// What a club sends of one game: the game's row and its players' points, as
+// the files volei-importa jogos and jogadores read.
+struct Enviado {
+  std::string jogos;
+  std::string jogadores;  // "" for no player's points
+};
+
 struct Envio {
   std::vector<Recusa> recusas;  // the import's, simulated; a file that changes nothing too
   bool guardado = false;        // kept whole
 };
 
-// Checks csv against the season of pasta as the import would take it
-// (nothing written there) and, when nothing is refused, keeps it as side lado
+// Checks what was sent against the season of pasta as the import would take
+// the game's row and then its players' points (aplicaImportacoes, nothing
+// written there; a refusal of a player's points named by its field,
+// campoDosPontos) and, when nothing is refused, keeps it as side lado
 // ("casa" or "fora") of jogo, in place of an earlier one or a rejection, with
 // the season's mark: both under the folder's lock, so no other writer's save
 // comes between the check and the keeping.
 Envio enviaSubmissao(const std::string& pasta, const ChaveJogo& jogo, const std::string& lado,
-                     const std::string& csv);
+                     const Enviado& enviado);
+
+struct PontosEnviados {
+  std::string lado;  // the player's side
+  int numero = 0;
+  std::string pontos;  // as typed (Latin-1)
+  bool operator==(const PontosEnviados& o) const {
+    return lado == o.lado && numero == o.numero && pontos == o.pontos;
+  }
+};
 
 struct Submissao {
   ChaveJogo jogo;
-  std::string lado;                 // "casa" or "fora"
-  std::vector<std::string> campos;  // the row's values, camposDoResultado's order (Latin-1)
-  std::string motivo;               // a rejection's reason; "" when pending
+  std::string lado;                    // "casa" or "fora"
+  std::vector<std::string> campos;     // the row's values, camposDoResultado's order (Latin-1)
+  std::vector<PontosEnviados> pontos;  // the players' points, in the file's order
+  std::string motivo;                  // a rejection's reason; "" when pending
 };
 
 // Every submission kept in pasta, pending and rejected, by game then side.
 std::vector<Submissao> submissoes(const std::string& pasta);
 
-// Whether both sides of jogo are pending with the same row.
+// Whether both sides of jogo are pending with the same row and points.
 bool ladosIguais(const std::string& pasta, const ChaveJogo& jogo);
 
-// Approves side lado of jogo: the kept file through the import's core, for
-// real, under the folder's lock from the reading of the submission on. On
-// kGravada the game's submissions go. The administrator's open console
-// refuses it (aberta names it, nothing is done), and so does a submission
-// sent for another season (erro kOutraEpoca).
+// Approves side lado of jogo: the kept files through the import's core
+// (aplicaImportacoes: the row, then the players' points), for real, under the folder's lock from
+// the reading of the submission on. On kGravada the game's submissions go. The administrator's open
+// console refuses it (aberta names it, nothing is done), and so does a submission sent for another
+// season (erro kOutraEpoca).
 ResultadoImportacao aprovaSubmissao(const std::string& pasta, const ChaveJogo& jogo,
                                     const std::string& lado, std::string& aberta);
 

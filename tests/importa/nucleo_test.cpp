@@ -9,6 +9,7 @@
 
 #include "apoio/guiao_temporada.h"
 #include "apoio/pasta_teste.h"
+#include "importa/jogadores.h"
 #include "importa/jogos.h"
 #include "importa/nucleo.h"
 #include "persistence/ficheiros.h"
@@ -116,6 +117,41 @@ TEST(NucleoImportacao, SemGravarOFicheiroFicaComoEstava) {
       aplicaImportacao(pasta.em("nao-existe"), leCsv(kCabecalho), importaJogos, {});
   EXPECT_EQ(r.desfecho, Desfecho::kEpocaIlegivel);
   EXPECT_NE(r.erro.find(pasta.em("nao-existe")), std::string::npos) << r.erro;
+}
+
+// A game's row then its players' points, checked one after the other against
+// the one reading (the points need the result of the file before) and saved
+// once: the second file refused, nothing of the first is saved either.
+TEST(NucleoImportacao, VariosFicheirosGravadosDeUmaVezOuNenhum) {
+  const struct {
+    const char* caso;
+    const char* pontos;  // of the home side's #1 in matchday 1 (75 points: 3 x 25)
+    Desfecho desfecho;
+  } casos[] = {{"aceites", "30", Desfecho::kGravada}, {"pontos a mais", "76", Desfecho::kRecusada}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    PastaTrabalho pasta;
+    const std::vector<RondaLida> rondas = preparaEpoca(pasta, false);
+    const JogoLido& jogo = rondas[0].jogos[0];
+    const std::string jornadas = pasta.le(ficheiros::kJornadas);
+    const FolhaCsv resultado = leCsv(kCabecalho + linha(1, jogo));
+    const FolhaCsv pontos = leCsv("equipa,numero,j1\n" + jogo.casa + ",1," + c.pontos + "\n");
+    EXPECT_EQ(aplicaImportacao(pasta.caminho(), pontos, importaJogadores, {}).desfecho,
+              Desfecho::kRecusada);  // alone: the game has no result yet
+    const ResultadoImportacao r = aplicaImportacoes(
+        pasta.caminho(), {{&resultado, importaJogos}, {&pontos, importaJogadores}}, {});
+    EXPECT_EQ(r.desfecho, c.desfecho);
+    if (c.desfecho == Desfecho::kGravada) {
+      EXPECT_EQ(lerRondas(pasta.le(ficheiros::kJornadas))[0].jogos[0].sets_casa, 3);
+      EXPECT_NE(r.contagem.find("sem alteracoes; 0 jogadores adicionados, 1 alterado"),
+                std::string::npos)
+          << r.contagem;
+      EXPECT_EQ(r.resumo.size(), 2u);
+    } else {
+      EXPECT_EQ(r.folha, 1u);
+      EXPECT_EQ(pasta.le(ficheiros::kJornadas), jornadas);
+    }
+  }
 }
 
 }  // namespace

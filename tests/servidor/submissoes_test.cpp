@@ -19,6 +19,7 @@
 #include "apoio/pasta_teste.h"
 #include "apoio/programa_teste.h"
 #include "comum/texto.h"
+#include "importa/jogadores.h"
 #include "importa/jogos.h"
 #include "importa/nucleo.h"
 #include "model/senha.h"
@@ -30,6 +31,7 @@
 #include "servidor/aplicacao.h"
 #include "servidor/auditoria.h"
 #include "servidor/formulario.h"
+#include "servidor/jogos_clube.h"
 #include "servidor/submissoes.h"
 
 namespace {
@@ -369,6 +371,84 @@ TEST_F(SubmissoesTeste, NovaEpocaNaoHerdaAsSubmissoes) {
   // Sent again, for the season now current, it is taken.
   ASSERT_EQ(envia(casa, jogo(), tres_zero_).estado, 200);
   EXPECT_EQ(decide(admin, "aprovar", textoChave(jogo()) + ".casa").estado, 200);
+}
+
+// The players' points of both teams: each player's field in the form, each
+// refusal of the jogadores import beside that player's field in its words,
+// nothing kept.
+TEST_F(SubmissoesTeste, PontosDosJogadoresRecusadosAoLadoDoCampo) {
+  const Conta casa = entra("Casa", "c1", "/clube/");
+  const std::string formulario =
+      pede("GET", "/clube/jogo/" + textoChave(jogo()), casa.sessao).corpo;
+  for (const char* campo : {"j1_casa_1", "j1_casa_2", "j1_fora_1", "j1_fora_2"})
+    EXPECT_NE(formulario.find("name=\"" + std::string(campo) + "\""), std::string::npos) << campo;
+  EXPECT_NE(formulario.find("#2 " + paraUtf8(fora_) + " Dois"), std::string::npos);
+  const struct {
+    const char* caso;
+    Campos pontos;
+    const char* campo;
+  } casos[] = {
+      {"pontos que nao sao numero", {{"j1_casa_1", "muitos"}}, "j1_casa_1"},
+      // 3-0 by 25-20 25-18 26-24: the away side made 62 points.
+      {"mais do que os da equipa", {{"j1_fora_1", "50"}, {"j1_fora_2", "20"}}, "j1_fora_2"},
+  };
+  Campeonato campeonato;
+  std::string erro;
+  ASSERT_TRUE(leEpoca(liga_.caminho(), campeonato, erro));
+  const std::vector<JogadorDoJogo> jogadores = jogadoresDoJogo(campeonato, casa_, fora_);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    Campos valores = tres_zero_;
+    valores.insert(c.pontos.begin(), c.pontos.end());
+    const FolhaCsv folha_jogos = leCsv(csvDaSubmissao(jogo(), valores));
+    const FolhaCsv folha_pontos = leCsv(csvDosPontos(jogo(), jogadores, valores));
+    OpcoesNucleo simula;
+    simula.simula = true;
+    const ResultadoImportacao esperado = aplicaImportacoes(
+        liga_.caminho(), {{&folha_jogos, importaJogos}, {&folha_pontos, importaJogadores}}, simula);
+    ASSERT_EQ(esperado.recusas.size(), 1u);
+    EXPECT_EQ(esperado.folha, 1u);
+    std::map<std::string, std::string> campos(valores.begin(), valores.end());
+    const Resposta r = envia(casa, jogo(), campos);
+    EXPECT_EQ(r.estado, 422);
+    EXPECT_NE(r.corpo.find("id=\"erro-" + std::string(c.campo) + "\">" +
+                           comoNaPagina(esperado.recusas[0].razao)),
+              std::string::npos)
+        << r.corpo;
+    EXPECT_TRUE(submissoes(liga_.caminho()).empty());
+  }
+}
+
+// Approved, a result with its players' points leaves the season as
+// volei-importa jogos of its row and then volei-importa jogadores of its
+// points leave it.
+TEST_F(SubmissoesTeste, PontosAprovadosComoAImportacaoDosJogadores) {
+  PastaTrabalho importada;
+  importada.copiaTudoDe(liga_.caminho());
+  const Conta casa = entra("Casa", "c1", "/clube/");
+  Campos valores = tres_zero_;
+  valores.insert({{"j1_casa_1", "14"}, {"j1_casa_2", "9"}, {"j1_fora_2", "11"}});
+  std::map<std::string, std::string> campos(valores.begin(), valores.end());
+  ASSERT_EQ(envia(casa, jogo(), campos).estado, 200);
+  const Conta admin = entra("Secretaria", kSenhaAdmin, "/admin/");
+  EXPECT_NE(pede("GET", "/admin/", admin.sessao).corpo.find("pontos: casa #1 14, #2 9; fora #2 11"),
+            std::string::npos);
+  Campeonato campeonato;
+  std::string erro;
+  ASSERT_TRUE(leEpoca(liga_.caminho(), campeonato, erro));
+  const std::string pontos =
+      csvDosPontos(jogo(), jogadoresDoJogo(campeonato, casa_, fora_), valores);
+  std::srand(7);
+  const Resposta r = decide(admin, "aprovar", textoChave(jogo()) + ".casa");
+  ASSERT_EQ(r.estado, 200) << r.corpo;
+  std::srand(7);
+  importa(importada, jogo(), tres_zero_);
+  ASSERT_EQ(aplicaImportacao(importada.caminho(), leCsv(pontos), importaJogadores, OpcoesNucleo{})
+                .desfecho,
+            Desfecho::kGravada);
+  EXPECT_EQ(ficheirosDaEpoca(liga_.caminho()), ficheirosDaEpoca(importada.caminho()));
+  EXPECT_NE(liga_.le("equipas.txt").find("14"), std::string::npos);
+  EXPECT_TRUE(submissoes(liga_.caminho()).empty());
 }
 
 }  // namespace
