@@ -58,10 +58,21 @@ void juntaJornadas(const Campeonato& campeonato, const PedidoCartazes& pedido, C
   }
 }
 
+// The team a bracket's final decided, once it did: the season's final order's
+// first (the champion) or last (the relegated team) once both brackets are
+// played, else the final's winner or loser itself.
+std::string equipaDoDesfecho(const std::vector<std::string>& ordem_final, bool campeao,
+                             const Jogo& final) {
+  if (!ordem_final.empty()) return campeao ? ordem_final.front() : ordem_final.back();
+  const bool casa_venceu = final.getSetsCasa() > final.getSetsFora();
+  return final.nomeLado(casa_venceu == campeao ? 0 : 1, kEquipaNula);
+}
+
 // A bracket's rounds with a result, and its outcome once the final decided it.
 template <typename Ronda>
 void juntaEliminatoria(const Campeonato& campeonato, Fase fase, const std::vector<Ronda>& rondas,
-                       const Equipa& desfecho, Colector& colector) {
+                       const Equipa& desfecho, const std::vector<std::string>& ordem_final,
+                       Colector& colector) {
   const std::string prefixo = fase == Fase::kPlayoff ? "Playoff" : "Playout";
   const std::vector<RondaEpoca> todas = rondasDaEpoca(campeonato);
   std::size_t i = 0;
@@ -77,10 +88,11 @@ void juntaEliminatoria(const Campeonato& campeonato, Fase fase, const std::vecto
     const bool ultima = i == rondas.size();
     if (!ultima || !decidido(desfecho) || r.ronda.jogosRef().size() != 1) continue;
     const bool campeao = fase == Fase::kPlayoff;
-    colector.junta(seccao, campeao ? "Campeão" : "Despromovido",
-                   campeao ? "campeao" : "despromovido", [&](const FormatoCartaz& f) {
-                     return cartazDesfecho(f, topo, campeao, r.ronda.jogosRef().front());
-                   });
+    const Jogo& final = r.ronda.jogosRef().front();
+    const std::string equipa = equipaDoDesfecho(ordem_final, campeao, final);
+    colector.junta(
+        seccao, campeao ? "Campeão" : "Despromovido", campeao ? "campeao" : "despromovido",
+        [&](const FormatoCartaz& f) { return cartazDesfecho(f, topo, campeao, equipa, final); });
   }
 }
 
@@ -98,10 +110,15 @@ std::vector<Cartaz> desenhaCartazes(const Campeonato& campeonato, const PedidoCa
   Colector colector(pedido, cartazes);
   juntaJornadas(campeonato, pedido, colector);
   if (pedido.jornada != 0) return cartazes;
-  juntaEliminatoria(campeonato, Fase::kPlayoff, campeonato.getPlayoff(), campeonato.getCampeao(),
+  std::vector<std::string> tabela;
+  for (const Equipa& e : campeonato.getEquipas()) tabela.push_back(e.getNome());
+  const std::vector<Playoff> playoff = campeonato.getPlayoff();
+  const std::vector<Playout> playout = campeonato.getPlayout();
+  const std::vector<std::string> ordem_final = ordemFinal(tabela, playoff, playout);
+  juntaEliminatoria(campeonato, Fase::kPlayoff, playoff, campeonato.getCampeao(), ordem_final,
                     colector);
-  juntaEliminatoria(campeonato, Fase::kPlayout, campeonato.getPlayout(),
-                    campeonato.getDespromovido(), colector);
+  juntaEliminatoria(campeonato, Fase::kPlayout, playout, campeonato.getDespromovido(), ordem_final,
+                    colector);
   return cartazes;
 }
 

@@ -11,7 +11,8 @@
 #include "publica/cartazes/moldura.h"
 
 // The round's games: both teams, the sets each won, the set scores, the
-// winner marked; a game without a result as "por jogar".
+// winner marked; a game without a result as "por jogar". A round of one game
+// with its result (a final) has its two sides face to face above its card.
 std::string cartazResultados(const FormatoCartaz& formato, const TopoCartaz& topo,
                              const std::vector<Jogo>& jogos);
 
@@ -20,9 +21,9 @@ std::string cartazResultados(const FormatoCartaz& formato, const TopoCartaz& top
 std::string cartazClassificacao(const FormatoCartaz& formato, const TopoCartaz& topo,
                                 const std::vector<Equipa>& tabela);
 
-// The champion (campeao true) or the relegated team (the loser of final), and
-// the final that decided it.
+// The champion (campeao true) or the relegated team, equipa (one side of
+// final), and the final that decided it, face to face.
 std::string cartazDesfecho(const FormatoCartaz& formato, const TopoCartaz& topo, bool campeao,
-                           const Jogo& final);
+                           const std::string& equipa, const Jogo& final);
 
 #endif  // VOLEI_PUBLICA_CARTAZES_DESENHOS_H_

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "apoio/execucao_teste.h"
 #include "apoio/programa_teste.h"
+#include "persistence/epoca.h"
 #include "publica/epoca_publicada.h"
 #include "publica/texto.h"
 
@@ -72,16 +74,46 @@ std::string utf8(const std::string& latin1) {
 struct TextoSvg {
   std::string tamanho;
   std::string texto;
+  std::string cor;
 };
 
 std::vector<TextoSvg> textosSvg(const std::string& svg) {
   std::vector<TextoSvg> t;
   for (std::size_t i = svg.find("<text "); i != std::string::npos; i = svg.find("<text ", i + 1)) {
-    const std::size_t f = svg.find("font-size=\"", i) + 11;
+    const auto atributo = [&](const std::string& nome) {
+      const std::size_t f = svg.find(nome + "=\"", i) + nome.size() + 2;
+      return svg.substr(f, svg.find('"', f) - f);
+    };
     const std::size_t a = svg.find('>', i) + 1;
-    t.push_back({svg.substr(f, svg.find('"', f) - f), svg.substr(a, svg.find('<', a) - a)});
+    t.push_back({atributo("font-size"), svg.substr(a, svg.find('<', a) - a), atributo("fill")});
   }
   return t;
+}
+
+// Where name (UTF-8, as the SVG holds it) is drawn: each run of consecutive
+// texts that are its whole words in lines, rebuilding it or ending after a
+// whole word with "…"; the sizes of those texts.
+struct NomeDesenhado {
+  std::size_t vezes = 0;
+  std::set<std::string> tamanhos;
+};
+
+NomeDesenhado desenhado(const std::vector<TextoSvg>& textos, const std::string& nome) {
+  const std::string reticencias = "\xE2\x80\xA6";
+  NomeDesenhado r;
+  for (std::size_t i = 0; i < textos.size(); ++i) {
+    std::string junto = textos[i].texto;
+    std::size_t fim = i;
+    while (nome.starts_with(junto + " ") && fim + 1 < textos.size())
+      junto += " " + textos[++fim].texto;
+    const std::string parte =
+        junto.ends_with(reticencias) ? junto.substr(0, junto.size() - reticencias.size()) : "";
+    if (junto != nome && (parte.empty() || !nome.starts_with(parte + " "))) continue;
+    ++r.vezes;
+    for (std::size_t k = i; k <= fim; ++k) r.tamanhos.insert(textos[k].tamanho);
+    i = fim;
+  }
+  return r;
 }
 
 }  // namespace
@@ -97,35 +129,78 @@ TEST(Cartazes, NomesLongosQuebramEmPalavrasInteirasNumSoTamanho) {
     renomeiaEquipa(pasta, de, para);
   }
   ASSERT_EQ(correPublica(pasta, {"cartazes", "--jornada", "1"}).estado, 0);
-  const std::string reticencias = "\xE2\x80\xA6";
   for (const char* cartaz : {"resultados-quadrado", "resultados-retrato", "classificacao-retrato",
                              "classificacao-quadrado"}) {
     const std::vector<TextoSvg> textos =
         textosSvg(pasta.le(std::string("cartazes/jornada-01-") + cartaz + ".svg"));
     std::set<std::string> tamanhos;
     for (const auto& [de, latin1] : kNomesLongos) {
-      const std::string nome = utf8(latin1);
-      // The lines from element i on, joined, as long as they go on the name.
-      const auto junta = [&](std::size_t i) {
-        std::string junto = textos[i].texto;
-        while (nome.starts_with(junto + " ") && ++i < textos.size()) junto += " " + textos[i].texto;
-        return std::make_pair(junto, i);
-      };
-      bool achado = false;
-      for (std::size_t i = 0; i < textos.size() && !achado; ++i) {
-        const auto [junto, fim] = junta(i);
-        const std::string parte =
-            junto.ends_with(reticencias) ? junto.substr(0, junto.size() - reticencias.size()) : "";
-        achado = junto == nome || (!parte.empty() && nome.starts_with(parte + " "));
-        for (std::size_t k = i; achado && k <= std::min(fim, textos.size() - 1); ++k)
-          tamanhos.insert(textos[k].tamanho);
-      }
-      EXPECT_TRUE(achado) << cartaz << ": " << nome;
+      const NomeDesenhado d = desenhado(textos, utf8(latin1));
+      EXPECT_GE(d.vezes, 1u) << cartaz << ": " << utf8(latin1);
+      tamanhos.insert(d.tamanhos.begin(), d.tamanhos.end());
     }
     for (const TextoSvg& t : textos)
       if (t.texto.starts_with("Clube ")) tamanhos.insert(t.tamanho);
     EXPECT_EQ(tamanhos.size(), 1u) << cartaz;
   }
+}
+
+// A final's results poster shows its two sides face to face (each name in
+// whole words over its sets in large figures, the winner's gold) above its
+// card, and the champion's and the relegated team's posters name them in
+// whole words; here with the four finalists' names 60 characters long.
+TEST(Cartazes, FinaisFrenteAFrenteEDesfechoEmPalavrasInteiras) {
+  PastaTrabalho pasta;
+  escreveEpocaJogada(pasta, Etapa::kTerminada);
+  Campeonato epoca;
+  std::string erro;
+  ASSERT_TRUE(leEpoca(pasta.caminho(), epoca, erro)) << erro;
+  const Jogo final_playoff = epoca.getPlayoff().back().jogosRef().front();
+  const Jogo final_playout = epoca.getPlayout().back().jogosRef().front();
+  const std::string antigos[] = {final_playoff.nomeLado(0), final_playoff.nomeLado(1),
+                                 final_playout.nomeLado(0), final_playout.nomeLado(1)};
+  std::map<std::string, std::string> novos;  // old name -> new, UTF-8
+  for (std::size_t i = 0; i < 4; ++i) {
+    renomeiaEquipa(pasta, antigos[i], kNomesLongos[i].second);
+    novos[antigos[i]] = utf8(kNomesLongos[i].second);
+  }
+  ASSERT_EQ(correPublica(pasta, {"cartazes"}).estado, 0);
+  const struct {
+    const char* cartaz;
+    const Jogo& final;
+    bool campeao;
+  } finais[] = {{"playoff-3", final_playoff, true}, {"playout-2", final_playout, false}};
+  for (const auto& f : finais)
+    for (const char* formato : {"quadrado", "retrato"}) {
+      const std::string nome = std::string(f.cartaz) + "-resultados-" + formato;
+      const std::vector<TextoSvg> textos = textosSvg(pasta.le("cartazes/" + nome + ".svg"));
+      // Face to face and again on the card, both sides at one size face to face.
+      std::set<std::string> frente;
+      for (std::size_t lado = 0; lado < 2; ++lado) {
+        const NomeDesenhado d = desenhado(textos, novos[f.final.nomeLado(lado)]);
+        EXPECT_EQ(d.vezes, 2u) << nome << " " << lado;
+        frente.insert(*d.tamanhos.rbegin());
+      }
+      EXPECT_EQ(frente.size(), 1u) << nome;
+      std::vector<TextoSvg> figuras;
+      for (const TextoSvg& t : textos)
+        if (std::stod(t.tamanho) >= 120 && t.texto != "\u2013") figuras.push_back(t);
+      ASSERT_EQ(figuras.size(), 2u) << nome;
+      const int sets[] = {f.final.getSetsCasa(), f.final.getSetsFora()};
+      for (std::size_t lado = 0; lado < 2; ++lado) {
+        EXPECT_EQ(figuras[lado].texto, std::to_string(sets[lado])) << nome;
+        EXPECT_EQ(figuras[lado].cor == "#ffc23d", sets[lado] > sets[1 - lado]) << nome;
+      }
+    }
+  for (const auto& [cartaz, equipa] :
+       {std::pair{"campeao", epoca.getCampeao().getNome()},
+        std::pair{"despromovido", epoca.getDespromovido().getNome()}})
+    for (const char* formato : {"quadrado", "retrato"}) {
+      const std::string nome = std::string(cartaz) + "-" + formato;
+      const std::vector<TextoSvg> textos = textosSvg(pasta.le("cartazes/" + nome + ".svg"));
+      const std::string nomeada = novos.count(equipa) != 0 ? novos[equipa] : utf8(equipa);
+      EXPECT_EQ(desenhado(textos, nomeada).vezes, 1u) << nome << ": " << nomeada;
+    }
 }
 
 // The league's name from liga.toml heads every poster above the season (whole
