@@ -38,6 +38,7 @@ inline constexpr const char* kNome = "nome";
 inline constexpr const char* kPosicao = "posicao";
 inline constexpr const char* kTotal = "total";
 inline constexpr const char* kFuncao = "funcao";
+inline constexpr const char* kEstadio = "estadio";
 
 // "set3_casa", "set3_fora": set s (from 1) of one side.
 inline std::string set(int s, bool casa) {
@@ -95,6 +96,19 @@ inline std::vector<std::string> cabecalhoJogadores() {
 
 inline std::vector<std::string> cabecalhoTecnicos() {
   return {colunas::kEquipa, colunas::kFuncao, colunas::kNome};
+}
+
+// equipas.csv: one row per player (numero, posicao) or staff member (funcao),
+// each with its team and the team's stadium.
+inline std::vector<std::string> cabecalhoEquipas() {
+  return {colunas::kEquipa, colunas::kEstadio, colunas::kNumero,
+          colunas::kNome,   colunas::kPosicao, colunas::kFuncao};
+}
+
+// calendario.csv: one row per game of the regular season, before its result.
+inline std::vector<std::string> cabecalhoCalendario() {
+  return {colunas::kRonda, colunas::kData,  colunas::kCasa,
+          colunas::kFora,  colunas::kLocal, colunas::kArbitro};
 }
 
 #endif  // VOLEI_COMUM_COLUNAS_CSV_H_

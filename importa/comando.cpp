@@ -12,6 +12,8 @@
 #include "comum/colunas_csv.h"
 #include "comum/texto.h"
 #include "importa/ajustes.h"
+#include "importa/calendario.h"
+#include "importa/equipas.h"
 #include "importa/jogadores.h"
 #include "importa/jogos.h"
 #include "importa/leitor_folha.h"
@@ -32,14 +34,6 @@ Importacao importaTecnicosSemSubstituir(Campeonato& campeonato, const FolhaCsv& 
 
 void mensagemErro(const std::string& mensagem) {
   std::cerr << "volei-importa: " << paraUtf8(mensagem) << std::endl;
-}
-
-// "jogos.csv:14 (set2_casa): set 2 invalido (25-24): ...".
-std::string textoRecusa(const std::string& ficheiro, const Recusa& r) {
-  std::string t = ficheiro;
-  if (r.linha > 0) t += ":" + std::to_string(r.linha);
-  if (!r.coluna.empty()) t += " (" + r.coluna + ")";
-  return t + ": " + r.razao;
 }
 
 bool leFicheiro(const std::string& nome, std::string& bytes) {
@@ -118,6 +112,14 @@ bool ePasta(const std::string& caminho) {
 
 const std::vector<SubcomandoImportacao>& subcomandosImportacao() {
   static const std::vector<SubcomandoImportacao> tabela = {
+      {"equipas",
+       "Importa as doze equipas, os seus estadios, jogadores e staff, antes do primeiro "
+       "resultado (colunas de equipas.csv: equipa,estadio,numero,nome,posicao,funcao)",
+       true, importaEquipas, cabecalhoEquipas},
+      {"calendario",
+       "Importa o calendario da fase regular, antes do primeiro resultado (colunas de "
+       "calendario.csv: ronda,data,casa,fora,local,arbitro)",
+       false, importaCalendario, cabecalhoCalendario},
       {"jogos", "Importa resultados, datas, arbitros, locais e espectadores (colunas de jogos.csv)",
        true, importaJogos, colunasImportaJogos},
       {"jogadores",

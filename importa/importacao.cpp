@@ -112,3 +112,18 @@ int Repetidos::anterior(const std::string& chave, int linha) {
   const auto [i, novo] = linhas_.emplace(chave, linha);
   return novo ? 0 : i->second;
 }
+
+bool temResultados(const Campeonato& campeonato) {
+  if (!campeonato.getPlayoff().empty() || !campeonato.getPlayout().empty()) return true;
+  if (campeonato.temFaltas()) return true;
+  for (const Jornada& jornada : campeonato.getJornadas())
+    if (algumJogado(jornada)) return true;
+  return false;
+}
+
+std::string textoRecusa(const std::string& ficheiro, const Recusa& r) {
+  std::string t = ficheiro;
+  if (r.linha > 0) t += ":" + std::to_string(r.linha);
+  if (!r.coluna.empty()) t += " (" + r.coluna + ")";
+  return t + ": " + r.razao;
+}

@@ -20,6 +20,9 @@ struct Importacao {
   std::vector<std::string> resumo;  // one line per record that changes something
   std::string contagem;             // "2 jogos alterados, 130 sem alteracoes"
   bool altera = false;              // whether anything changes
+  // The changes set the season's start (the teams, the calendar): the files a
+  // new season starts from are to be saved as the season then is.
+  bool inicio_da_epoca = false;
 };
 
 // A whole number from minimo to maximo as a Portuguese spreadsheet writes it
@@ -42,6 +45,16 @@ std::string equipaDesconhecida(const std::string& nome, const std::vector<Equipa
 // character of proibidos, no control character (a line end would split a
 // record of the file).
 std::string motivoTextoInvalido(const std::string& texto, const std::string& proibidos);
+
+// A refusal as every command says it: "jogos.csv:14 (set2_casa): set 2
+// invalido (25-24): ...", without the line for the whole file and without the
+// column when none applies.
+std::string textoRecusa(const std::string& ficheiro, const Recusa& recusa);
+
+// Whether the season has a result: a game of a matchday played or forfeited,
+// or a knockout round drawn. The teams and the calendar are imported only
+// before one, as a new season starts.
+bool temResultados(const Campeonato& campeonato);
 
 // The records of a file keyed by what they name, to refuse a record given twice.
 class Repetidos {

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "persistence/epoca.h"
+#include "persistence/ficheiros.h"
 #include "persistence/gravacao.h"
 #include "persistence/registo.h"
+#include "persistence/texto_ficheiros.h"
 
 namespace {
 
@@ -55,7 +60,11 @@ ResultadoImportacao aplica(const std::string& pasta, const std::vector<FolhaAImp
   // What the console would print about a knockout file goes nowhere: the
   // files that failed are named in the result.
   std::ostringstream avisos;
-  const ResultadoGravacao g = gravaEpoca(pasta, campeonato, nullptr, lida.versao, avisos);
+  std::vector<std::pair<std::string, std::string>> inicio;
+  if (feita.inicio_da_epoca)
+    inicio = {{ficheiros::kEquipasReais, textoFicheiroEquipas(campeonato.getEquipas())},
+              {ficheiros::kJornadasReais, textoFicheiroJornadas(campeonato.getJornadas())}};
+  const ResultadoGravacao g = gravaEpoca(pasta, campeonato, nullptr, lida.versao, avisos, inicio);
   if (g.alterada) {
     // Not while the lock is held from the reading on; told all the same.
     r.desfecho = Desfecho::kAlterada;

@@ -15,7 +15,9 @@
 //  - when nothing is refused, something changes and it is not simulating,
 //    saves the season in pasta as the program saves it (gravaEpoca, one
 //    batch, which first checks that the season's files are still those
-//    read), then walks the season's phase there as the program's start does
+//    read; with the files a new season starts from, equipas_reais.txt and
+//    jornadas_reais.txt, as the season then is, when the import set the
+//    season's start: equipas.h, calendario.h), then walks the season's phase there as the program's start does
 //    (arrancaEpoca), which writes a knockout round now due.
 // Everything it has to say comes back in the result, as values: it writes
 // nothing on any stream, never changes the working directory and keeps no
@@ -32,7 +34,8 @@
 #include "importa/leitor_csv.h"
 #include "model/volei.h"
 
-// One of the imports (jogos.h, jogadores.h, tecnicos.h).
+// One of the imports (equipas.h, calendario.h, jogos.h, jogadores.h,
+// tecnicos.h, ajustes.h).
 using FuncaoImportacao = Importacao (*)(Campeonato& campeonato, const FolhaCsv& folha,
                                         bool substituir);
 

@@ -11,6 +11,7 @@
 #include "model/volei.h"
 #include "persistence/escrita.h"
 #include "persistence/linhas.h"
+#include "persistence/texto_ficheiros.h"
 
 namespace {
 
@@ -155,8 +156,12 @@ void Campeonato::carregarEquipas(std::istream& in) {
   for (Equipa& e : lidas) equipas.push_back(std::move(e));
 }
 
-bool Campeonato::gravarEquipas(std::string ficheiro) {
+std::string textoFicheiroEquipas(const std::vector<Equipa>& equipas) {
   std::string texto;
   for (const Equipa& e : equipas) texto += blocoEquipa(e);
-  return escreveFicheiro(ficheiro, texto);
+  return texto;
+}
+
+bool Campeonato::gravarEquipas(std::string ficheiro) {
+  return escreveFicheiro(ficheiro, textoFicheiroEquipas(equipas));
 }

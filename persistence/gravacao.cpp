@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "persistence/arquivo.h"
@@ -18,7 +19,8 @@ void acrescentaSeFalta(std::vector<std::string>& nomes, const std::string& nome)
 }  // namespace
 
 ResultadoGravacao gravaEpoca(const std::string& pasta, Campeonato& campeonato, User* conta,
-                             VersaoEpoca& lida, std::ostream& avisos) {
+                             VersaoEpoca& lida, std::ostream& avisos,
+                             const std::vector<std::pair<std::string, std::string>>& tambem) {
   const std::string equipas_txt = ficheiros::naPasta(pasta, ficheiros::kEquipas);
   const std::string jornadas_txt = ficheiros::naPasta(pasta, ficheiros::kJornadas);
   const std::string ocorrencias_txt = ficheiros::naPasta(pasta, ficheiros::kOcorrencias);
@@ -42,8 +44,16 @@ ResultadoGravacao gravaEpoca(const std::string& pasta, Campeonato& campeonato, U
     // in the rounds written there.
     const bool horarios = campeonato.gravarHorarios(horarios_txt);
     const bool users = conta == nullptr || conta->gravaDados(pasta);
+    bool outros = true;
+    for (const auto& [nome, conteudo] : tambem) {
+      const std::string caminho = ficheiros::naPasta(pasta, nome);
+      if (!escreveFicheiro(caminho, conteudo)) {
+        outros = false;
+        acrescentaSeFalta(r.falhados, caminho);
+      }
+    }
     const bool escritos = equipas && jornadas && ocorrencias && eliminatorias && horarios &&
-                          users && lote.falhados().empty();
+                          users && outros && lote.falhados().empty();
     // The first save of a new season keeps the earlier one, as it is on disk:
     // its archive is put in place by the batch's one step, before any of the
     // season's files is replaced.
@@ -55,7 +65,7 @@ ResultadoGravacao gravaEpoca(const std::string& pasta, Campeonato& campeonato, U
     }
     // Unconfirmed, the batch discards its temporaries when it closes.
     r.escrito = escritos && r.arquivada && lote.confirma();
-    r.falhados = lote.falhados();
+    for (const std::string& nome : lote.falhados()) acrescentaSeFalta(r.falhados, nome);
     // A writer may fail before it reaches the batch; name its file all the same.
     if (!equipas) acrescentaSeFalta(r.falhados, equipas_txt);
     if (!jornadas) acrescentaSeFalta(r.falhados, jornadas_txt);

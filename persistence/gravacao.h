@@ -5,6 +5,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/volei.h"
@@ -33,7 +34,11 @@ struct ResultadoGravacao {
 // them since, nothing is written (alterada). After a save that put every
 // file in place, lida is the files it wrote, so the writer's next save
 // compares with them.
+//
+// tambem names more files of pasta (name -> content), written in the same
+// batch: the files a new season starts from, when an import sets them.
 ResultadoGravacao gravaEpoca(const std::string& pasta, Campeonato& campeonato, User* conta,
-                             VersaoEpoca& lida, std::ostream& avisos);
+                             VersaoEpoca& lida, std::ostream& avisos,
+                             const std::vector<std::pair<std::string, std::string>>& tambem = {});
 
 #endif  // VOLEI_PERSISTENCE_GRAVACAO_H_

@@ -7,6 +7,7 @@
 #include "model/volei.h"
 #include "persistence/escrita.h"
 #include "persistence/linhas.h"
+#include "persistence/texto_ficheiros.h"
 
 Equipa Campeonato::findEquipa(std::string nome, std::vector<Equipa> lista) const {
   const Equipa* e = equipaDeNome(lista, nome);
@@ -49,12 +50,16 @@ void Campeonato::carregarJornadas(std::istream& in) {
 // The matchdays are written as they stand, never padded in memory: a game
 // line gets its 0|0 placeholder pairs from linhaJogo, and 0-0 pairs left in
 // the games would make an unplayed game pass for a played one on the screens.
-bool Campeonato::gravarJornadas(std::string nome) const {
+std::string textoFicheiroJornadas(const std::vector<Jornada>& jornadas) {
   std::string texto;
   for (const Jornada& jornada : jornadas) {
     const std::vector<Jogo>& jogos = jornada.jogosRef();
     texto += linhas::linhaRonda(jornada.getNumero(), jornada.getData(), jogos.size());
     for (const Jogo& jogo : jogos) texto += linhas::linhaJogo(jogo);
   }
-  return escreveFicheiro(nome, texto);
+  return texto;
+}
+
+bool Campeonato::gravarJornadas(std::string nome) const {
+  return escreveFicheiro(nome, textoFicheiroJornadas(jornadas));
 }

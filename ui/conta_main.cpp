@@ -1,7 +1,8 @@
 // volei-conta: creates the administrator's account (users.txt) in the current
 // directory, asking for a name and a password typed twice. With --nova-pasta
 // it makes a new league's folder instead: the account and the shipped banner
-// texts (and, when asked, the shipped real season), written whole or not at all.
+// texts (and, when asked, the shipped real season, or the league's own teams
+// and calendar from its spreadsheets), written whole or not at all.
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -20,6 +21,8 @@
 #include <CLI/CLI.hpp>
 
 #include "comandos/linha_comandos.h"
+#include "comum/texto.h"
+#include "importa/liga_nova.h"
 #include "model/senha.h"
 #include "model/terminal.h"
 #include "model/volei.h"
@@ -138,12 +141,36 @@ bool juntaFicheiro(const std::string& dados, const char* nome,
   return true;
 }
 
+// The league's own teams and calendar (--equipas, --calendario), read from
+// their files.
+struct FolhasDaLiga {
+  std::string equipas;
+  std::string calendario;
+};
+
 // The shipped files a new league starts with: the banner texts and, with
-// epoca_real, the real season, which is also the league's current season.
+// epoca_real, the real season, which is also the league's current season; or,
+// with folhas, the season its files give, likewise both. False after the
+// messages when a file cannot be read or is refused.
 bool ficheirosDaLiga(const std::string& dados, bool epoca_real,
+                     const std::optional<FolhasDaLiga>& folhas,
                      std::vector<std::pair<std::string, std::string>>& ficheiros) {
   using namespace ficheiros;
   if (!juntaFicheiro(dados, kTextos, {kTextos}, ficheiros)) return false;
+  if (folhas) {
+    LigaNova liga;
+    std::vector<std::string> recusas;
+    if (!leLigaNova(folhas->equipas, folhas->calendario, liga, recusas)) {
+      for (const std::string& r : recusas) std::cerr << paraUtf8(r) << "\n";
+      erro(std::to_string(recusas.size()) + (recusas.size() == 1 ? " recusa" : " recusas") +
+           "; liga nao criada");
+      return false;
+    }
+    for (const char* nome : {kEquipasReais, kEquipas}) ficheiros.emplace_back(nome, liga.equipas);
+    for (const char* nome : {kJornadasReais, kJornadas})
+      ficheiros.emplace_back(nome, liga.jornadas);
+    return true;
+  }
   if (!epoca_real) return true;
   return juntaFicheiro(dados, kEquipasReais, {kEquipasReais, kEquipas}, ficheiros) &&
          juntaFicheiro(dados, kJornadasReais, {kJornadasReais, kJornadas}, ficheiros);
@@ -165,7 +192,7 @@ std::string pastaRecusada(const std::string& pasta) {
 // volei-conta --nova-pasta: checks the folder and reads the shipped files,
 // asks for the account, then writes the folder whole.
 int novaLiga(std::string pasta, const std::string& dados, bool epoca_real,
-             const std::optional<Liga>& liga) {
+             const std::optional<FolhasDaLiga>& folhas, const std::optional<Liga>& liga) {
   while (pasta.size() > 1 && pasta.back() == '/') pasta.pop_back();
   const std::string recusa = pastaRecusada(pasta);
   if (!recusa.empty()) {
@@ -173,7 +200,7 @@ int novaLiga(std::string pasta, const std::string& dados, bool epoca_real,
     return 1;
   }
   std::vector<std::pair<std::string, std::string>> ficheiros;
-  if (!ficheirosDaLiga(dados, epoca_real, ficheiros)) return 1;
+  if (!ficheirosDaLiga(dados, epoca_real, folhas, ficheiros)) return 1;
   if (liga) ficheiros.emplace_back(ficheiros::kLiga, textoLiga(*liga));
   std::cout << "Nova liga em " << pasta << "\n";
   std::cout << "Criacao da conta de administrador\n\n";
@@ -298,6 +325,19 @@ int main(int argc, char** argv) {
              std::string("Com --nova-pasta: pasta dos ficheiros fornecidos (por omissao, ") +
                  VOLEI_PASTA_DADOS + ")")
           ->type_name("PASTA");
+  // The league's own season from its spreadsheets: only with --nova-pasta,
+  // both together, instead of --epoca-real.
+  FolhasDaLiga folhas;
+  const CLI::Option* com_equipas =
+      app.add_option("--equipas", folhas.equipas,
+                     "Com --nova-pasta e --calendario: as equipas da liga, de um ficheiro CSV, "
+                     ".xlsx ou .ods nas colunas de volei-importa equipas, ja como epoca corrente")
+          ->type_name("FICHEIRO");
+  const CLI::Option* com_calendario =
+      app.add_option("--calendario", folhas.calendario,
+                     "Com --nova-pasta e --equipas: o calendario da liga, nas colunas de "
+                     "volei-importa calendario")
+          ->type_name("FICHEIRO");
   // The league's file: only with --nova-pasta too.
   std::string regulamento = "padrao", nome_liga, nome_epoca = kEpoca;
   const CLI::Option* com_regulamento =
@@ -329,9 +369,15 @@ int main(int argc, char** argv) {
       "Estado de saida: 0 sucesso, 1 conta ou liga nao criada, 2 linha de comandos errada.");
   try {
     app.parse(argc, argv);
-    for (const CLI::Option* o : {real, pasta_dados, com_regulamento, com_nome, com_epoca})
+    for (const CLI::Option* o :
+         {real, pasta_dados, com_regulamento, com_nome, com_epoca, com_equipas, com_calendario})
       if (o->count() > 0 && nova->count() == 0)
         throw CLI::RequiresError(o->get_name(), "--nova-pasta");
+    if (com_equipas->count() != com_calendario->count())
+      throw CLI::RequiresError(com_equipas->count() > 0 ? "--equipas" : "--calendario",
+                               com_equipas->count() > 0 ? "--calendario" : "--equipas");
+    if (com_equipas->count() > 0 && real->count() > 0)
+      throw CLI::ExcludesError("--equipas", "--epoca-real");
   } catch (const CLI::ParseError& e) {
     return respondeLinhaErrada(e, app);
   }
@@ -351,5 +397,6 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  return novaLiga(pasta, dados, epoca_real, liga);
+  return novaLiga(pasta, dados, epoca_real,
+                  com_equipas->count() > 0 ? std::optional(folhas) : std::nullopt, liga);
 }

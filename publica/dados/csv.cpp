@@ -127,11 +127,42 @@ std::string csvTecnicos(const Campeonato& campeonato, char separador) {
   return texto;
 }
 
+std::string csvEquipas(const Campeonato& campeonato, char separador) {
+  std::string texto = linhaCsv(cabecalhoEquipas(), separador);
+  for (const Equipa& e : campeonato.getEquipas()) {
+    const std::string equipa = e.getNome();
+    const std::string estadio = e.getEstadio();
+    if (e.staffRef().empty() && e.jogadoresRef().empty())
+      texto += linhaCsv({equipa, estadio, "", "", "", ""}, separador);
+    for (const Staff& s : e.staffRef())
+      texto += linhaCsv({equipa, estadio, "", s.getNome(), "", s.getFuncao()}, separador);
+    for (const Jogador& j : e.jogadoresRef())
+      texto += linhaCsv(
+          {equipa, estadio, std::to_string(j.getNumero()), j.getNome(), j.getPosicao(), ""},
+          separador);
+  }
+  return texto;
+}
+
+std::string csvCalendario(const Campeonato& campeonato, char separador) {
+  std::string texto = linhaCsv(cabecalhoCalendario(), separador);
+  for (const Jornada& jornada : campeonato.getJornadas())
+    for (const Jogo& jogo : jornada.jogosRef())
+      texto += linhaCsv({std::to_string(jornada.getNumero()), jornada.getData(), jogo.nomeLado(0),
+                         jogo.nomeLado(1), jogo.getInfo(), jogo.getArbitro()},
+                        separador);
+  return texto;
+}
+
 ConteudosSaida ficheirosCsv(const Campeonato& campeonato, char separador) {
   ConteudosSaida r = {{kCsvClassificacao, csvClassificacao(campeonato, separador)},
                       {kCsvJogos, csvJogos(campeonato, separador)},
                       {kCsvJogadores, csvJogadores(campeonato, separador)},
                       {kCsvTecnicos, csvTecnicos(campeonato, separador)}};
-  if (campeonato.ligaPropria()) r[kCsvAjustes] = csvAjustes(campeonato, separador);
+  if (campeonato.ligaPropria()) {
+    r[kCsvAjustes] = csvAjustes(campeonato, separador);
+    r[kCsvEquipas] = csvEquipas(campeonato, separador);
+    r[kCsvCalendario] = csvCalendario(campeonato, separador);
+  }
   return r;
 }

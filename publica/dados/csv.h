@@ -20,6 +20,8 @@ inline constexpr const char* kCsvJogos = "jogos.csv";
 inline constexpr const char* kCsvJogadores = "jogadores.csv";
 inline constexpr const char* kCsvTecnicos = "tecnicos.csv";
 inline constexpr const char* kCsvAjustes = "ajustes.csv";
+inline constexpr const char* kCsvEquipas = "equipas.csv";
+inline constexpr const char* kCsvCalendario = "calendario.csv";
 
 // One field: a text a spreadsheet would take for a formula with an apostrophe
 // in front (celulaCsv, comum/celula_csv.h), then quoted when it holds the
@@ -51,7 +53,17 @@ std::string csvTecnicos(const Campeonato& campeonato, char separador);
 // equipa, pontos, motivo: the season's point adjustments, in their order.
 std::string csvAjustes(const Campeonato& campeonato, char separador);
 
-// The four files, by name, and ajustes.csv for a league of its own.
+// equipa, estadio, numero, nome, posicao, funcao: every team's staff (numero
+// and posicao empty), then its players (funcao empty), teams in table order; a
+// team with neither, one row of its name and stadium. What volei-importa
+// equipas reads back.
+std::string csvEquipas(const Campeonato& campeonato, char separador);
+// ronda, data, casa, fora, local, arbitro: every game of the regular
+// matchdays, in their order. What volei-importa calendario reads back.
+std::string csvCalendario(const Campeonato& campeonato, char separador);
+
+// The four files, by name, and for a league of its own ajustes.csv,
+// equipas.csv and calendario.csv.
 ConteudosSaida ficheirosCsv(const Campeonato& campeonato, char separador);
 
 #endif  // VOLEI_PUBLICA_DADOS_CSV_H_

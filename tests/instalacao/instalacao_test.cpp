@@ -205,8 +205,8 @@ TEST_F(Instalacao, CompletarSubcomandosOpcoesEValores) {
       {{"volei-publica", "site", "--pasta", "l"}, {"liga"}},  // folders only
       {{"volei-publica", "json", "--saida", "l"}, {"liga", "lista.txt"}},
       {{"volei-conta", "--"},
-       {"--dados", "--delegado", "--epoca", "--epoca-real", "--help", "--nome", "--nova-pasta",
-        "--regulamento", "--remove-delegado"}},
+       {"--calendario", "--dados", "--delegado", "--epoca", "--epoca-real", "--equipas", "--help",
+        "--nome", "--nova-pasta", "--regulamento", "--remove-delegado"}},
       {{"volei-conta", "--nova-pasta", "l"}, {"liga"}},
       {{"volei-importa", "jogos", "l"}, {"liga", "lista.txt"}},  // its file argument
       {{"volei-importa", "jogos", "--s"}, {"--simula", "--substituir"}},
