@@ -17,8 +17,9 @@
 //    batch, which first checks that the season's files are still those
 //    read; with the files a new season starts from, equipas_reais.txt and
 //    jornadas_reais.txt, as the season then is, when the import set the
-//    season's start: equipas.h, calendario.h), then walks the season's phase there as the program's start does
-//    (arrancaEpoca), which writes a knockout round now due.
+//    season's start: equipas.h, calendario.h), then walks the season's
+//    phase there as the program's start does (arrancaEpoca), which writes a
+//    knockout round now due.
 // Everything it has to say comes back in the result, as values: it writes
 // nothing on any stream, never changes the working directory and keeps no
 // state between calls. The caller authenticates whoever asks for it before a
