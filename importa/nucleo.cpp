@@ -30,7 +30,7 @@ ResultadoImportacao aplica(const std::string& pasta, const std::vector<FolhaAImp
   EpocaLida lida;
   if (!leEpoca(pasta, lida, r.erro)) return r;
   Campeonato& campeonato = lida.campeonato;
-  bool altera = false;
+  bool altera = false, inicio_da_epoca = false;
   for (std::size_t i = 0; i < folhas.size(); ++i) {
     const FolhaCsv& folha = *folhas[i].folha;
     Importacao feita = folhas[i].importa(campeonato, folha, opcoes.substituir);
@@ -48,6 +48,7 @@ ResultadoImportacao aplica(const std::string& pasta, const std::vector<FolhaAImp
     r.resumo.insert(r.resumo.end(), feita.resumo.begin(), feita.resumo.end());
     r.contagem += (r.contagem.empty() ? "" : "; ") + feita.contagem;
     altera = altera || feita.altera;
+    inicio_da_epoca = inicio_da_epoca || feita.inicio_da_epoca;
   }
   if (opcoes.simula) {
     r.desfecho = Desfecho::kSimulada;
@@ -61,7 +62,7 @@ ResultadoImportacao aplica(const std::string& pasta, const std::vector<FolhaAImp
   // files that failed are named in the result.
   std::ostringstream avisos;
   std::vector<std::pair<std::string, std::string>> inicio;
-  if (feita.inicio_da_epoca)
+  if (inicio_da_epoca)
     inicio = {{ficheiros::kEquipasReais, textoFicheiroEquipas(campeonato.getEquipas())},
               {ficheiros::kJornadasReais, textoFicheiroJornadas(campeonato.getJornadas())}};
   const ResultadoGravacao g = gravaEpoca(pasta, campeonato, nullptr, lida.versao, avisos, inicio);
