@@ -1,6 +1,7 @@
 #include "servidor/paginas.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "publica/texto.h"
 #include "servidor/csrf.h"
@@ -71,6 +72,30 @@ std::string resumoDe(const Submissao& s) {
   return texto;
 }
 
+// When a submission was kept, in local time: "2027-01-09 21:40" ("" unknown).
+std::string quando(std::time_t instante) {
+  std::tm tempo{};
+  char texto[32] = "";
+  if (instante != 0 && localtime_r(&instante, &tempo) != nullptr)
+    std::strftime(texto, sizeof texto, "%Y-%m-%d %H:%M", &tempo);
+  return texto;
+}
+
+// A submission's state as its club reads it.
+std::string textoDoEstado(const Submissao& s) {
+  switch (s.estado) {
+    case EstadoSubmissao::kPendente:
+      return "pendente";
+    case EstadoSubmissao::kConflito:
+      return "conflito: o outro clube enviou um resultado diferente";
+    case EstadoSubmissao::kAprovada:
+      return "aprovada";
+    case EstadoSubmissao::kRejeitada:
+      break;
+  }
+  return "rejeitada pelo administrador: " + s.motivo;
+}
+
 Html formularioAdmin(const char* accao, const Submissao& s, const std::string& csrf) {
   const std::string id = textoChave(s.jogo) + "." + s.lado;
   Html motivo;
@@ -96,7 +121,7 @@ std::string paginaAdministracao(const std::string& conta, const std::vector<Subm
     corpo += Html::formata("<p role=\"alert\"><strong>{}</strong></p>\n", escapaHtml(linha));
   std::vector<const Submissao*> pendentes;
   for (const Submissao& s : todas)
-    if (s.motivo.empty()) pendentes.push_back(&s);
+    if (s.pendente()) pendentes.push_back(&s);
   if (pendentes.empty()) corpo += "<p>Nao ha nada pendente.</p>\n";
   for (std::size_t i = 0; i < pendentes.size();) {
     // The game's sides are next to each other (submissoes' order).
@@ -105,8 +130,7 @@ std::string paginaAdministracao(const std::string& conta, const std::vector<Subm
            textoChave(pendentes[fim]->jogo) == textoChave(pendentes[i]->jogo))
       ++fim;
     corpo += Html::formata("<section>\n<h2>{}</h2>\n", escapaHtml(nomeJogo(pendentes[i]->jogo)));
-    if (fim - i == 2 && (pendentes[i]->campos != pendentes[i + 1]->campos ||
-                         pendentes[i]->pontos != pendentes[i + 1]->pontos))
+    if (pendentes[i]->estado == EstadoSubmissao::kConflito)
       corpo +=
           "<p role=\"alert\"><strong>Conflito: os dois clubes enviaram resultados "
           "diferentes.</strong></p>\n";
@@ -147,13 +171,20 @@ std::string paginaClube(const std::string& conta, const std::string& equipa,
     corpo += "</tbody>\n</table>\n";
   }
   if (!enviadas.empty()) {
-    corpo += "<h2>Resultados enviados</h2>\n<ul>\n";
-    for (const Submissao& s : enviadas)
-      corpo +=
-          Html::formata("<li>{}: {}</li>\n", escapaHtml(nomeJogo(s.jogo)),
-                        escapaHtml(s.motivo.empty() ? "pendente, " + resumoDe(s)
-                                                    : "rejeitado pelo administrador: " + s.motivo));
-    corpo += "</ul>\n";
+    std::vector<const Submissao*> recentes;
+    for (const Submissao& s : enviadas) recentes.push_back(&s);
+    std::stable_sort(recentes.begin(), recentes.end(), [](const Submissao* a, const Submissao* b) {
+      return a->enviada > b->enviada;
+    });
+    corpo +=
+        "<h2>Resultados enviados</h2>\n<table>\n<thead><tr><th scope=\"col\">Enviado</th>"
+        "<th scope=\"col\">Jogo</th><th scope=\"col\">Resultado</th>"
+        "<th scope=\"col\">Estado</th></tr></thead>\n<tbody>\n";
+    for (const Submissao* s : recentes)
+      corpo += Html::formata("<tr><td>{}</td><td>{}</td><td>{}</td><td>{}</td></tr>\n",
+                             escapaHtml(quando(s->enviada)), escapaHtml(nomeJogo(s->jogo)),
+                             escapaHtml(resumoDe(*s)), escapaHtml(textoDoEstado(*s)));
+    corpo += "</tbody>\n</table>\n";
   }
   corpo += botaoSair(csrf);
   return documento("Clube", corpo);

@@ -27,8 +27,9 @@ std::string paginaAdministracao(const std::string& conta, const std::vector<Subm
 
 // A club delegate's page for account conta of team equipa (the season's
 // text as read, Latin-1): the team's games without a result, each linked to
-// its result form, what the team sent and is still pending or was rejected
-// (with the reason), and the sign-out button.
+// its result form, what the team sent, newest first, with its state
+// (pendente, conflito, aprovada, rejeitada with the reason), and the
+// sign-out button.
 std::string paginaClube(const std::string& conta, const std::string& equipa,
                         const std::vector<JogoDoClube>& jogos,
                         const std::vector<Submissao>& enviadas, const std::string& csrf);

@@ -30,6 +30,7 @@ constexpr const char* kLinha = ".csv";
 constexpr const char* kPontos = ".jogadores.csv";
 constexpr const char* kEpocaDe = ".epoca";
 constexpr const char* kRejeitada = ".rejeitada";
+constexpr const char* kAprovada = ".aprovada";
 
 // One batch of the writer at a time in this process (LoteGravacao), the
 // season's save of an approval included; and one holder of the league
@@ -83,6 +84,18 @@ bool emLote(const std::vector<std::pair<std::string, std::string>>& escritos,
   for (const auto& [nome, conteudo] : escritos) escreveFicheiro(nome, conteudo, 0600);
   for (const std::string& nome : removidos) removeFicheiro(nome);
   return lote.confirma();
+}
+
+bool existe(const std::string& nome) {
+  struct stat info {};
+  return stat(nome.c_str(), &info) == 0;
+}
+
+// Whether side lado of jogo was sent and is not decided.
+bool pendente(const std::string& pasta, const ChaveJogo& jogo, const std::string& lado) {
+  return existe(ficheiro(pasta, jogo, lado, kLinha)) &&
+         !existe(ficheiro(pasta, jogo, lado, kAprovada)) &&
+         !existe(ficheiro(pasta, jogo, lado, kRejeitada));
 }
 
 // The row's values in camposDoResultado's order.
@@ -249,7 +262,8 @@ Envio enviaSubmissao(const std::string& pasta, const ChaveJogo& jogo, const std:
   std::vector<std::pair<std::string, std::string>> escritos = {
       {ficheiro(pasta, jogo, lado, kLinha), enviado.jogos},
       {ficheiro(pasta, jogo, lado, kEpocaDe), arquivoMaisRecente(pasta)}};
-  std::vector<std::string> removidos = {ficheiro(pasta, jogo, lado, kRejeitada)};
+  std::vector<std::string> removidos = {ficheiro(pasta, jogo, lado, kRejeitada),
+                                        ficheiro(pasta, jogo, lado, kAprovada)};
   if (enviado.jogadores.empty())
     removidos.push_back(ficheiro(pasta, jogo, lado, kPontos));
   else
@@ -271,26 +285,37 @@ std::vector<Submissao> submissoes(const std::string& pasta) {
     if (!jogo || fim == std::string::npos) continue;
     const std::string lado = nome.substr(ponto + 1, fim - ponto - 1), tipo = nome.substr(fim);
     if (lado != "casa" && lado != "fora") continue;
-    if (tipo != kLinha && tipo != kPontos && tipo != kRejeitada) continue;
+    if (tipo != kLinha && tipo != kPontos && tipo != kRejeitada && tipo != kAprovada) continue;
     std::string bytes;
-    if (!le(entrada.path().string(), bytes)) continue;
+    struct stat info {};
+    if (stat(entrada.path().c_str(), &info) != 0 || !le(entrada.path().string(), bytes)) continue;
     Submissao& s = lados[{textoChave(*jogo), lado}];
     s.jogo = *jogo;
     s.lado = lado;
-    if (tipo == kLinha)
+    if (tipo == kLinha) {
       s.campos = valoresDaLinha(leCsv(bytes));
-    else if (tipo == kPontos)
+      s.enviada = info.st_mtim.tv_sec;
+    } else if (tipo == kPontos) {
       s.pontos = pontosDe(leCsv(bytes), *jogo);
-    else
+    } else if (tipo == kRejeitada) {
+      s.estado = EstadoSubmissao::kRejeitada;
       s.motivo = bytes.empty() ? "-" : bytes;
+    } else if (s.estado != EstadoSubmissao::kRejeitada) {
+      s.estado = EstadoSubmissao::kAprovada;
+    }
   }
   std::vector<Submissao> todas;
   for (auto& [chave, s] : lados)
-    if (!s.campos.empty() || !s.motivo.empty()) todas.push_back(std::move(s));
-  std::sort(todas.begin(), todas.end(), [](const Submissao& a, const Submissao& b) {
-    return std::tie(a.jogo.ronda, a.jogo.casa, a.jogo.fora, a.lado) <
-           std::tie(b.jogo.ronda, b.jogo.casa, b.jogo.fora, b.lado);
-  });
+    if (!s.campos.empty() || !s.pendente()) todas.push_back(std::move(s));
+  // A game's sides are next to each other: a pending one whose other side is
+  // pending with another result is in conflict with it.
+  for (std::size_t i = 0; i + 1 < todas.size(); ++i) {
+    Submissao& a = todas[i];
+    Submissao& b = todas[i + 1];
+    if (textoChave(a.jogo) != textoChave(b.jogo) || !a.pendente() || !b.pendente()) continue;
+    if (a.campos == b.campos && a.pontos == b.pontos) continue;
+    a.estado = b.estado = EstadoSubmissao::kConflito;
+  }
   return todas;
 }
 
@@ -298,7 +323,8 @@ bool ladosIguais(const std::string& pasta, const ChaveJogo& jogo) {
   std::string casa, fora, pontos_casa, pontos_fora;
   le(ficheiro(pasta, jogo, "casa", kPontos), pontos_casa);
   le(ficheiro(pasta, jogo, "fora", kPontos), pontos_fora);
-  return le(ficheiro(pasta, jogo, "casa", kLinha), casa) &&
+  return pendente(pasta, jogo, "casa") && pendente(pasta, jogo, "fora") &&
+         le(ficheiro(pasta, jogo, "casa", kLinha), casa) &&
          le(ficheiro(pasta, jogo, "fora", kLinha), fora) && casa == fora &&
          pontos_casa == pontos_fora;
 }
@@ -321,7 +347,7 @@ ResultadoImportacao aprovaSubmissao(const std::string& pasta, const ChaveJogo& j
   const registo::Trinco trinco(pasta);
   Enviado enviado;
   std::string epoca;
-  if (!le(ficheiro(pasta, jogo, lado, kLinha), enviado.jogos)) {
+  if (!pendente(pasta, jogo, lado) || !le(ficheiro(pasta, jogo, lado, kLinha), enviado.jogos)) {
     r.erro = "a submissao ja nao esta pendente";
     return r;
   }
@@ -332,23 +358,23 @@ ResultadoImportacao aprovaSubmissao(const std::string& pasta, const ChaveJogo& j
   le(ficheiro(pasta, jogo, lado, kPontos), enviado.jogadores);
   const Folhas folhas = folhasDe(enviado);
   r = aplicaImportacoes(pasta, folhas.lista(), OpcoesNucleo{});
-  if (r.desfecho == Desfecho::kGravada) {
-    std::vector<std::string> removidos;
-    for (const char* l : {"casa", "fora"})
-      for (const char* fim : {kLinha, kPontos, kEpocaDe, kRejeitada})
-        removidos.push_back(ficheiro(pasta, jogo, l, fim));
-    emLote({}, removidos);
-  }
+  if (r.desfecho != Desfecho::kGravada) return r;
+  // The other club's pending one is decided with it: the same result is
+  // approved too, another is not taken.
+  const std::string outro = lado == "casa" ? "fora" : "casa";
+  std::vector<std::pair<std::string, std::string>> marcas = {
+      {ficheiro(pasta, jogo, lado, kAprovada), ""}};
+  if (pendente(pasta, jogo, outro))
+    marcas.emplace_back(
+        ficheiro(pasta, jogo, outro, ladosIguais(pasta, jogo) ? kAprovada : kRejeitada),
+        ladosIguais(pasta, jogo) ? "" : kAprovadoOutro);
+  emLote(marcas, {});
   return r;
 }
 
 bool rejeitaSubmissao(const std::string& pasta, const ChaveJogo& jogo, const std::string& lado,
                       const std::string& motivo) {
   const std::lock_guard<std::mutex> vez(escrita);
-  const std::string pendente = ficheiro(pasta, jogo, lado, kLinha);
-  struct stat info {};
-  if (stat(pendente.c_str(), &info) != 0) return false;
-  return emLote(
-      {{ficheiro(pasta, jogo, lado, kRejeitada), motivo}},
-      {pendente, ficheiro(pasta, jogo, lado, kPontos), ficheiro(pasta, jogo, lado, kEpocaDe)});
+  if (!pendente(pasta, jogo, lado)) return false;
+  return emLote({{ficheiro(pasta, jogo, lado, kRejeitada), motivo}}, {});
 }

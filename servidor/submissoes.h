@@ -12,8 +12,10 @@
 // files per game and side ("jornada-3-<casa>-<fora>.casa.csv", the teams'
 // names in hexadecimal, and ".casa.jogadores.csv"), all in one step, so a
 // delegate's new submission replaces that side's earlier one and what is
-// kept is either there whole or not at all. A rejection leaves the reason
-// beside it (".rejeitada", UTF-8) in place of the files.
+// kept is either there whole or not at all. A decision leaves its mark
+// beside them, which the club then sees: an approval ".aprovada", a rejection
+// its reason (".rejeitada", UTF-8); approving one side decides the other's
+// too (approved when it sent the same, else rejected, kAprovadoOutro).
 //
 // A submission belongs to the season it was checked against: beside it, the
 // season's mark (".epoca": arquivoMaisRecente, persistence/arquivo.h) as it
@@ -23,6 +25,7 @@
 #ifndef VOLEI_SERVIDOR_SUBMISSOES_H_
 #define VOLEI_SERVIDOR_SUBMISSOES_H_
 
+#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -97,15 +100,29 @@ struct PontosEnviados {
   }
 };
 
+enum class EstadoSubmissao {
+  kPendente,
+  kConflito,  // pending, and the other club's pending one differs
+  kAprovada,
+  kRejeitada,
+};
+
+inline constexpr const char* kAprovadoOutro = "foi aprovado o resultado enviado pelo outro clube";
+
 struct Submissao {
   ChaveJogo jogo;
   std::string lado;                    // "casa" or "fora"
   std::vector<std::string> campos;     // the row's values, camposDoResultado's order (Latin-1)
   std::vector<PontosEnviados> pontos;  // the players' points, in the file's order
-  std::string motivo;                  // a rejection's reason; "" when pending
+  EstadoSubmissao estado = EstadoSubmissao::kPendente;
+  std::string motivo;       // a rejection's reason (UTF-8)
+  std::time_t enviada = 0;  // when it was kept
+  bool pendente() const {
+    return estado == EstadoSubmissao::kPendente || estado == EstadoSubmissao::kConflito;
+  }
 };
 
-// Every submission kept in pasta, pending and rejected, by game then side.
+// Every submission kept in pasta, pending and decided, by game then side.
 std::vector<Submissao> submissoes(const std::string& pasta);
 
 // Whether both sides of jogo are pending with the same row and points.
@@ -120,7 +137,7 @@ ResultadoImportacao aprovaSubmissao(const std::string& pasta, const ChaveJogo& j
                                     const std::string& lado, std::string& aberta);
 
 // Rejects side lado of jogo with motivo (UTF-8); false when there was no such
-// pending submission or it could not be written.
+// pending submission or the mark could not be written.
 bool rejeitaSubmissao(const std::string& pasta, const ChaveJogo& jogo, const std::string& lado,
                       const std::string& motivo);
 

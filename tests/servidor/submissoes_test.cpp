@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -261,7 +262,9 @@ TEST_F(SubmissoesTeste, AprovacaoGuardaOQueAImportacaoDaMesmaLinhaGuarda) {
   EXPECT_EQ(liga_.le(std::string(kPastaSubmissoes) + "/" + textoChave(jogo()) + ".casa.csv")
                 .substr(0, 20),
             "fase,ronda,data,casa");
-  EXPECT_NE(pede("GET", "/clube/", casa.sessao).corpo.find("pendente, 25-20 25-18 26-24"),
+  EXPECT_NE(pede("GET", "/clube/", casa.sessao)
+                .corpo.find("<td>25-20 25-18 26-24 (data 2027-01-09; arbitro Rui Lopes, 2.º; "
+                            "espectadores 340)</td><td>pendente</td>"),
             std::string::npos);
 
   const Conta admin = entra("Secretaria", kSenhaAdmin, "/admin/");
@@ -284,7 +287,9 @@ TEST_F(SubmissoesTeste, AprovacaoGuardaOQueAImportacaoDaMesmaLinhaGuarda) {
   std::srand(7);
   importa(importada, jogo(), tres_zero_);
   EXPECT_EQ(ficheirosDaEpoca(liga_.caminho()), ficheirosDaEpoca(importada.caminho()));
-  EXPECT_TRUE(submissoes(liga_.caminho()).empty());
+  ASSERT_EQ(submissoes(liga_.caminho()).size(), 1u);
+  EXPECT_EQ(submissoes(liga_.caminho())[0].estado, EstadoSubmissao::kAprovada);
+  EXPECT_NE(pede("GET", "/clube/", casa.sessao).corpo.find("<td>aprovada</td>"), std::string::npos);
   // Approved twice: the core refuses the game now played, nothing changes.
   EXPECT_EQ(decide(admin, "aprovar", textoChave(jogo()) + ".casa").estado, 409);
   const std::string registo = registo_.le("auditoria.log");
@@ -315,14 +320,14 @@ TEST_F(SubmissoesTeste, ConflitoERejeicaoQueOClubeVe) {
   ASSERT_EQ(r.estado, 200) << r.corpo;
   EXPECT_EQ(r.corpo.find("Conflito"), std::string::npos);
   EXPECT_NE(pede("GET", "/clube/", casa.sessao)
-                .corpo.find("rejeitado pelo administrador: Set 3 &lt;trocado&gt;"),
+                .corpo.find("rejeitada pelo administrador: Set 3 &lt;trocado&gt;"),
             std::string::npos);
-  EXPECT_EQ(pede("GET", "/clube/", fora.sessao).corpo.find("rejeitado"), std::string::npos);
+  EXPECT_EQ(pede("GET", "/clube/", fora.sessao).corpo.find("rejeitada"), std::string::npos);
   EXPECT_EQ(decide(admin, "rejeitar", textoChave(jogo()) + ".casa", "outra vez").estado, 409);
   EXPECT_NE(registo_.le("auditoria.log").find("evento=rejeicao jogo="), std::string::npos);
   // Sent again after the rejection, it is pending once more.
   ASSERT_EQ(envia(casa, jogo(), outro).estado, 200);
-  EXPECT_EQ(pede("GET", "/clube/", casa.sessao).corpo.find("rejeitado"), std::string::npos);
+  EXPECT_EQ(pede("GET", "/clube/", casa.sessao).corpo.find("rejeitada"), std::string::npos);
   EXPECT_EQ(pede("GET", "/admin/", admin.sessao).corpo.find("Conflito"), std::string::npos);
 }
 
@@ -337,7 +342,8 @@ TEST_F(SubmissoesTeste, AprovacaoAutomaticaSoQuandoOsDoisClubesConcordam) {
   EXPECT_EQ(submissoes(liga_.caminho()).size(), 2u);
   const Resposta r = envia(fora, jogo(), tres_zero_);
   EXPECT_NE(r.corpo.find("igual ao do outro clube, aprovado"), std::string::npos) << r.corpo;
-  EXPECT_TRUE(submissoes(liga_.caminho()).empty());
+  for (const Submissao& s : submissoes(liga_.caminho()))
+    EXPECT_EQ(s.estado, EstadoSubmissao::kAprovada) << s.lado;
   EXPECT_NE(liga_.le("jornadas.txt").find("|3|0|25|20|25|18|26|24|"), std::string::npos);
   EXPECT_NE(registo_.le("auditoria.log").find("evento=aprovacao-automatica jogo="),
             std::string::npos);
@@ -448,7 +454,48 @@ TEST_F(SubmissoesTeste, PontosAprovadosComoAImportacaoDosJogadores) {
             Desfecho::kGravada);
   EXPECT_EQ(ficheirosDaEpoca(liga_.caminho()), ficheirosDaEpoca(importada.caminho()));
   EXPECT_NE(liga_.le("equipas.txt").find("14"), std::string::npos);
-  EXPECT_TRUE(submissoes(liga_.caminho()).empty());
+  for (const Submissao& s : submissoes(liga_.caminho())) EXPECT_FALSE(s.pendente());
+}
+
+// What a club sees of what it sent, newest first: pending, in conflict with
+// the other club's, approved, or not taken because the other club's was.
+TEST_F(SubmissoesTeste, OClubeVeOEstadoDoQueEnviouMaisRecentePrimeiro) {
+  const Conta casa = entra("Casa", "c1", "/clube/");
+  const Conta fora = entra("Fora", "f1", "/clube/");
+  Campos outro = tres_zero_;
+  outro["espectadores"] = "341";
+  ASSERT_EQ(envia(casa, jogo(), tres_zero_).estado, 200);
+  // Sent an hour ago.
+  const fs::path primeiro =
+      liga_.em(std::string(kPastaSubmissoes) + "/" + textoChave(jogo()) + ".casa.csv");
+  fs::last_write_time(primeiro, fs::last_write_time(primeiro) - std::chrono::hours(1));
+  Campeonato campeonato;
+  std::string erro;
+  ASSERT_TRUE(leEpoca(liga_.caminho(), campeonato, erro));
+  const std::vector<JogoDoClube> jogos = jogosSemResultado(campeonato, casa_);
+  ASSERT_EQ(jogos.size(), 2u);
+  const ChaveJogo segundo{jogos[1].jornada, jogos[1].casa, jogos[1].fora};
+  ASSERT_EQ(envia(casa, segundo, tres_zero_).estado, 200);
+  ASSERT_EQ(envia(fora, jogo(), outro).estado, 200);
+  std::string pagina = pede("GET", "/clube/", casa.sessao).corpo;
+  const std::size_t novo = pagina.find("Jornada 2: ");
+  const std::size_t conflito = pagina.find("conflito: o outro clube enviou um resultado diferente");
+  EXPECT_NE(novo, std::string::npos) << pagina;
+  EXPECT_NE(conflito, std::string::npos) << pagina;
+  EXPECT_LT(novo, conflito);
+  EXPECT_NE(pagina.find("<td>pendente</td>"), std::string::npos);
+
+  const Conta admin = entra("Secretaria", kSenhaAdmin, "/admin/");
+  ASSERT_EQ(decide(admin, "aprovar", textoChave(jogo()) + ".fora").estado, 200);
+  EXPECT_NE(pede("GET", "/clube/", fora.sessao).corpo.find("<td>aprovada</td>"), std::string::npos);
+  pagina = pede("GET", "/clube/", casa.sessao).corpo;
+  EXPECT_NE(pagina.find(std::string("rejeitada pelo administrador: ") + kAprovadoOutro),
+            std::string::npos)
+      << pagina;
+  // Only the second game is still the administrator's to decide.
+  const std::string administracao = pede("GET", "/admin/", admin.sessao).corpo;
+  EXPECT_EQ(administracao.find("Jornada 1"), std::string::npos);
+  EXPECT_NE(administracao.find("Jornada 2"), std::string::npos);
 }
 
 }  // namespace
