@@ -72,6 +72,12 @@ void epocaEmUtf8(Campeonato& campeonato) {
   campeonato.setPlayout(emUtf8(campeonato.getPlayout()));
   campeonato.setCampeao(emUtf8(campeonato.getCampeao()));
   campeonato.setDespromovido(emUtf8(campeonato.getDespromovido()));
+  std::vector<Ajuste> ajustes = campeonato.getAjustes();
+  for (Ajuste& a : ajustes) {
+    a.equipa = paraUtf8(a.equipa);
+    a.motivo = paraUtf8(a.motivo);
+  }
+  campeonato.setAjustes(std::move(ajustes));
 }
 
 void epocaEmUtf8(EpocaLida& lida) {

@@ -1,162 +1,240 @@
 #include "publica/dados/json.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "comum/datas.h"
 #include "publica/apuramento.h"
 #include "publica/colunas_classificacao.h"
+#include "publica/dados/escritor_json.h"
 #include "publica/rondas.h"
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-Json textoOuNulo(bool ha, const std::string& texto) { return ha ? Json(texto) : Json(); }
-
-Json contadores(const Equipa& e) {
-  Json valores = Json::object();
-  for (const ColunaClassificacao& c : kColunasContadores) valores[c.campo] = (e.*c.contador)();
-  return valores;
+void textoOuNulo(EscritorJson& j, bool ha, const std::string& texto) {
+  if (ha)
+    j.texto(texto);
+  else
+    j.nulo();
 }
 
-Json jogadorJson(const Jogador& j) {
-  return {{"numero", j.getNumero()},
-          {"nome", j.getNome()},
-          {"posicao", j.getPosicao()},
-          {"pontos_jornada", j.getPtsJogo()},
-          {"total", j.somaPontos()}};
+void numeroOuNulo(EscritorJson& j, const std::optional<int>& n) {
+  if (n)
+    j.numero(*n);
+  else
+    j.nulo();
 }
 
-Json equipaJson(const Equipa& e) {
-  Json staff = Json::array();
-  for (const Staff& s : e.staffRef())
-    staff.push_back({{"nome", s.getNome()}, {"funcao", s.getFuncao()}});
-  Json jogadores = Json::array();
-  for (const Jogador& j : e.jogadoresRef()) jogadores.push_back(jogadorJson(j));
-  return {{"nome", e.getNome()},
-          {"estadio", e.getEstadio()},
-          {"staff", std::move(staff)},
-          {"jogadores", std::move(jogadores)},
-          {"contadores", contadores(e)}};
+void numeros(EscritorJson& j, const std::vector<int>& valores) {
+  j.abreLista();
+  for (const int v : valores) j.numero(v);
+  j.fechaLista();
 }
 
-Json resultadoJson(const Jogo& jogo) {
-  if (!jogado(jogo)) return nullptr;
-  Json sets = Json::array();
+// The counters' members, in kColunasContadores's order.
+void contadores(EscritorJson& j, const Equipa& e) {
+  for (const ColunaClassificacao& c : kColunasContadores)
+    j.chave(c.campo).numero((e.*c.contador)());
+}
+
+void jogador(EscritorJson& j, const Jogador& jogador) {
+  j.abreObjecto();
+  j.chave("numero").numero(jogador.getNumero());
+  j.chave("nome").texto(jogador.getNome());
+  j.chave("posicao").texto(jogador.getPosicao());
+  j.chave("pontos_jornada");
+  numeros(j, jogador.getPtsJogo());
+  j.chave("total").numero(jogador.somaPontos());
+  j.fechaObjecto();
+}
+
+void equipa(EscritorJson& j, const Equipa& e) {
+  j.abreObjecto();
+  j.chave("nome").texto(e.getNome());
+  j.chave("estadio").texto(e.getEstadio());
+  j.chave("staff").abreLista();
+  for (const Staff& s : e.staffRef()) {
+    j.abreObjecto();
+    j.chave("nome").texto(s.getNome());
+    j.chave("funcao").texto(s.getFuncao());
+    j.fechaObjecto();
+  }
+  j.fechaLista();
+  j.chave("jogadores").abreLista();
+  for (const Jogador& jog : e.jogadoresRef()) jogador(j, jog);
+  j.fechaLista();
+  j.chave("contadores").abreObjecto();
+  contadores(j, e);
+  j.fechaObjecto();
+  j.fechaObjecto();
+}
+
+void resultado(EscritorJson& j, const Jogo& jogo) {
+  if (!jogado(jogo)) {
+    j.nulo();
+    return;
+  }
+  j.abreObjecto();
+  j.chave("sets_casa").numero(jogo.getSetsCasa());
+  j.chave("sets_fora").numero(jogo.getSetsFora());
+  j.chave("sets").abreLista();
   const std::vector<int> casa = jogo.getPtsCasa();
   const std::vector<int> fora = jogo.getPtsFora();
-  for (std::size_t s = 0; s < casa.size() && s < fora.size(); ++s)
-    sets.push_back({{"casa", casa[s]}, {"fora", fora[s]}});
-  return {{"sets_casa", jogo.getSetsCasa()},
-          {"sets_fora", jogo.getSetsFora()},
-          {"sets", std::move(sets)},
-          {"vencedor", jogo.returnVencedor().getNome()}};
+  for (std::size_t s = 0; s < casa.size() && s < fora.size(); ++s) {
+    j.abreObjecto();
+    j.chave("casa").numero(casa[s]);
+    j.chave("fora").numero(fora[s]);
+    j.fechaObjecto();
+  }
+  j.fechaLista();
+  j.chave("vencedor").texto(jogo.returnVencedor().getNome());
+  j.fechaObjecto();
 }
 
-Json jogoJson(const Jogo& jogo, bool liga_propria) {
-  Json j = {{"casa", jogo.nomeLado(0)},
-            {"fora", jogo.nomeLado(1)},
-            {"arbitro", jogo.getArbitro()},
-            {"local", jogo.getInfo()},
-            {"espectadores", jogo.getEspectadores()},
-            {"resultado", resultadoJson(jogo)}};
+void jogoJson(EscritorJson& j, const Jogo& jogo, bool liga_propria) {
+  j.abreObjecto();
+  j.chave("casa").texto(jogo.nomeLado(0));
+  j.chave("fora").texto(jogo.nomeLado(1));
+  j.chave("arbitro").texto(jogo.getArbitro());
+  j.chave("local").texto(jogo.getInfo());
+  j.chave("espectadores").numero(jogo.getEspectadores());
+  j.chave("resultado");
+  resultado(j, jogo);
   if (liga_propria) {
     const Ausencia a = jogo.getAusencia();
-    j["falta_de_comparencia"] = a == Ausencia::kCasa   ? Json("casa")
-                                : a == Ausencia::kFora ? Json("fora")
-                                                       : Json();
+    j.chave("falta_de_comparencia");
+    if (a == Ausencia::kNenhuma)
+      j.nulo();
+    else
+      j.texto(a == Ausencia::kCasa ? "casa" : "fora");
   }
-  return j;
+  j.fechaObjecto();
 }
 
-Json rondaJson(const RondaEpoca& r, bool liga_propria) {
-  Json jogos = Json::array();
-  for (const Jogo& jogo : r.ronda.jogosRef()) jogos.push_back(jogoJson(jogo, liga_propria));
+void ronda(EscritorJson& j, const RondaEpoca& r, bool liga_propria) {
+  j.abreObjecto();
+  j.chave("numero").numero(r.numero);
+  if (r.fase != Fase::kRegular) j.chave("nome").texto(r.nome);
   const std::string data = r.ronda.getData();
+  j.chave("data").texto(data);
   const auto dia = leData(data);
-  Json ronda = {{"numero", r.numero}};
-  if (r.fase != Fase::kRegular) ronda["nome"] = r.nome;
-  ronda["data"] = data;
-  ronda["dia"] = dia ? Json(dataIso(*dia)) : Json();
-  ronda["jogos"] = std::move(jogos);
-  return ronda;
+  j.chave("dia");
+  textoOuNulo(j, dia.has_value(), dia ? dataIso(*dia) : std::string());
+  j.chave("jogos").abreLista();
+  for (const Jogo& jogo : r.ronda.jogosRef()) jogoJson(j, jogo, liga_propria);
+  j.fechaLista();
+  j.fechaObjecto();
 }
 
-Json regulamentoJson(const Regulamento& r) {
-  Json pontos = Json::object();
-  for (int i = 0; i < 3; ++i)
-    pontos["3-" + std::to_string(i)] = {r.pontos[i].vencedor, r.pontos[i].vencido};
-  Json criterios = Json::array();
-  for (Criterio c : r.criterios) criterios.push_back(nomeCriterio(c));
-  return {{"pontos", std::move(pontos)},
-          {"criterios", std::move(criterios)},
-          {"falta_de_comparencia", r.pontosFalta()}};
+void regulamento(EscritorJson& j, const Regulamento& r) {
+  j.abreObjecto();
+  j.chave("pontos").abreObjecto();
+  for (int i = 0; i < 3; ++i) {
+    j.chave("3-" + std::to_string(i));
+    numeros(j, {r.pontos[i].vencedor, r.pontos[i].vencido});
+  }
+  j.fechaObjecto();
+  j.chave("criterios").abreLista();
+  for (Criterio c : r.criterios) j.texto(nomeCriterio(c));
+  j.fechaLista();
+  j.chave("falta_de_comparencia").numero(r.pontosFalta());
+  j.fechaObjecto();
+}
+
+// A row's members (linhaTabelaJson's contract), then those of criterios.
+void linhaTabela(EscritorJson& j, const Equipa& equipa, int posicao,
+                 const ApuramentoEquipa* apuramento,
+                 const std::vector<ColunaCriterio>& criterios = {}) {
+  j.abreObjecto();
+  j.chave(kColunaLugar.campo).numero(posicao);
+  j.chave(kColunaEquipa.campo).texto(equipa.getNome());
+  contadores(j, equipa);
+  j.chave("zona").texto(posicao <= kLugaresPlayoff ? "playoff" : "playout");
+  j.chave("melhor_posicao");
+  numeroOuNulo(j, apuramento ? std::optional<int>(apuramento->melhor_posicao) : std::nullopt);
+  j.chave("pior_posicao");
+  numeroOuNulo(j, apuramento ? std::optional<int>(apuramento->pior_posicao) : std::nullopt);
+  j.chave("vitorias_para_playoff");
+  numeroOuNulo(j, apuramento ? apuramento->vitorias_para_playoff : std::nullopt);
+  for (const ColunaCriterio& c : criterios) j.chave(c.campo).texto(valorCriterio(c, equipa));
+  j.fechaObjecto();
+}
+
+void epoca(EscritorJson& j, const Campeonato& campeonato,
+           const std::vector<ApuramentoEquipa>& apuramento) {
+  const bool liga_propria = campeonato.ligaPropria();
+  j.abreObjecto();
+  j.chave("formato").numero(liga_propria ? kFormatoJsonLiga : kFormatoJson);
+  if (liga_propria) {
+    const Liga liga = campeonato.getLiga();
+    j.chave("liga");
+    textoOuNulo(j, !liga.nome.empty(), liga.nome);
+  }
+  j.chave("epoca").texto(campeonato.getEpoca());
+  if (liga_propria) {
+    j.chave("regulamento");
+    regulamento(j, campeonato.regulamento());
+    j.chave("ajustes").abreLista();
+    for (const Ajuste& a : campeonato.getAjustes()) {
+      j.abreObjecto();
+      j.chave("equipa").texto(a.equipa);
+      j.chave("pontos").numero(a.pontos);
+      j.chave("motivo").texto(a.motivo);
+      j.fechaObjecto();
+    }
+    j.fechaLista();
+  }
+  const std::vector<Equipa> equipas = campeonato.getEquipas();
+  j.chave("equipas").abreLista();
+  for (const Equipa& e : equipas) equipa(j, e);
+  j.fechaLista();
+  const std::vector<RondaEpoca> rondas = rondasDaEpoca(campeonato);
+  const auto fase = [&](const char* nome, Fase f) {
+    j.chave(nome).abreLista();
+    for (const RondaEpoca& r : rondas)
+      if (r.fase == f) ronda(j, r, liga_propria);
+    j.fechaLista();
+  };
+  fase("jornadas", Fase::kRegular);
+  fase("playoff", Fase::kPlayoff);
+  fase("playout", Fase::kPlayout);
+  const std::vector<ColunaCriterio> criterios = colunasDosCriterios(campeonato.regulamento());
+  j.chave("classificacao").abreLista();
+  for (std::size_t i = 0; i < equipas.size(); ++i)
+    linhaTabela(j, equipas[i], static_cast<int>(i) + 1,
+                apuramentoDaEquipa(apuramento, equipas[i].getNome()), criterios);
+  j.fechaLista();
+  const Equipa campeao = campeonato.getCampeao();
+  const Equipa despromovido = campeonato.getDespromovido();
+  j.chave("campeao");
+  textoOuNulo(j, decidido(campeao), campeao.getNome());
+  j.chave("despromovido");
+  textoOuNulo(j, decidido(despromovido), despromovido.getNome());
+  j.fechaObjecto();
 }
 
 }  // namespace
 
-Json linhaTabelaJson(const Equipa& equipa, int posicao, const ApuramentoEquipa* apuramento) {
-  Json linha = {{kColunaLugar.campo, posicao}, {kColunaEquipa.campo, equipa.getNome()}};
-  linha.update(contadores(equipa));
-  linha["zona"] = posicao <= kLugaresPlayoff ? "playoff" : "playout";
-  linha["melhor_posicao"] = apuramento ? Json(apuramento->melhor_posicao) : Json();
-  linha["pior_posicao"] = apuramento ? Json(apuramento->pior_posicao) : Json();
-  linha["vitorias_para_playoff"] = apuramento && apuramento->vitorias_para_playoff
-                                       ? Json(*apuramento->vitorias_para_playoff)
-                                       : Json();
-  return linha;
+nlohmann::ordered_json linhaTabelaJson(const Equipa& equipa, int posicao,
+                                       const ApuramentoEquipa* apuramento) {
+  std::string texto;
+  EscritorJson j(texto);
+  linhaTabela(j, equipa, posicao, apuramento);
+  return nlohmann::ordered_json::parse(texto);
 }
 
-Json epocaJson(const Campeonato& campeonato, const std::vector<ApuramentoEquipa>& apuramento) {
-  const bool liga_propria = campeonato.ligaPropria();
-  const std::vector<ColunaCriterio> criterios = colunasDosCriterios(campeonato.regulamento());
-  const std::vector<Equipa> equipas = campeonato.getEquipas();
-  Json lista = Json::array();
-  Json tabela = Json::array();
-  for (std::size_t i = 0; i < equipas.size(); ++i) {
-    lista.push_back(equipaJson(equipas[i]));
-    Json linha = linhaTabelaJson(equipas[i], static_cast<int>(i) + 1,
-                                 apuramentoDaEquipa(apuramento, equipas[i].getNome()));
-    for (const ColunaCriterio& c : criterios) linha[c.campo] = valorCriterio(c, equipas[i]);
-    tabela.push_back(std::move(linha));
-  }
-  Json jornadas = Json::array();
-  Json playoff = Json::array();
-  Json playout = Json::array();
-  for (const RondaEpoca& r : rondasDaEpoca(campeonato)) {
-    Json& destino = r.fase == Fase::kRegular   ? jornadas
-                    : r.fase == Fase::kPlayoff ? playoff
-                                               : playout;
-    destino.push_back(rondaJson(r, liga_propria));
-  }
-  const Equipa campeao = campeonato.getCampeao();
-  const Equipa despromovido = campeonato.getDespromovido();
-  Json epoca = {{"formato", liga_propria ? kFormatoJsonLiga : kFormatoJson}};
-  if (liga_propria) {
-    const Liga liga = campeonato.getLiga();
-    epoca["liga"] = textoOuNulo(!liga.nome.empty(), liga.nome);
-  }
-  epoca["epoca"] = campeonato.getEpoca();
-  if (liga_propria) {
-    epoca["regulamento"] = regulamentoJson(campeonato.regulamento());
-    Json ajustes = Json::array();
-    for (const Ajuste& a : campeonato.getAjustes())
-      ajustes.push_back({{"equipa", a.equipa}, {"pontos", a.pontos}, {"motivo", a.motivo}});
-    epoca["ajustes"] = std::move(ajustes);
-  }
-  epoca["equipas"] = std::move(lista);
-  epoca["jornadas"] = std::move(jornadas);
-  epoca["playoff"] = std::move(playoff);
-  epoca["playout"] = std::move(playout);
-  epoca["classificacao"] = std::move(tabela);
-  epoca["campeao"] = textoOuNulo(decidido(campeao), campeao.getNome());
-  epoca["despromovido"] = textoOuNulo(decidido(despromovido), despromovido.getNome());
-  return epoca;
+nlohmann::ordered_json epocaJson(const Campeonato& campeonato,
+                                 const std::vector<ApuramentoEquipa>& apuramento) {
+  return nlohmann::ordered_json::parse(textoJson(campeonato, apuramento));
 }
 
 std::string textoJson(const Campeonato& campeonato,
                       const std::vector<ApuramentoEquipa>& apuramento) {
-  return epocaJson(campeonato, apuramento).dump(2) + "\n";
+  std::string texto;
+  EscritorJson j(texto);
+  epoca(j, campeonato, apuramento);
+  texto += '\n';
+  return texto;
 }

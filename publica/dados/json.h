@@ -1,6 +1,8 @@
 // The whole season as one JSON document (format version 1, described in
-// docs/formato-json.md). Built with nlohmann-json from the season's text as
-// read for output (UTF-8, publica/leitura.h). The renderers only build text.
+// docs/formato-json.md), from the season's text as read for output (UTF-8,
+// publica/leitura.h). Written as it goes (publica/dados/escritor_json.h), no
+// document built in memory; the values below parse that text with
+// nlohmann-json for callers that read fields. The renderers only build text.
 #ifndef VOLEI_PUBLICA_DADOS_JSON_H_
 #define VOLEI_PUBLICA_DADOS_JSON_H_
 
@@ -27,7 +29,7 @@ inline constexpr const char* kJsonEpoca = "epoca.json";
 nlohmann::ordered_json linhaTabelaJson(const Equipa& equipa, int posicao,
                                        const ApuramentoEquipa* apuramento = nullptr);
 
-// The document as a value and as text (two-space indent, a final line end).
+// The document as text (two-space indent, a final line end) and as a value.
 // The championship as read and ordered (its team list is the league table);
 // apuramento is calculaApuramento's result for it, computed once by the caller
 // that also shows it elsewhere.

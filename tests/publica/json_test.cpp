@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apoio/liga_teste.h"
+#include "publica/dados/escritor_json.h"
 #include "publica/dados/json.h"
 #include "publica/epoca_lida.h"
 
@@ -114,11 +115,49 @@ TEST(EpocaJson, ClassificacaoComOApuramentoDeCadaEquipa) {
 
 TEST(EpocaJson, TextoInvalidoEmUtf8ChegaConvertido) {
   // A lone 0xFF byte (not UTF-8) is read as Latin-1 by the read for output:
-  // the dump never throws.
+  // the dump never throws. An adjustment's team and reason too (they once
+  // reached the document as Latin-1 and stopped the program).
   Campeonato c("2009/2010", {equipaExemplo("Clube \xff")}, {});
+  c.setAjustes({{"Clube \xff", -2, "Inscri\xe7\xe3o irregular"}});
   epocaEmUtf8(c);
   const json d = documento(c);
   EXPECT_EQ(d["equipas"][0]["nome"], "Clube \xc3\xbf");
+  EXPECT_EQ(d["ajustes"][0]["equipa"], "Clube \xc3\xbf");
+  EXPECT_EQ(d["ajustes"][0]["motivo"], "Inscri\xc3\xa7\xc3\xa3o irregular");
+  // Text that never went through that read is read as Latin-1 by the writer.
+  c.setAjustes({{"Clube \xc3\xbf", -2, "Inscri\xe7\xe3o"}});
+  EXPECT_EQ(documento(c)["ajustes"][0]["motivo"], "Inscri\xc3\xa7\xc3\xa3o");
+}
+
+// The writer gives nlohmann-json's own dump(2) of the same value, byte for
+// byte: nesting, empty objects and lists, every escape, UTF-8 as it is.
+TEST(EscritorJson, OsMesmosBytesQueODump) {
+  std::string texto;
+  EscritorJson j(texto);
+  j.abreObjecto();
+  j.chave("vazio").abreObjecto();
+  j.fechaObjecto();
+  j.chave("lista vazia").abreLista();
+  j.fechaLista();
+  j.chave("numeros").abreLista();
+  for (long long n : {0LL, -7LL, 2147483647LL, -9223372036854775807LL - 1}) j.numero(n);
+  j.fechaLista();
+  j.chave("escapes").texto("\"\\/\b\f\n\r\t\x01\x1f\x7f fim");
+  j.chave("utf8").texto("S\xc3\xa3o Jo\xc3\xa3o \xe2\x82\xac \xf0\x9f\x8f\x90");
+  j.chave("nulo").nulo();
+  j.chave("listas").abreLista();
+  j.abreLista();
+  j.abreObjecto();
+  j.chave("a").numero(1);
+  j.fechaObjecto();
+  j.fechaLista();
+  j.abreObjecto();
+  j.fechaObjecto();
+  j.fechaLista();
+  j.fechaObjecto();
+  const nlohmann::ordered_json valor = nlohmann::ordered_json::parse(texto);
+  EXPECT_EQ(texto, valor.dump(2));
+  EXPECT_EQ(valor["escapes"], "\"\\/\b\f\n\r\t\x01\x1f\x7f fim");
 }
 
 }  // namespace
