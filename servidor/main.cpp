@@ -13,12 +13,14 @@
 #include <CLI/CLI.hpp>
 
 #include "comandos/linha_comandos.h"
+#include "persistence/escrita.h"
 #include "persistence/processadores.h"
 #include "publica/publicacao.h"
 #include "servidor/aplicacao.h"
 #include "servidor/auditoria.h"
 #include "servidor/escuta.h"
 #include "servidor/http.h"
+#include "servidor/submissoes.h"
 
 namespace {
 
@@ -99,6 +101,11 @@ int main(int argc, char** argv) {
     erro(auditoria.erro());
     return kFalha;
   }
+  // The server writes the league's folder as the console does: a save or a
+  // submission a kill left half-done there (this server's own, say) is
+  // finished, or its leftovers cleared, before the site is built from it.
+  recuperaGravacao(opcoes.pasta);
+  recuperaGravacao(opcoes.pasta + "/" + kPastaSubmissoes);
   bloqueiaSinaisDeFim();
   OpcoesAplicacao opcoes_aplicacao;
   opcoes_aplicacao.pasta = opcoes.pasta;
