@@ -20,6 +20,8 @@ struct ServidorHttp::Ligacao {
                            const char* versao, const char* dados, size_t* tamanho, void** estado);
   static void termina(void* cls, MHD_Connection* c, void** estado,
                       MHD_RequestTerminationCode razao);
+  static void nota(void* cls, MHD_Connection* c, void** contexto,
+                   MHD_ConnectionNotificationCode tipo);
 };
 
 namespace {
@@ -75,6 +77,18 @@ Resposta recusa(int estado, const char* texto) {
   return r;
 }
 
+// The 408 answer, whole, as it goes on the wire (written past the library).
+std::string respostaLenta() {
+  const std::string corpo = "Pedido demasiado lento.\n";
+  std::string texto =
+      "HTTP/1.1 408 Request Timeout\r\nContent-Type: text/plain; charset=utf-8\r\n"
+      "Content-Length: " +
+      std::to_string(corpo.size()) + "\r\nConnection: close\r\n";
+  for (const auto& [nome, v] : ServidorHttp::cabecalhosSeguranca())
+    texto += nome + ": " + v + "\r\n";
+  return texto + "\r\n" + corpo;
+}
+
 // How many times the body's limit a chunked body may run to before its
 // connection is closed.
 constexpr std::size_t kVezesDescartadas = 16;
@@ -98,6 +112,11 @@ MHD_Result ServidorHttp::Ligacao::atende(void* cls, MHD_Connection* c, const cha
                                          size_t* tamanho, void** estado) {
   ServidorHttp& servidor = *static_cast<ServidorHttp*>(cls);
   const LimitesHttp& limites = servidor.limites_;
+  // The request is whole once it is answered: its time no longer runs.
+  const auto envia = [&](MHD_Connection* ligacao, const Resposta& r) {
+    servidor.prazos_->chegou(ligacao);
+    return ::envia(ligacao, r);
+  };
   if (*estado == nullptr) {
     // The headers are in: what can be refused from them is refused before the
     // body is read.
@@ -142,10 +161,22 @@ MHD_Result ServidorHttp::Ligacao::atende(void* cls, MHD_Connection* c, const cha
   return envia(c, servidor.tratador_(pedido));
 }
 
-void ServidorHttp::Ligacao::termina(void*, MHD_Connection*, void** estado,
+void ServidorHttp::Ligacao::termina(void* cls, MHD_Connection* c, void** estado,
                                     MHD_RequestTerminationCode) {
   delete static_cast<Ligacao*>(*estado);
   *estado = nullptr;
+  static_cast<ServidorHttp*>(cls)->prazos_->respondida(c);
+}
+
+void ServidorHttp::Ligacao::nota(void* cls, MHD_Connection* c, void**,
+                                 MHD_ConnectionNotificationCode tipo) {
+  PrazosPedidos& prazos = *static_cast<ServidorHttp*>(cls)->prazos_;
+  if (tipo == MHD_CONNECTION_NOTIFY_CLOSED) {
+    prazos.fecha(c);
+    return;
+  }
+  const MHD_ConnectionInfo* info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CONNECTION_FD);
+  if (info != nullptr) prazos.abre(c, info->connect_fd);
 }
 
 ServidorHttp::ServidorHttp(const std::string& endereco, std::uint16_t porta,
@@ -176,13 +207,15 @@ ServidorHttp::ServidorHttp(const std::string& endereco, std::uint16_t porta,
     return;
   }
   porta_ = ntohs(sa.ss_family == AF_INET ? v4->sin_port : v6->sin6_port);
+  prazos_ = std::make_unique<PrazosPedidos>(limites.pedido, respostaLenta());
   daemon_ = MHD_start_daemon(
       MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL, 0, nullptr, nullptr, &Ligacao::atende, this,
-      MHD_OPTION_LISTEN_SOCKET, socket_, MHD_OPTION_NOTIFY_COMPLETED, &Ligacao::termina, nullptr,
-      MHD_OPTION_UNESCAPE_CALLBACK, &semDescodificar, nullptr, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
-      limites.memoria, MHD_OPTION_CONNECTION_TIMEOUT, limites.prazo_segundos,
-      MHD_OPTION_CONNECTION_LIMIT, limites.ligacoes, MHD_OPTION_PER_IP_CONNECTION_LIMIT,
-      limites.ligacoes_por_endereco, MHD_OPTION_THREAD_POOL_SIZE, limites.fios, MHD_OPTION_END);
+      MHD_OPTION_LISTEN_SOCKET, socket_, MHD_OPTION_NOTIFY_COMPLETED, &Ligacao::termina, this,
+      MHD_OPTION_NOTIFY_CONNECTION, &Ligacao::nota, this, MHD_OPTION_UNESCAPE_CALLBACK,
+      &semDescodificar, nullptr, MHD_OPTION_CONNECTION_MEMORY_LIMIT, limites.memoria,
+      MHD_OPTION_CONNECTION_TIMEOUT, limites.prazo_segundos, MHD_OPTION_CONNECTION_LIMIT,
+      limites.ligacoes, MHD_OPTION_PER_IP_CONNECTION_LIMIT, limites.ligacoes_por_endereco,
+      MHD_OPTION_THREAD_POOL_SIZE, limites.fios, MHD_OPTION_END);
   if (daemon_ == nullptr) erro_ = "a biblioteca de HTTP nao arrancou";
 }
 

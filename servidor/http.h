@@ -4,19 +4,24 @@
 // number of connections, in all and per address), with one event loop per
 // thread of a small pool, so a slow client holds a connection, never a
 // thread. This layer adds what the library leaves to its user: the limits on
-// the body (413) and on the number of headers (431), the client's address and
+// the body (413), on the number of headers (431) and on the time a request
+// takes to arrive whole (408, servidor/prazos.h), the client's address and
 // scheme (from a trusted reverse proxy's X-Forwarded-For and
 // X-Forwarded-Proto when asked), the session cookie, and the security headers
 // every answer carries. What a request means is the tratador's question.
 #ifndef VOLEI_SERVIDOR_HTTP_H_
 #define VOLEI_SERVIDOR_HTTP_H_
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "servidor/prazos.h"
 
 inline constexpr const char* kCookieSessao = "volei_sessao";
 
@@ -38,10 +43,13 @@ struct Resposta {
 };
 
 struct LimitesHttp {
-  std::size_t corpo = 64 * 1024;        // bytes of a request's body (413 beyond)
-  unsigned cabecalhos = 64;             // header lines (431 beyond)
-  std::size_t memoria = 32 * 1024;      // request line and headers, per connection
-  unsigned prazo_segundos = 10;         // a connection idle this long is closed
+  std::size_t corpo = 64 * 1024;    // bytes of a request's body (413 beyond)
+  unsigned cabecalhos = 64;         // header lines (431 beyond)
+  std::size_t memoria = 32 * 1024;  // request line and headers, per connection
+  unsigned prazo_segundos = 10;     // a connection idle this long is closed
+  // A request not whole this long after its connection opened or its
+  // previous answer ended (a client sending a byte now and then) gets 408.
+  std::chrono::milliseconds pedido{30000};
   unsigned ligacoes = 1024;             // open connections in all
   unsigned ligacoes_por_endereco = 64;  // from one address (0: no limit, behind a proxy)
   unsigned fios = 4;                    // threads, each with its event loop (at most)
@@ -80,6 +88,7 @@ class ServidorHttp {
   LimitesHttp limites_;
   bool confia_proxy_;
   Tratador tratador_;
+  std::unique_ptr<PrazosPedidos> prazos_;  // outlives the library's daemon
 };
 
 #endif  // VOLEI_SERVIDOR_HTTP_H_

@@ -84,6 +84,7 @@ class ServidorTeste : public ::testing::Test {
     limites.cabecalhos = 20;
     limites.memoria = 8 * 1024;
     limites.prazo_segundos = 1;
+    limites.pedido = milliseconds(1500);
     limites.fios = 2;
     servidor_ =
         std::make_unique<ServidorHttp>("127.0.0.1", 0, limites, confia_proxy,
@@ -226,6 +227,41 @@ TEST_F(ServidorTeste, UmClienteLentoNaoPrendeOServidor) {
     EXPECT_TRUE(r.fechada) << "a ligacao lenta continua aberta ao fim de 5 s";
     close(fd);
   }
+}
+
+// A client that sends its request a byte at a time, never idle for the
+// inactivity timeout (1 s here), is answered 408 once the request's time
+// (1.5 s) is over, and its connection closed.
+TEST_F(ServidorTeste, UmPedidoAUmByteDeCadaVezRecebe408) {
+  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in sa{};
+  sa.sin_family = AF_INET;
+  sa.sin_port = htons(servidor_->porta());
+  sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa), 0);
+  timeval espera{0, 200 * 1000};
+  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &espera, sizeof espera);
+  const std::string inicio = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Lento: ";
+  ASSERT_EQ(send(fd, inicio.data(), inicio.size(), MSG_NOSIGNAL),
+            static_cast<ssize_t>(inicio.size()));
+  const Relogio::time_point comeco = Relogio::now();
+  std::string lido;
+  bool fechada = false;
+  while (!fechada && Relogio::now() - comeco < std::chrono::seconds(6)) {
+    send(fd, "a", 1, MSG_NOSIGNAL);  // fails once the server shut the connection
+    char bloco[512];
+    const ssize_t n = recv(fd, bloco, sizeof bloco, 0);
+    if (n > 0) lido.append(bloco, static_cast<std::size_t>(n));
+    fechada = n == 0;
+  }
+  const auto passado = Relogio::now() - comeco;
+  close(fd);
+  EXPECT_TRUE(fechada) << "a ligacao continua aberta ao fim de 6 s";
+  EXPECT_EQ(lido.substr(0, 12), "HTTP/1.1 408") << lido;
+  EXPECT_NE(lido.find("X-Content-Type-Options: nosniff"), std::string::npos) << lido;
+  EXPECT_GE(passado, milliseconds(1400));
+  // A request sent whole is still answered at once on a fresh connection.
+  EXPECT_EQ(envia(pedido("GET", "/")).estado, 200);
 }
 
 TEST_F(ServidorTeste, TabelaDeAtaquesAEntrada) {
