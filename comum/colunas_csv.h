@@ -107,7 +107,7 @@ inline std::vector<std::string> cabecalhoEquipas() {
 
 // calendario.csv: one row per game of the regular season, before its result.
 inline std::vector<std::string> cabecalhoCalendario() {
-  return {colunas::kRonda, colunas::kData,  colunas::kCasa,
+  return {colunas::kRonda, colunas::kData,  colunas::kHora,   colunas::kCasa,
           colunas::kFora,  colunas::kLocal, colunas::kArbitro};
 }
 

@@ -69,26 +69,34 @@ class LeitorCalendario {
     return e;
   }
 
-  // The round's date: the stored form of the row's, the same in every row of
-  // the round that gives one.
-  void verificaData(const RegistoCsv& r, RondaLida& ronda, int numero) {
+  // The game's day in its stored form ("" for none); the round's date is the
+  // first day its rows give.
+  std::string verificaData(const RegistoCsv& r, RondaLida& ronda) {
     const std::string& texto = valor(r, colunas::kData);
-    if (texto.empty() || texto == kSemDataJornada) return;
+    if (texto.empty() || texto == kSemDataJornada) return "";
     const std::optional<Dia> dia = leDataDeFolha(texto);
     if (!dia) {
       recusa(r, colunas::kData, "data invalida '" + texto + "' (" + kFormasData + ")");
-      return;
+      return "";
     }
     const std::string data = dataGuardada(*dia);
     if (ronda.linha_data == 0) {
       ronda.data = data;
       ronda.linha_data = r.linha;
-    } else if (data != ronda.data) {
-      recusa(r, colunas::kData,
-             "data " + data + " diferente da data " + ronda.data + " da linha " +
-                 std::to_string(ronda.linha_data) + " para a mesma ronda " +
-                 std::to_string(numero));
     }
+    return data;
+  }
+
+  // The game's time in its stored form ("" for none).
+  std::string verificaHora(const RegistoCsv& r) {
+    const std::string& texto = valor(r, colunas::kHora);
+    if (texto.empty()) return "";
+    const std::optional<Hora> hora = leHora(texto);
+    if (!hora) {
+      recusa(r, colunas::kHora, "hora invalida '" + texto + "' (" + kFormaHora + ")");
+      return "";
+    }
+    return horaGuardada(*hora);
   }
 
   // A text of the game line, or def when the row leaves it empty.
@@ -114,7 +122,8 @@ class LeitorCalendario {
     if (casa != nullptr && casa == fora) recusa(r, colunas::kFora, "uma equipa contra si mesma");
     if (recusas_.size() != antes) return;
     RondaLida& ronda = rondas_[static_cast<std::size_t>(numero - 1)];
-    verificaData(r, ronda, numero);
+    const std::string data = verificaData(r, ronda);
+    const std::string hora = verificaHora(r);
     for (const Equipa* e : {casa, fora}) {
       const auto [onde, nova] = ronda.linha_da_equipa.emplace(e->getNome(), r.linha);
       if (!nova)
@@ -132,8 +141,12 @@ class LeitorCalendario {
     const std::string arbitro =
         texto(r, colunas::kArbitro, anterior ? anterior->getArbitro() : kArbitroDesconhecido);
     if (recusas_.size() != antes) return;
-    ronda.jogos.emplace_back(std::vector<Equipa>{*casa, *fora}, 0, 0, std::vector<int>{},
-                             std::vector<int>{}, arbitro, local, 0);
+    Jogo& jogo =
+        ronda.jogos.emplace_back(std::vector<Equipa>{*casa, *fora}, 0, 0, std::vector<int>{},
+                                 std::vector<int>{}, arbitro, local, 0);
+    // A day of its own only when it is not the round's.
+    if (data != ronda.data) jogo.setData(data);
+    jogo.setHora(hora);
   }
 
   // The game of the same teams in round numero of the season, if any.
@@ -153,10 +166,11 @@ class LeitorCalendario {
   Repetidos pares_;
 };
 
-// What the matchday file keeps of a game before its result.
+// What the matchday and times files keep of a game before its result.
 bool mesmoJogo(const Jogo& a, const Jogo& b) {
   return a.nomeLado(0) == b.nomeLado(0) && a.nomeLado(1) == b.nomeLado(1) &&
-         a.getInfo() == b.getInfo() && a.getArbitro() == b.getArbitro();
+         a.getInfo() == b.getInfo() && a.getArbitro() == b.getArbitro() &&
+         a.getData() == b.getData() && a.getHora() == b.getHora();
 }
 
 bool mesmaRonda(const Jornada& a, const Jornada& b) {

@@ -1,13 +1,15 @@
 // volei-importa calendario: the regular season's fixture list from a file in
-// the columns of calendario.csv (ronda, data, casa, fora, local, arbitro), one
-// row per game.
+// the columns of calendario.csv (ronda, data, hora, casa, fora, local,
+// arbitro), one row per game.
 //
 // leCalendarioDaFolha reads the file against the league's teams: a double
 // round robin of them (rounds 1 to 2(n-1) for n teams, n/2 games in each,
 // each team once a round, every pair once at each home), teams named as the
-// season names them, a date in any form leDataDeFolha reads (comum/datas.h),
-// stored in the one form the outputs read, the same for every game of a round
-// (a round has one date; an empty one is no date yet), venue and referee texts
+// season names them, a game's day in any form leDataDeFolha reads and its
+// time as leHora reads it (comum/datas.h), stored in the one form the outputs
+// read (the round's date is the first day its rows give; a game on another
+// day keeps its own; an empty one is the round's, or no date yet), venue and
+// referee texts
 // the matchday file can hold. An empty venue or referee is that of the same
 // game (round, home and away) of anteriores, when there is one; else the
 // venue is the home team's stadium and the referee one drawn as for a

@@ -61,6 +61,7 @@ bool leLigaNova(const std::string& ficheiro_equipas, const std::string& ficheiro
         leCalendarioDaFolha(*folha_calendario, equipas, {}, do_calendario);
     junta(ficheiro_calendario, *folha_calendario, std::move(do_calendario), recusas);
     liga.jornadas = textoFicheiroJornadas(jornadas);
+    liga.horarios = textoFicheiroHorarios(jornadas);
   }
   liga.equipas = textoFicheiroEquipas(equipas);
   return recusas.size() == antes;

@@ -12,6 +12,7 @@
 struct LigaNova {
   std::string equipas;   // equipas.txt (and equipas_reais.txt)
   std::string jornadas;  // jornadas.txt (and jornadas_reais.txt)
+  std::string horarios;  // horarios.txt (and horarios_reais.txt); "" for none
 };
 
 // False, with the refusals in recusas ("equipas.csv:14 (numero): ...", or

@@ -64,7 +64,8 @@ ResultadoImportacao aplica(const std::string& pasta, const std::vector<FolhaAImp
   std::vector<std::pair<std::string, std::string>> inicio;
   if (inicio_da_epoca)
     inicio = {{ficheiros::kEquipasReais, textoFicheiroEquipas(campeonato.getEquipas())},
-              {ficheiros::kJornadasReais, textoFicheiroJornadas(campeonato.getJornadas())}};
+              {ficheiros::kJornadasReais, textoFicheiroJornadas(campeonato.getJornadas())},
+              {ficheiros::kHorariosReais, textoFicheiroHorarios(campeonato.getJornadas())}};
   const ResultadoGravacao g = gravaEpoca(pasta, campeonato, nullptr, lida.versao, avisos, inicio);
   if (g.alterada) {
     // Not while the lock is held from the reading on; told all the same.

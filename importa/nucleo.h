@@ -15,8 +15,8 @@
 //  - when nothing is refused, something changes and it is not simulating,
 //    saves the season in pasta as the program saves it (gravaEpoca, one
 //    batch, which first checks that the season's files are still those
-//    read; with the files a new season starts from, equipas_reais.txt and
-//    jornadas_reais.txt, as the season then is, when the import set the
+//    read; with the files a new season starts from, equipas_reais.txt,
+//    jornadas_reais.txt and horarios_reais.txt, as the season then is, when the import set the
 //    season's start: equipas.h, calendario.h), then walks the season's
 //    phase there as the program's start does (arrancaEpoca), which writes a
 //    knockout round now due.

@@ -47,7 +47,7 @@ ResultadoGravacao gravaEpoca(const std::string& pasta, Campeonato& campeonato, U
     bool outros = true;
     for (const auto& [nome, conteudo] : tambem) {
       const std::string caminho = ficheiros::naPasta(pasta, nome);
-      if (!escreveFicheiro(caminho, conteudo)) {
+      if (!(conteudo.empty() ? removeFicheiro(caminho) : escreveFicheiro(caminho, conteudo))) {
         outros = false;
         acrescentaSeFalta(r.falhados, caminho);
       }

@@ -35,8 +35,9 @@ struct ResultadoGravacao {
 // file in place, lida is the files it wrote, so the writer's next save
 // compares with them.
 //
-// tambem names more files of pasta (name -> content), written in the same
-// batch: the files a new season starts from, when an import sets them.
+// tambem names more files of pasta (name -> content, "" to remove the file),
+// written in the same batch: the files a new season starts from, when an
+// import sets them.
 ResultadoGravacao gravaEpoca(const std::string& pasta, Campeonato& campeonato, User* conta,
                              VersaoEpoca& lida, std::ostream& avisos,
                              const std::vector<std::pair<std::string, std::string>>& tambem = {});

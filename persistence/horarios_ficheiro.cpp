@@ -23,6 +23,7 @@
 #include "model/volei.h"
 #include "persistence/escrita.h"
 #include "persistence/linhas.h"
+#include "persistence/texto_ficheiros.h"
 
 namespace {
 
@@ -118,6 +119,12 @@ void Campeonato::carregarHorarios(std::istream& in) {
 void Campeonato::carregarHorarios(const std::string& nome) {
   std::ifstream in(nome, std::ios::binary);
   carregarHorarios(in);
+}
+
+std::string textoFicheiroHorarios(const std::vector<Jornada>& jornadas) {
+  std::string texto;
+  escreve(texto, kFaseJornada, jornadas, true);
+  return texto;
 }
 
 bool Campeonato::gravarHorarios(const std::string& nome) const {

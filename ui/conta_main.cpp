@@ -169,6 +169,9 @@ bool ficheirosDaLiga(const std::string& dados, bool epoca_real,
     for (const char* nome : {kEquipasReais, kEquipas}) ficheiros.emplace_back(nome, liga.equipas);
     for (const char* nome : {kJornadasReais, kJornadas})
       ficheiros.emplace_back(nome, liga.jornadas);
+    if (!liga.horarios.empty())
+      for (const char* nome : {kHorariosReais, kHorarios})
+        ficheiros.emplace_back(nome, liga.horarios);
     return true;
   }
   if (!epoca_real) return true;

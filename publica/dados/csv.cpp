@@ -148,9 +148,11 @@ std::string csvCalendario(const Campeonato& campeonato, char separador) {
   std::string texto = linhaCsv(cabecalhoCalendario(), separador);
   for (const Jornada& jornada : campeonato.getJornadas())
     for (const Jogo& jogo : jornada.jogosRef())
-      texto += linhaCsv({std::to_string(jornada.getNumero()), jornada.getData(), jogo.nomeLado(0),
-                         jogo.nomeLado(1), jogo.getInfo(), jogo.getArbitro()},
-                        separador);
+      texto +=
+          linhaCsv({std::to_string(jornada.getNumero()),
+                    jogo.getData().empty() ? jornada.getData() : jogo.getData(), jogo.getHora(),
+                    jogo.nomeLado(0), jogo.nomeLado(1), jogo.getInfo(), jogo.getArbitro()},
+                   separador);
   return texto;
 }
 

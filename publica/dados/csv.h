@@ -58,8 +58,9 @@ std::string csvAjustes(const Campeonato& campeonato, char separador);
 // team with neither, one row of its name and stadium. What volei-importa
 // equipas reads back.
 std::string csvEquipas(const Campeonato& campeonato, char separador);
-// ronda, data, casa, fora, local, arbitro: every game of the regular
-// matchdays, in their order. What volei-importa calendario reads back.
+// ronda, data, hora, casa, fora, local, arbitro: every game of the regular
+// matchdays, in their order, on its own day (its round's date when it has
+// none) and at its time. What volei-importa calendario reads back.
 std::string csvCalendario(const Campeonato& campeonato, char separador);
 
 // The four files, by name, and for a league of its own ajustes.csv,

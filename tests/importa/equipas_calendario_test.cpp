@@ -197,8 +197,12 @@ TEST(LeCalendario, CadaRecusaComALinha) {
        "a ronda 1 tem 5 jogos; cada ronda tem 6"},
       {"data sem forma", [](L& l) { l[1] = "1,1 de Outubro,Clube 1,Clube 12"; }, 2, "data",
        "data invalida '1 de Outubro' (dd/mm/aaaa"},
-      {"duas datas numa ronda", [](L& l) { l[2] = "1,2009-10-02,Clube 2,Clube 11"; }, 3, "data",
-       "data 02/10/2009 diferente da data 01/10/2009 da linha 2 para a mesma ronda 1"},
+      {"hora sem forma",
+       [](L& l) {
+         l[0] += ",hora";
+         l[1] += ",18h30";
+       },
+       2, "hora", "hora invalida '18h30' (HH:MM"},
       {"local com barra",
        [](L& l) {
          l[0] += ",local";
@@ -319,14 +323,23 @@ TEST(ImportaCalendario, SubstituiAsJornadasDeUmaEpocaSemResultados) {
   l[0] += ",local,arbitro";
   for (std::size_t i = 1; i < l.size(); ++i) l[i] += ",,Rui Sa";
   l[1] = "1,2009-10-01,Clube 1,Clube 12,Campo Neutro,Ana Reis";
+  // Round 1 spreads over the weekend: its second game on the Sunday, at 18:30.
+  l[0] += ",hora";
+  l[2] = "1,02/10/2009,Clube 2,Clube 11,,Rui Sa,18:30";
   const Importacao r = importaCalendario(c, leCsv(texto(l)), false);
   ASSERT_TRUE(r.recusas.empty());
   EXPECT_EQ(r.contagem, "22 rondas alteradas, 0 sem alteracoes");
   EXPECT_EQ(r.resumo[0], "ronda 1 (01/10/2009): 6 jogos");
-  const Jogo& jogo = c.getJornadas()[0].jogosRef()[0];
+  const std::vector<Jornada> jornadas = c.getJornadas();
+  const Jornada& ronda = jornadas[0];
+  const Jogo& jogo = ronda.jogosRef()[0];
   EXPECT_EQ(jogo.getInfo(), "Campo Neutro");
   EXPECT_EQ(jogo.getArbitro(), "Ana Reis");
-  EXPECT_EQ(c.getJornadas()[0].jogosRef()[1].getArbitro(), "Rui Sa");
+  EXPECT_EQ(ronda.getData(), "01/10/2009");
+  EXPECT_EQ(jogo.getData(), "");  // the round's
+  EXPECT_EQ(ronda.jogosRef()[1].getArbitro(), "Rui Sa");
+  EXPECT_EQ(ronda.jogosRef()[1].getData(), "02/10/2009");
+  EXPECT_EQ(ronda.jogosRef()[1].getHora(), "18:30");
 }
 
 }  // namespace

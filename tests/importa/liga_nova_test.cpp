@@ -32,16 +32,29 @@ void preparaLiga(const PastaTrabalho& pasta) {
   ASSERT_EQ(correPublica(pasta, {"csv"}).estado, 0);
 }
 
-constexpr const char* kFicheirosDaEpoca[] = {"equipas.txt", "jornadas.txt", "equipas_reais.txt",
-                                             "jornadas_reais.txt"};
+// The season's files a new league's folder holds, each also as the file a
+// new season starts from.
+constexpr const char* kFicheirosDaEpoca[][2] = {{"equipas.txt", "equipas_reais.txt"},
+                                                {"jornadas.txt", "jornadas_reais.txt"},
+                                                {"horarios.txt", "horarios_reais.txt"}};
 
 TEST(LigaNova, AsExportacoesFazemALigaOutraVezByteAByte) {
   PastaTrabalho pasta;
   preparaLiga(pasta);
+  // Matchday 1 over a weekend: a game on the Sunday at 18:30, another at 21:00.
+  pasta.escreve("h.csv",
+                "fase,ronda,casa,fora,data,hora\njornada,1,GC Cova Funda,AD Serra Clara,"
+                "11/10/2009,18:30\njornada,1,CD Torre Nova,Atletico Moinho,,21:00\n");
+  ASSERT_EQ(correImporta(pasta, {"jogos", "h.csv"}).estado, 0);
+  ASSERT_EQ(correPublica(pasta, {"csv"}).estado, 0);
+  ASSERT_TRUE(pasta.existe("horarios.txt"));
   const ResultadoExecucao r = novaLiga(pasta, "csv/equipas.csv", "csv/calendario.csv");
   ASSERT_TRUE(r.terminouBem()) << r.resumo();
-  for (const char* nome : kFicheirosDaEpoca)
-    EXPECT_EQ(pasta.le(std::string("nova/") + nome), pasta.le(nome)) << nome;
+  for (const auto& [actual, inicio] : kFicheirosDaEpoca) {
+    const std::string esperado = pasta.le(actual);
+    EXPECT_TRUE(pasta.le(std::string("nova/") + actual) == esperado) << actual;
+    EXPECT_TRUE(pasta.le(std::string("nova/") + inicio) == esperado) << inicio;
+  }
   EXPECT_EQ(pasta.le("nova/textos.txt"), pasta.le("textos.txt"));
 
   // Once a game has its result, they import back into the season changing
