@@ -62,8 +62,77 @@ bool leLivro(const ArquivoZip& zip, Livro& livro, std::string& erro) {
   return percorreXml(*rels, eventos, erro);
 }
 
+// The value of hex digit c, or -1.
+int digitoHex(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The UTF-16 unit of an escape "_xHHHH_" at the start of t, or -1.
+long unidadeEscapada(std::string_view t) {
+  if (t.size() < 7 || t[0] != '_' || t[1] != 'x' || t[6] != '_') return -1;
+  long u = 0;
+  for (std::size_t i = 2; i < 6; ++i) {
+    const int d = digitoHex(t[i]);
+    if (d < 0) return -1;
+    u = u * 16 + d;
+  }
+  return u;
+}
+
+void acrescentaUtf8(std::string& s, unsigned long c) {
+  if (c < 0x80) {
+    s += static_cast<char>(c);
+  } else if (c < 0x800) {
+    s += static_cast<char>(0xc0 | (c >> 6));
+    s += static_cast<char>(0x80 | (c & 0x3f));
+  } else if (c < 0x10000) {
+    s += static_cast<char>(0xe0 | (c >> 12));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+    s += static_cast<char>(0x80 | (c & 0x3f));
+  } else {
+    s += static_cast<char>(0xf0 | (c >> 18));
+    s += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+    s += static_cast<char>(0x80 | (c & 0x3f));
+  }
+}
+
+// A text as Excel stores it (ST_Xstring): each "_xHHHH_" is the UTF-16 unit
+// HHHH (a pair of them one character beyond the BMP), which is how it keeps a
+// character XML cannot hold, such as a control; "_x005F_" is the escape of
+// "_" itself, so "_x005F_x0041_" stands for the text "_x0041_". A lone
+// surrogate is left as it is written.
+std::string semEscapesExcel(std::string_view t) {
+  if (t.find("_x") == std::string_view::npos) return std::string(t);
+  std::string s;
+  for (std::size_t i = 0; i < t.size();) {
+    const long u = unidadeEscapada(t.substr(i));
+    if (u < 0 || (u >= 0xdc00 && u <= 0xdfff)) {
+      s += t[i++];
+      continue;
+    }
+    if (u >= 0xd800 && u <= 0xdbff) {
+      const long baixa = unidadeEscapada(t.substr(i + 7));
+      if (baixa < 0xdc00 || baixa > 0xdfff) {
+        s += t[i++];
+        continue;
+      }
+      acrescentaUtf8(s, 0x10000 + ((static_cast<unsigned long>(u) - 0xd800) << 10) +
+                            (static_cast<unsigned long>(baixa) - 0xdc00));
+      i += 14;
+      continue;
+    }
+    acrescentaUtf8(s, static_cast<unsigned long>(u));
+    i += 7;
+  }
+  return s;
+}
+
 // The shared strings, in order: each <si>'s text runs, its phonetic guides
-// (<rPh>) left out.
+// (<rPh>) left out, Excel's escapes decoded.
 bool lePartilhadas(const ArquivoZip& zip, const std::string& nome, std::vector<std::string>& textos,
                    std::string& erro) {
   if (!zip.tem(nome)) return true;
@@ -79,6 +148,7 @@ bool lePartilhadas(const ArquivoZip& zip, const std::string& nome, std::vector<s
   eventos.fim = [&](std::string_view n) {
     if (n == "rPh") --em_rph;
     if (n == "t") --em_t;
+    if (n == "si" && !textos.empty()) textos.back() = semEscapesExcel(textos.back());
   };
   eventos.texto = [&](std::string_view t) {
     if (em_t > 0 && em_rph == 0 && !textos.empty()) textos.back() += t;
@@ -243,7 +313,8 @@ class LeitorFolha {
     }
     if (tipo_ == "b") return valor_ == "1" ? "VERDADEIRO" : "FALSO";
     if (tipo_ == "d") return textoDeDataIso(valor_);
-    if (tipo_ == "inlineStr" || tipo_ == "str" || tipo_ == "e" || valor_.empty()) return valor_;
+    if (tipo_ == "inlineStr" || tipo_ == "str") return semEscapesExcel(valor_);
+    if (tipo_ == "e" || valor_.empty()) return valor_;
     const std::optional<Temporal> temporal =
         estilo_ >= 0 && static_cast<std::size_t>(estilo_) < estilos_.size()
             ? estilos_[static_cast<std::size_t>(estilo_)]

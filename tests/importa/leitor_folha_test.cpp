@@ -175,6 +175,57 @@ TEST(LeitorFolha, XlsxComoEstaGuardado) {
   EXPECT_EQ(mac.registos[0].campos[1], "24/10/2009");
 }
 
+// Excel keeps a character XML cannot hold as "_xHHHH_" (a UTF-16 unit), and
+// "_" before such a text as "_x005F_": both read back as the text typed.
+TEST(LeitorFolha, EscapesDoExcel) {
+  const struct {
+    const char* guardado;
+    const char* lido;  // Latin-1
+  } casos[] = {
+      {"_x0041_", "A"},
+      {"Gon_x00e7_alo",
+       "Gon\xe7"
+       "alo"},
+      {"a_x005F_x0041_b", "a_x0041_b"},
+      {"_x005F_", "_"},
+      {"_x005f__x005F_", "__"},
+      {"linha_x000A_seguinte", "linha\nseguinte"},
+      {"_x0041", "_x0041"},
+      {"_x00G1_", "_x00G1_"},
+      {"x_x_", "x_x_"},
+      {"_xDC00_", "_xDC00_"},  // a lone surrogate, as written
+  };
+  std::string linhas;
+  int r = 2;
+  for (const auto& c : casos) {
+    const std::string n = std::to_string(r++);
+    linhas += "<row r=\"" + n + "\"><c r=\"A" + n + "\" t=\"inlineStr\"><is><t>" + c.guardado +
+              "</t></is></c></row>";
+  }
+  const std::string folha = std::string("<worksheet ") + kNsXlsx +
+                            "><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>" +
+                            linhas + "</sheetData></worksheet>";
+  Membros membros = xlsx(folha);
+  for (auto& [nome, conteudo] : membros)
+    if (nome == "xl/strings.xml")
+      conteudo = std::string("<sst ") + kNsXlsx +
+                 "><si><r><t>no</t></r><r><t>me_x005F_x0031_</t></r></si></sst>";
+  const FolhaCsv f = leFolha(zipDe(membros), "Jogos");
+  EXPECT_EQ(f.cabecalho, campos({"nome_x0031_"}));
+  ASSERT_EQ(f.registos.size(), std::size(casos));
+  for (std::size_t i = 0; i < std::size(casos); ++i)
+    EXPECT_EQ(f.registos[i].campos, campos({casos[i].lido})) << casos[i].guardado;
+  EXPECT_TRUE(f.recusas.empty());
+
+  // A character beyond the BMP, as its two surrogates: outside Latin-1.
+  const std::string emoji = std::string("<worksheet ") + kNsXlsx +
+                            "><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>"
+                            "_xD83D__xDE00_</t></is></c></row></sheetData></worksheet>";
+  const FolhaCsv fora = leFolha(zipDe(xlsx(emoji)), "Jogos");
+  ASSERT_EQ(fora.recusas.size(), 1u);
+  EXPECT_NE(fora.recusas[0].razao.find("U+1F600"), std::string::npos) << fora.recusas[0].razao;
+}
+
 TEST(LeitorFolha, OdsComoEstaGuardado) {
   const std::string bytes = odsDe(tabelaJogos());
   EXPECT_EQ(leFolha(bytes, "").cabecalho, campos({"resumo"}));
