@@ -320,7 +320,8 @@ Resposta Aplicacao::decide(const Pedido& pedido, bool aprova) {
     estado = 404;
   } else if (aprova) {
     std::string aberta;
-    const ResultadoImportacao r = aprovaSubmissao(opcoes_.pasta, *jogo, lado, aberta);
+    EstadoSubmissao outro = EstadoSubmissao::kPendente;
+    const ResultadoImportacao r = aprovaSubmissao(opcoes_.pasta, *jogo, lado, aberta, &outro);
     if (r.desfecho == Desfecho::kGravada) {
       texto.push_back("Aprovado: " + paraUtf8(r.contagem) + ".");
     } else {
@@ -340,6 +341,12 @@ Resposta Aplicacao::decide(const Pedido& pedido, bool aprova) {
         pedido.endereco,
         std::string(estado == 200 ? "aprovacao" : "aprovacao-recusada") + " jogo=" + id,
         sessao->conta);
+    // The other club's, decided with it.
+    const std::string outro_id = textoChave(*jogo) + "." + (lado == "casa" ? "fora" : "casa");
+    if (outro == EstadoSubmissao::kAprovada)
+      auditoria_.regista(pedido.endereco, "aprovacao jogo=" + outro_id, sessao->conta);
+    else if (outro == EstadoSubmissao::kRejeitada)
+      auditoria_.regista(pedido.endereco, "rejeicao jogo=" + outro_id, sessao->conta);
   } else {
     const std::string motivo = campo(*campos, "motivo");
     if (motivo.empty()) {

@@ -307,6 +307,10 @@ std::vector<Submissao> submissoes(const std::string& pasta) {
   std::vector<Submissao> todas;
   for (auto& [chave, s] : lados)
     if (!s.campos.empty() || !s.pendente()) todas.push_back(std::move(s));
+  std::sort(todas.begin(), todas.end(), [](const Submissao& a, const Submissao& b) {
+    return std::tie(a.jogo.ronda, a.jogo.casa, a.jogo.fora, a.lado) <
+           std::tie(b.jogo.ronda, b.jogo.casa, b.jogo.fora, b.lado);
+  });
   // A game's sides are next to each other: a pending one whose other side is
   // pending with another result is in conflict with it.
   for (std::size_t i = 0; i + 1 < todas.size(); ++i) {
@@ -330,9 +334,11 @@ bool ladosIguais(const std::string& pasta, const ChaveJogo& jogo) {
 }
 
 ResultadoImportacao aprovaSubmissao(const std::string& pasta, const ChaveJogo& jogo,
-                                    const std::string& lado, std::string& aberta) {
+                                    const std::string& lado, std::string& aberta,
+                                    EstadoSubmissao* outro_estado) {
   ResultadoImportacao r;
   aberta.clear();
+  if (outro_estado != nullptr) *outro_estado = EstadoSubmissao::kPendente;
   const std::lock_guard<std::mutex> vez(escrita);
   if (const std::optional<std::time_t> inicio = sessaoAdministrador(pasta)) {
     std::tm tempo{};
@@ -364,10 +370,13 @@ ResultadoImportacao aprovaSubmissao(const std::string& pasta, const ChaveJogo& j
   const std::string outro = lado == "casa" ? "fora" : "casa";
   std::vector<std::pair<std::string, std::string>> marcas = {
       {ficheiro(pasta, jogo, lado, kAprovada), ""}};
-  if (pendente(pasta, jogo, outro))
-    marcas.emplace_back(
-        ficheiro(pasta, jogo, outro, ladosIguais(pasta, jogo) ? kAprovada : kRejeitada),
-        ladosIguais(pasta, jogo) ? "" : kAprovadoOutro);
+  if (pendente(pasta, jogo, outro)) {
+    const bool igual = ladosIguais(pasta, jogo);
+    marcas.emplace_back(ficheiro(pasta, jogo, outro, igual ? kAprovada : kRejeitada),
+                        igual ? "" : kAprovadoOutro);
+    if (outro_estado != nullptr)
+      *outro_estado = igual ? EstadoSubmissao::kAprovada : EstadoSubmissao::kRejeitada;
+  }
   emLote(marcas, {});
   return r;
 }

@@ -133,8 +133,11 @@ bool ladosIguais(const std::string& pasta, const ChaveJogo& jogo);
 // the reading of the submission on. On kGravada the game's submissions go. The administrator's open
 // console refuses it (aberta names it, nothing is done), and so does a submission sent for another
 // season (erro kOutraEpoca).
+// outro, when given, is set to the other side's state after it (kPendente
+// when it had none pending).
 ResultadoImportacao aprovaSubmissao(const std::string& pasta, const ChaveJogo& jogo,
-                                    const std::string& lado, std::string& aberta);
+                                    const std::string& lado, std::string& aberta,
+                                    EstadoSubmissao* outro = nullptr);
 
 // Rejects side lado of jogo with motivo (UTF-8); false when there was no such
 // pending submission or the mark could not be written.

@@ -487,6 +487,9 @@ TEST_F(SubmissoesTeste, OClubeVeOEstadoDoQueEnviouMaisRecentePrimeiro) {
 
   const Conta admin = entra("Secretaria", kSenhaAdmin, "/admin/");
   ASSERT_EQ(decide(admin, "aprovar", textoChave(jogo()) + ".fora").estado, 200);
+  EXPECT_NE(
+      registo_.le("auditoria.log").find("evento=rejeicao jogo=" + textoChave(jogo()) + ".casa"),
+      std::string::npos);
   EXPECT_NE(pede("GET", "/clube/", fora.sessao).corpo.find("<td>aprovada</td>"), std::string::npos);
   pagina = pede("GET", "/clube/", casa.sessao).corpo;
   EXPECT_NE(pagina.find(std::string("rejeitada pelo administrador: ") + kAprovadoOutro),
