@@ -33,6 +33,9 @@ void registaCartazes(CLI::App& comando, OpcoesComando& opcoes) {
           },
           ""))
       ->type_name("N");
+  comando.add_flag("--proximos", opcoes.proximos,
+                   "So os cartazes dos proximos jogos (os por jogar da jornada pedida, ou das "
+                   "proximas rondas)");
 }
 
 int executaCartazes(const OpcoesComando& opcoes) {
@@ -54,9 +57,11 @@ int executaCartazes(const OpcoesComando& opcoes) {
   }
   pedido.formatos = formatosDeNome(opcoes.formato);
   pedido.jornada = opcoes.jornada;
+  pedido.proximos = opcoes.proximos;
   const std::vector<Cartaz> cartazes = desenhaCartazes(campeonato, pedido);
   if (opcoes.jornada != 0 && cartazes.empty()) {
-    mensagemErro("a jornada " + std::to_string(opcoes.jornada) + " ainda nao tem resultados");
+    mensagemErro("a jornada " + std::to_string(opcoes.jornada) +
+                 (opcoes.proximos ? " ja nao tem jogos por jogar" : " ainda nao tem resultados"));
     return kFalha;
   }
   ConteudosSaida ficheiros;

@@ -26,6 +26,7 @@ struct OpcoesComando {
   std::string url;                // the site's address, ending in "/"; "" for none
   std::string formato = "ambos";  // the posters' shapes: quadrado, retrato or ambos
   int jornada = 0;                // only this matchday's posters; 0 for every one
+  bool proximos = false;          // the next games' posters instead
   bool cartazes = false;          // the site carries the posters too
   bool vigia = false;             // build again after every save (publica/vigia.h)
 };

@@ -96,6 +96,37 @@ void juntaEliminatoria(const Campeonato& campeonato, Fase fase, const std::vecto
   }
 }
 
+// The games of a round still without a result.
+std::vector<Jogo> porJogar(const Jornada& ronda) {
+  std::vector<Jogo> jogos;
+  for (const Jogo& jogo : ronda.jogosRef())
+    if (!jogado(jogo)) jogos.push_back(jogo);
+  return jogos;
+}
+
+// The next games' posters of the matchday asked for, or of the next rounds.
+void juntaProximos(const Campeonato& campeonato, const PedidoCartazes& pedido, Colector& colector) {
+  bool regular_por_jogar = false;
+  bool fase_feita[3] = {false, false, false};
+  for (const RondaEpoca& r : rondasDaEpoca(campeonato)) {
+    const std::vector<Jogo> jogos = porJogar(r.ronda);
+    const bool regular = r.fase == Fase::kRegular;
+    if (regular && !jogos.empty()) regular_por_jogar = true;
+    bool& feita = fase_feita[static_cast<int>(r.fase)];
+    const bool pedida = pedido.jornada != 0 ? regular && r.numero == pedido.jornada
+                                            : !feita && (regular || !regular_por_jogar);
+    if (jogos.empty() || !pedida) continue;
+    feita = true;
+    const std::string seccao = fmt::format("{}-{}", nomeFase(r.fase), r.numero);
+    const std::string nome = regular ? fmt::format("jornada-{:02}", r.numero) : seccao;
+    const std::string titulo =
+        regular ? r.nome : (r.fase == Fase::kPlayoff ? "Playoff · " : "Playout · ") + r.nome;
+    const TopoCartaz topo = topoDe(campeonato, titulo, r.ronda.getData());
+    colector.junta(seccao, "Próximos jogos", nome + "-proximos",
+                   [&](const FormatoCartaz& f) { return cartazProximos(f, topo, jogos); });
+  }
+}
+
 }  // namespace
 
 std::vector<FormatoCartaz> formatosDeNome(const std::string& nome) {
@@ -108,6 +139,10 @@ std::vector<FormatoCartaz> formatosDeNome(const std::string& nome) {
 std::vector<Cartaz> desenhaCartazes(const Campeonato& campeonato, const PedidoCartazes& pedido) {
   std::vector<Cartaz> cartazes;
   Colector colector(pedido, cartazes);
+  if (pedido.proximos) {
+    juntaProximos(campeonato, pedido, colector);
+    return cartazes;
+  }
   juntaJornadas(campeonato, pedido, colector);
   if (pedido.jornada != 0) return cartazes;
   std::vector<std::string> tabela;

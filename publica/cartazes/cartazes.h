@@ -1,6 +1,7 @@
 // The season's posters for social media: for each matchday with a result, its
 // results and the league table after it; for each knockout round with a
-// result, its results; once decided, the champion and the relegated team.
+// result, its results; once decided, the champion and the relegated team; on
+// request, the next games instead.
 // Each is drawn as SVG (publica/desenho.h) in the shapes asked for and
 // rendered to PNG; both files go into the output.
 #ifndef VOLEI_PUBLICA_CARTAZES_CARTAZES_H_
@@ -36,13 +37,18 @@ struct PedidoCartazes {
   std::vector<FormatoCartaz> formatos = {kQuadrado, kRetrato};
   // Only this matchday's two posters (its place from 1); 0 for every poster.
   int jornada = 0;
+  // Only the posters of the next games instead: the games without a result
+  // of the matchday asked for, else of the next rounds (the first matchday
+  // with such a game while the regular season lasts; after it, the first
+  // such round of each bracket).
+  bool proximos = false;
   // The teams' names in the team file's order, where the tables break ties.
   std::vector<std::string> ordem_ficheiro;
 };
 
 struct Cartaz {
   std::string seccao;   // its round's section of the matchdays page: "jornada-3", "playoff-3"
-  std::string assunto;  // "Resultados", "Classificação", "Campeão", "Despromovido"
+  std::string assunto;  // "Resultados", "Classificação", "Próximos jogos", "Campeão", ...
   std::string formato;  // FormatoCartaz::nome
   std::string nome;     // its files' name without extension: "jornada-03-resultados-quadrado"
   std::string svg;

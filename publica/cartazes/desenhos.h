@@ -21,6 +21,11 @@ std::string cartazResultados(const FormatoCartaz& formato, const TopoCartaz& top
 std::string cartazClassificacao(const FormatoCartaz& formato, const TopoCartaz& topo,
                                 const std::vector<Equipa>& tabela);
 
+// The round's games still without a result, one card each: both teams, the
+// game's day (its own, else the round's) and time when known, its venue.
+std::string cartazProximos(const FormatoCartaz& formato, const TopoCartaz& topo,
+                           const std::vector<Jogo>& jogos);
+
 // The champion (campeao true) or the relegated team, equipa (one side of
 // final), and the final that decided it, face to face.
 std::string cartazDesfecho(const FormatoCartaz& formato, const TopoCartaz& topo, bool campeao,

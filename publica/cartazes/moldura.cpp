@@ -19,8 +19,8 @@ Desenho comTopo(const FormatoCartaz& formato, const TopoCartaz& topo, const std:
   if (dataConhecida(topo.data))
     d.texto({kMargem + largura * 0.6, largura * 0.4, y_epoca, Alinhamento::kFim}, topo.data,
             {liga ? 30.0 : 34.0, 28, false}, kSuave);
-  d.texto({kMargem, largura, liga ? 170.0 : 160.0}, topo.titulo + " · " + assunto,
-          {liga ? 60.0 : 66.0, 44, true}, kTexto);
+  textoInteiro(d, {kMargem, largura, liga ? 170.0 : 160.0}, topo.titulo + " · " + assunto,
+               {liga ? 60.0 : 66.0, 40, true}, kTexto);
   d.rectangulo(kMargem, liga ? 188 : 184, 96, liga ? 6 : 8, kDestaque, liga ? 3 : 4);
   return d;
 }

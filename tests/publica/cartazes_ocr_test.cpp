@@ -205,4 +205,39 @@ TEST_F(CartazesLidos, CampeaoEDespromovido) {
   }
 }
 
+// The next games' poster as read: each game's two teams, its venue and time,
+// and the round's date at the top.
+TEST(CartazesProximosLidos, EquipasDataHoraELocal) {
+  ASSERT_TRUE(instalado("/usr/bin/tesseract", "tesseract-ocr"));
+  PastaTrabalho pasta;
+  escreveEpocaJogada(pasta, Etapa::kRegularAMeio);
+  pasta.escreve("horarios.txt", "jornada|12|1||18:30\n");
+  const ResultadoExecucao r = correPublica(pasta, {"cartazes", "--proximos"});
+  ASSERT_EQ(r.estado, 0) << r.resumo();
+  Campeonato epoca;
+  std::string erro;
+  ASSERT_TRUE(leEpoca(pasta.caminho(), epoca, erro)) << erro;
+  epocaEmUtf8(epoca);
+  const Jornada jornada = epoca.getJornadas()[11];
+  for (const char* formato : {"quadrado", "retrato"}) {
+    const std::string nome = std::string("jornada-12-proximos-") + formato;
+    const std::string svg = pasta.le("cartazes/" + nome + ".svg");
+    const std::vector<std::string> linhas = linhasLidas(pasta.em("cartazes/" + nome + ".png"));
+    std::string todas;
+    for (const std::string& l : linhas) todas += l;
+    EXPECT_NE(todas.find(normaliza(jornada.getData())), std::string::npos) << todas;
+    EXPECT_NE(todas.find(normaliza("18:30")), std::string::npos) << todas;
+    for (const Jogo& jogo : jornada.jogosRef()) {
+      for (std::size_t lado = 0; lado < 2; ++lado) {
+        const std::string texto = visivel(svg, jogo.nomeLado(lado));
+        ASSERT_FALSE(texto.empty()) << nome << ": " << jogo.nomeLado(lado);
+        verificaLinha(linhas, texto, "", nome);
+      }
+      const std::string local = visivel(svg, jogo.getInfo());
+      ASSERT_FALSE(local.empty()) << nome << ": " << jogo.getInfo();
+      verificaLinha(linhas, local, "", nome);
+    }
+  }
+}
+
 }  // namespace

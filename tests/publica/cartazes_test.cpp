@@ -13,6 +13,7 @@
 #include "apoio/programa_teste.h"
 #include "persistence/epoca.h"
 #include "publica/epoca_publicada.h"
+#include "publica/leitura.h"
 #include "publica/texto.h"
 
 namespace fs = std::filesystem;
@@ -201,6 +202,80 @@ TEST(Cartazes, FinaisFrenteAFrenteEDesfechoEmPalavrasInteiras) {
       const std::string nomeada = novos.count(equipa) != 0 ? novos[equipa] : utf8(equipa);
       EXPECT_EQ(desenhado(textos, nomeada).vezes, 1u) << nome << ": " << nomeada;
     }
+}
+
+// The next games' posters: which round each stage gets (the next matchday,
+// then the first open round of each bracket, or the matchday asked for), and
+// on each every game still without a result, its two teams, its own day and
+// time when it has them, and its venue.
+TEST(Cartazes, ProximosJogosDaRondaSeguinte) {
+  const struct {
+    Etapa etapa;
+    std::vector<std::string> argumentos;
+    std::vector<std::string> cartazes;
+  } casos[] = {
+      {Etapa::kRegularAMeio, {"cartazes", "--proximos"}, {"jornada-12-proximos"}},
+      {Etapa::kRegularAMeio,
+       {"cartazes", "--proximos", "--jornada", "15"},
+       {"jornada-15-proximos"}},
+      {Etapa::kEliminatorias,
+       {"cartazes", "--proximos"},
+       {"playoff-1-proximos", "playout-2-proximos"}},
+      {Etapa::kTerminada, {"cartazes", "--proximos"}, {}},
+  };
+  for (const auto& c : casos) {
+    PastaTrabalho pasta;
+    escreveEpocaJogada(pasta, c.etapa);
+    pasta.escreve("horarios.txt", "jornada|12|1||18:30\njornada|12|2|03/01/2010|21:00\n");
+    const ResultadoExecucao r = correPublica(pasta, c.argumentos);
+    ASSERT_EQ(r.estado, 0) << r.resumo();
+    ASSERT_EQ(nomesEm(pasta.em("cartazes")), ficheirosDe(c.cartazes, {"quadrado", "retrato"}))
+        << c.argumentos.size();
+    Campeonato epoca;
+    std::string erro;
+    ASSERT_TRUE(leEpoca(pasta.caminho(), epoca, erro)) << erro;
+    epocaEmUtf8(epoca);
+    for (const std::string& cartaz : c.cartazes) {
+      const int numero = std::stoi(cartaz.substr(cartaz.find('-') + 1));
+      const std::vector<Playoff> playoff = epoca.getPlayoff();
+      const std::vector<Playout> playout = epoca.getPlayout();
+      std::vector<Jornada> rondas = epoca.getJornadas();
+      if (cartaz.starts_with("playoff")) rondas.assign(playoff.begin(), playoff.end());
+      if (cartaz.starts_with("playout")) rondas.assign(playout.begin(), playout.end());
+      const Jornada& ronda = rondas[static_cast<std::size_t>(numero) - 1];
+      for (const char* formato : {"quadrado", "retrato"}) {
+        const std::string svg = pasta.le("cartazes/" + cartaz + "-" + formato + ".svg");
+        const std::vector<TextoSvg> textos = textosSvg(svg);
+        std::size_t jogos = 0;
+        for (const Jogo& jogo : ronda.jogosRef()) {
+          const bool por_jogar = !jogado(jogo);
+          jogos += por_jogar ? 1 : 0;
+          for (std::size_t lado = 0; lado < 2; ++lado)
+            // (A venue's last line may be its home team's name too.)
+            EXPECT_EQ(desenhado(textos, escapaXml(jogo.nomeLado(lado)).texto()).vezes > 0,
+                      por_jogar)
+                << cartaz << " " << jogo.nomeLado(lado);
+          if (por_jogar) {
+            EXPECT_EQ(desenhado(textos, escapaXml(jogo.getInfo()).texto()).vezes, 1u)
+                << jogo.getInfo();
+          }
+        }
+        EXPECT_GT(jogos, 0u) << cartaz;
+        EXPECT_EQ(svg.find(">18:30<") != std::string::npos, cartaz == "jornada-12-proximos")
+            << cartaz;
+        EXPECT_EQ(svg.find(">03/01/2010 \u00b7 21:00<") != std::string::npos,
+                  cartaz == "jornada-12-proximos")
+            << cartaz;
+      }
+    }
+  }
+  PastaTrabalho pasta;
+  escreveEpocaJogada(pasta, Etapa::kRegularAMeio);
+  verificaRecusa(pasta, {"jornada ja jogada",
+                         nullptr,
+                         {"cartazes", "--proximos", "--jornada", "3"},
+                         1,
+                         "a jornada 3 ja nao tem jogos por jogar"});
 }
 
 // The league's name from liga.toml heads every poster above the season (whole
