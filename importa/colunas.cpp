@@ -44,10 +44,17 @@ Colunas::Colunas(const FolhaCsv& folha, const std::vector<std::string>& conhecid
 bool Colunas::tem(const std::string& nome) const { return indices_.count(nome) != 0; }
 
 const std::string& Colunas::valor(const RegistoCsv& registo, const std::string& nome) const {
-  static const std::string kVazio;
+  return valorEm(registo, indice(nome));
+}
+
+std::size_t Colunas::indice(const std::string& nome) const {
   const auto i = indices_.find(nome);
-  if (i == indices_.end() || i->second >= registo.campos.size()) return kVazio;
-  return registo.campos[i->second];
+  return i == indices_.end() ? kSem : i->second;
+}
+
+const std::string& Colunas::valorEm(const RegistoCsv& registo, std::size_t indice) {
+  static const std::string kVazio;
+  return indice < registo.campos.size() ? registo.campos[indice] : kVazio;
 }
 
 namespace {

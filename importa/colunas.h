@@ -26,6 +26,12 @@ class Colunas {
   // The record's value in column nome; "" when the file has no such column or
   // the record stops before it.
   const std::string& valor(const RegistoCsv& registo, const std::string& nome) const;
+  // Column nome's place in the header (kSem when the file has none), and the
+  // record's value there, as valor gives it: for a loop over many records and
+  // columns, which then looks each name up once.
+  static constexpr std::size_t kSem = static_cast<std::size_t>(-1);
+  std::size_t indice(const std::string& nome) const;
+  static const std::string& valorEm(const RegistoCsv& registo, std::size_t indice);
 
  private:
   std::map<std::string, std::size_t> indices_;

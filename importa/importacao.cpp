@@ -35,6 +35,15 @@ std::optional<std::string> parteInteira(std::string_view texto) {
 }  // namespace
 
 bool leInteiro(const std::string& texto, int minimo, int maximo, int& valor) {
+  // The common case, a few plain digits, without the forms' parsing.
+  if (!texto.empty() && texto.size() <= 9 &&
+      texto.find_first_not_of("0123456789") == std::string::npos) {
+    int v = 0;
+    for (const char c : texto) v = v * 10 + (c - '0');
+    if (v < minimo || v > maximo) return false;
+    valor = v;
+    return true;
+  }
   const std::size_t inicio = texto.find_first_not_of(' ');
   if (inicio == std::string::npos) return false;
   std::string_view numero(texto);

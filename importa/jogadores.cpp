@@ -1,5 +1,7 @@
 #include "importa/jogadores.h"
 
+#include <array>
+#include <charconv>
 #include <climits>
 #include <map>
 #include <optional>
@@ -17,14 +19,19 @@ namespace {
 
 constexpr int kMaiorNumero = 99;
 
+constexpr std::size_t kJornadas = kJornadasPorJogador;
+
 // One record's changes, made only once no record is refused.
 struct MudancaJogador {
   std::string equipa;
+  std::size_t equipa_i = 0;  // its place in the season's team list
   int numero = 0;
   bool novo = false;
-  std::string nome;           // the name it has once the changes are made
-  std::string posicao;        // likewise
-  std::map<int, int> pontos;  // matchday -> points
+  std::string nome;     // the name it has once the changes are made
+  std::string posicao;  // likewise
+  // Slot j - 1: the points it gets in matchday j, -1 where they do not change.
+  std::array<int, kJornadas> pontos;
+  bool tem_pontos = false;
 };
 
 // Where a team plays in a matchday (the game that counts for it in the table):
@@ -35,16 +42,13 @@ struct Lugar {
   int lado = 0;
 };
 
-Lugar procuraJogo(const Jornada& jornada, const std::string& equipa) {
-  const std::optional<JogoQueConta> c = jornada.jogoDaEquipa(equipa);
-  if (!c) return {};
-  return {&jornada.jogosRef()[c->indice], c->indice, c->em_casa ? 0 : 1};
-}
-
-const Jornada* procuraJornada(const std::vector<Jornada>& jornadas, int numero) {
-  for (const Jornada& j : jornadas)
-    if (j.getNumero() == numero) return &j;
-  return nullptr;
+// " j7 12": matchday j's v points, as a change's summary lists them.
+void acrescentaPontos(std::string& texto, int j, int v) {
+  char numeros[32];
+  char* fim = std::to_chars(numeros, numeros + sizeof numeros, j).ptr;
+  *fim++ = ' ';
+  fim = std::to_chars(fim, numeros + sizeof numeros, v).ptr;
+  texto.append(" j").append(numeros, fim);
 }
 
 // The first player of the squad with shirt number numero.
@@ -62,19 +66,25 @@ class VerificaJogadores {
         jornadas_(campeonato.getJornadas()),
         folha_(folha),
         substituir_(substituir),
-        colunas_(folha, cabecalhoJogadores(), {colunas::kEquipa, colunas::kNumero}, r_.recusas) {}
+        colunas_(folha, cabecalhoJogadores(), {colunas::kEquipa, colunas::kNumero}, r_.recusas),
+        novos_de_(equipas_.size()),
+        linha_total_(equipas_.size() * kJornadas, 0) {
+    achaLugares();
+    for (std::size_t j = 0; j < kJornadas; ++j)
+      coluna_jornada_[j] = colunas_.indice(colunas::jornada(static_cast<int>(j) + 1));
+  }
 
   Importacao corre() {
-    if (!r_.recusas.empty()) return r_;
+    if (!r_.recusas.empty()) return std::move(r_);
     for (const RegistoCsv& registo : folha_.registos) verifica(registo);
     verificaTotaisDosJogos();
-    if (!r_.recusas.empty()) return r_;
+    if (!r_.recusas.empty()) return std::move(r_);
     aplica();
     r_.contagem = contagem(adicionados_, "jogador adicionado", "jogadores adicionados") + ", " +
                   contagem(alterados_, "alterado", "alterados") + ", " +
                   contagem(inalterados_, "sem alteracoes", "sem alteracoes");
     r_.altera = adicionados_ + alterados_ > 0;
-    return r_;
+    return std::move(r_);
   }
 
  private:
@@ -88,16 +98,28 @@ class VerificaJogadores {
     return equipaDeNome(equipas_, nome);
   }
 
-  // Where team equipa plays in each matchday (slot j - 1 for matchday j), found
-  // once per team rather than once per cell.
-  const std::vector<Lugar>& lugaresDe(const std::string& equipa) {
-    auto [onde, novo] = lugares_.try_emplace(equipa);
-    if (!novo) return onde->second;
-    for (int j = 1; j <= kJornadasPorJogador; ++j) {
-      const Jornada* jornada = procuraJornada(jornadas_, j);
-      onde->second.push_back(jornada ? procuraJogo(*jornada, equipa) : Lugar{});
+  // Where each team plays in each matchday (lugares_[team][j - 1]): the game
+  // that counts for it in the first round numbered j (Jornada::jogoDaEquipa),
+  // for every team in one walk of the rounds rather than a search per team and
+  // matchday.
+  void achaLugares() {
+    lugares_.assign(equipas_.size(), std::vector<Lugar>(kJornadas));
+    std::map<std::string, std::size_t> indice;
+    for (std::size_t i = 0; i < equipas_.size(); ++i) indice.emplace(equipas_[i].getNome(), i);
+    std::vector<bool> vista(kJornadas, false);
+    for (const Jornada& jornada : jornadas_) {
+      const int j = jornada.getNumero();
+      if (j < 1 || j > kJornadasPorJogador || vista[static_cast<std::size_t>(j - 1)]) continue;
+      vista[static_cast<std::size_t>(j - 1)] = true;
+      const std::vector<Jogo>& jogos = jornada.jogosRef();
+      for (std::size_t g = 0; g < jogos.size(); ++g)
+        for (std::size_t lado = 0; lado < 2 && lado < jogos[g].equipasRef().size(); ++lado) {
+          const auto i = indice.find(jogos[g].equipasRef()[lado].getNome());
+          if (i == indice.end()) continue;
+          Lugar& l = lugares_[i->second][static_cast<std::size_t>(j - 1)];
+          if (l.jogo == nullptr) l = {&jogos[g], g, static_cast<int>(lado)};
+        }
     }
-    return onde->second;
   }
 
   // A name or position: novo takes the record's value when it gives another;
@@ -134,6 +156,8 @@ class VerificaJogadores {
     const std::optional<std::size_t> i = procuraJogador(plantel, numero);
     MudancaJogador m;
     m.equipa = equipa;
+    m.equipa_i = static_cast<std::size_t>(e - equipas_.data());
+    m.pontos.fill(-1);
     m.numero = numero;
     m.novo = !i.has_value();
     m.nome = i ? plantel[*i].getNome() : "";
@@ -149,38 +173,39 @@ class VerificaJogadores {
     if (m.novo && m.nome.empty()) recusa(registo, colunas::kNome, "falta o nome do jogador novo");
     std::vector<int> finais(kJornadasPorJogador, 0);
     std::string pontos;
-    const std::vector<Lugar>& lugares = lugaresDe(equipa);
+    pontos.reserve(8 * kJornadas);  // " j26 12" and a little more, each
+    const std::vector<Lugar>& lugares = lugares_[m.equipa_i];
     for (int j = 1; j <= kJornadasPorJogador; ++j) {
+      const std::size_t slot = static_cast<std::size_t>(j - 1);
       const int guardado = i ? plantel[*i].pontosNaJornada(j) : 0;
-      finais[static_cast<std::size_t>(j - 1)] = guardado;
-      const std::string coluna = colunas::jornada(j);
-      const std::string& texto = valor(registo, coluna);
+      finais[slot] = guardado;
+      const std::string& texto = Colunas::valorEm(registo, coluna_jornada_[slot]);
       if (texto.empty()) continue;
       int v = 0;
       if (!leInteiro(texto, 0, INT_MAX, v)) {
-        recusa(registo, coluna, "pontos invalidos '" + texto + "' (" + kFormasInteiro + ")");
+        recusa(registo, colunas::jornada(j),
+               "pontos invalidos '" + texto + "' (" + kFormasInteiro + ")");
         continue;
       }
       if (v == guardado) continue;
-      finais[static_cast<std::size_t>(j - 1)] = v;
-      const Lugar& lugar = lugares[static_cast<std::size_t>(j - 1)];
+      finais[slot] = v;
+      const Lugar& lugar = lugares[slot];
       if (lugar.jogo == nullptr || lugar.jogo->verificaFaltaJogo()) {
-        recusa(registo, coluna,
+        recusa(registo, colunas::jornada(j),
                "pontos na jornada " + std::to_string(j) + ", em que " + equipa +
                    " nao tem jogo jogado");
         continue;
       }
       if (guardado != 0 && !substituir_) {
-        recusa(registo, coluna,
+        recusa(registo, colunas::jornada(j),
                "o jogador ja tem " + std::to_string(guardado) + " pontos na jornada " +
                    std::to_string(j) + "; use --substituir para os substituir");
         continue;
       }
-      m.pontos[j] = v;
-      pontos += " j" + std::to_string(j) + " " + std::to_string(v);
-      auto& total = totais_[{equipa, j}];
-      total.linha = registo.linha;
-      total.coluna = coluna;
+      m.pontos[slot] = v;
+      m.tem_pontos = true;
+      acrescentaPontos(pontos, j, v);
+      linha_total_[m.equipa_i * kJornadas + slot] = registo.linha;
     }
     const std::string& texto_total = valor(registo, colunas::kTotal);
     int total = 0;
@@ -206,27 +231,30 @@ class VerificaJogadores {
       ++inalterados_;
       return;
     }
-    mudanca_de_.emplace(std::make_pair(m.equipa, m.numero), mudancas_.size());
+    mudanca_de_.emplace(std::make_pair(m.equipa_i, m.numero), mudancas_.size());
+    if (m.novo) novos_de_[m.equipa_i].push_back(mudancas_.size());
     mudancas_.push_back(std::move(m));
   }
 
   // Each team's players' points in each game the file changes, over the whole
   // squad as it will stand, against the team's points in the game.
   void verificaTotaisDosJogos() {
-    for (const auto& [chave, onde] : totais_) {
-      const auto& [equipa, j] = chave;
-      const Equipa* e = procuraEquipa(equipa);
-      const Lugar lugar = procuraJogo(*procuraJornada(jornadas_, j), equipa);
+    for (std::size_t k = 0; k < linha_total_.size(); ++k) {
+      const int linha = linha_total_[k];
+      if (linha == 0) continue;
+      const std::size_t i = k / kJornadas, slot = k % kJornadas;
+      const int j = static_cast<int>(slot) + 1;
+      const Equipa& e = equipas_[i];
+      const Lugar lugar = lugares_[i][slot];
       long long jogadores = 0;
-      for (const Jogador& jogador : e->jogadoresRef())
-        jogadores += pontosFinais(equipa, jogador, j);
-      for (const MudancaJogador& m : mudancas_)
-        if (m.novo && m.equipa == equipa && m.pontos.count(j)) jogadores += m.pontos.at(j);
+      for (const Jogador& jogador : e.jogadoresRef()) jogadores += pontosFinais(i, jogador, j);
+      for (const std::size_t k : novos_de_[i])
+        if (mudancas_[k].pontos[slot] >= 0) jogadores += mudancas_[k].pontos[slot];
       const long long pontos_equipa =
           somaDe(lugar.lado == 0 ? lugar.jogo->getPtsCasa() : lugar.jogo->getPtsFora());
       if (jogadores > pontos_equipa)
-        r_.recusas.push_back({onde.linha, onde.coluna,
-                              "os pontos dos jogadores de " + equipa + " na jornada " +
+        r_.recusas.push_back({linha, colunas::jornada(j),
+                              "os pontos dos jogadores de " + e.getNome() + " na jornada " +
                                   std::to_string(j) + " (" + std::to_string(jogadores) +
                                   ") excedem os " + std::to_string(pontos_equipa) +
                                   " pontos da equipa no jogo"});
@@ -234,83 +262,87 @@ class VerificaJogadores {
   }
 
   // A squad player's points in matchday j once the file's changes are made.
-  int pontosFinais(const std::string& equipa, const Jogador& jogador, int j) const {
-    const auto m = mudanca_de_.find({equipa, jogador.getNumero()});
+  int pontosFinais(std::size_t equipa_i, const Jogador& jogador, int j) const {
+    const auto m = mudanca_de_.find({equipa_i, jogador.getNumero()});
     if (m != mudanca_de_.end()) {
       const MudancaJogador& mudanca = mudancas_[m->second];
-      const auto v = mudanca.pontos.find(j);
-      if (!mudanca.novo && v != mudanca.pontos.end()) return v->second;
+      const int v = mudanca.pontos[static_cast<std::size_t>(j - 1)];
+      if (!mudanca.novo && v >= 0) return v;
     }
     return jogador.pontosNaJornada(j);
   }
 
-  // The squads first, as the team menu changes them; then each matchday's
-  // points as the results menu enters them: the games take the squads, each
-  // player's points go in through the game, and the squads take them back.
-  // The squads take back every matchday at once: a game only looks at its own
-  // matchday's points, and a squad takes from each game only those, so one
-  // refresh before and one after give what a refresh per matchday gives.
+  // Each team's squad once, as the team menu and the results menu leave it:
+  // names, positions, new players and every matchday's points changed in one
+  // copy of the squad. The squads hold the players' points (the team file
+  // keeps them); a game holds a copy of each team, and of the squad of a
+  // side whose points were entered through it, which the refresh of the
+  // players (Campeonato::actualizaJogadores) takes the matchday's points from.
+  // So each game whose points change takes the new team, and drops that
+  // side's squad copy, so that no later refresh brings the old points back.
   void aplica() {
     std::vector<Equipa> equipas = campeonato_.getEquipas();
-    for (const MudancaJogador& m : mudancas_) {
-      Equipa* e = equipaDeNome(equipas, m.equipa);
-      if (e == nullptr) continue;
-      if (m.novo) {
-        e->acrescentaJogador(m.numero, m.nome, m.posicao);
-        continue;
+    std::vector<std::vector<const MudancaJogador*>> por_equipa(equipas.size());
+    for (const MudancaJogador& m : mudancas_) por_equipa[m.equipa_i].push_back(&m);
+    for (std::size_t i = 0; i < equipas.size(); ++i) {
+      if (por_equipa[i].empty()) continue;
+      std::vector<Jogador> plantel = equipas[i].getJogadores();
+      for (const MudancaJogador* m : por_equipa[i]) aplicaAoPlantel(*m, plantel);
+      equipas[i].setJogadores(std::move(plantel));
+    }
+    campeonato_.setEquipas(equipas);
+    // The teams whose points change in each matchday (slot j - 1).
+    std::vector<std::vector<std::size_t>> por_jornada(kJornadas);
+    bool algum = false;
+    for (std::size_t k = 0; k < linha_total_.size(); ++k)
+      if (linha_total_[k] != 0) {
+        por_jornada[k % kJornadas].push_back(k / kJornadas);
+        algum = true;
       }
-      std::vector<Jogador> plantel = e->getJogadores();
+    if (!algum) return;
+    std::vector<Jornada> jornadas = campeonato_.getJornadas();
+    std::vector<bool> vista(kJornadas, false);
+    for (Jornada& jornada : jornadas) {
+      const int j = jornada.getNumero();
+      if (j < 1 || j > kJornadasPorJogador || vista[static_cast<std::size_t>(j - 1)]) continue;
+      const std::size_t slot = static_cast<std::size_t>(j - 1);
+      vista[slot] = true;
+      if (por_jornada[slot].empty()) continue;
+      std::vector<Jogo> jogos = jornada.getJogos();
+      for (const std::size_t i : por_jornada[slot]) {
+        const Lugar& lugar = lugares_[i][slot];
+        Jogo& jogo = jogos[lugar.indice];
+        std::vector<Equipa> lados = jogo.getEquipas();
+        lados[static_cast<std::size_t>(lugar.lado)] = equipas[i];
+        jogo.setEquipas(std::move(lados));
+        if (lugar.lado == 0)
+          jogo.setJogadoresCasa({});
+        else
+          jogo.setJogadoresFora({});
+      }
+      jornada.setJogos(std::move(jogos));
+    }
+    campeonato_.setJornadas(std::move(jornadas));
+  }
+
+  // One record's changes in its team's squad: a new player at the end, or the
+  // player's new name and position; then the points it changes.
+  static void aplicaAoPlantel(const MudancaJogador& m, std::vector<Jogador>& plantel) {
+    if (m.novo) {
+      plantel.emplace_back(m.numero, m.nome, m.posicao, std::vector<int>(kJornadas, 0));
+    } else {
       Jogador& j = plantel[*procuraJogador(plantel, m.numero)];
       j.setNome(m.nome);
       j.setPosicao(m.posicao);
-      e->setJogadores(std::move(plantel));
     }
-    campeonato_.setEquipas(std::move(equipas));
-    std::map<int, std::vector<const MudancaJogador*>> por_jornada;
-    for (const MudancaJogador& m : mudancas_)
-      for (const auto& [j, v] : m.pontos) por_jornada[j].push_back(&m);
-    if (!por_jornada.empty()) {
-      campeonato_.actualizaJogadores();
-      std::vector<Jornada> jornadas = campeonato_.getJornadas();
-      const std::vector<Equipa> actuais = campeonato_.getEquipas();
-      for (const auto& [j, lista] : por_jornada) aplicaJornada(jornadas, actuais, j, lista);
-      campeonato_.setJornadas(std::move(jornadas));
-    }
-    campeonato_.actualizaJogadores();
-    campeonato_.actualizaEquipas();
-    campeonato_.ordenaEquipas();
+    if (!m.tem_pontos) return;
+    Jogador& j = plantel[*procuraJogador(plantel, m.numero)];
+    std::vector<int> pts = j.getPtsJogo();
+    if (pts.size() < kJornadas) pts.resize(kJornadas);
+    for (std::size_t slot = 0; slot < kJornadas; ++slot)
+      if (m.pontos[slot] >= 0) pts[slot] = m.pontos[slot];
+    j.setPtsJogo(std::move(pts));
   }
-
-  static void aplicaJornada(std::vector<Jornada>& jornadas, const std::vector<Equipa>& equipas,
-                            int j, const std::vector<const MudancaJogador*>& lista) {
-    for (Jornada& jornada : jornadas) {
-      if (jornada.getNumero() != j) continue;
-      jornada.actualizaVecEquipas_Jogos(equipas);
-      std::vector<Jogo> jogos = jornada.getJogos();
-      for (Jogo& jogo : jogos) jogo.apagaZeroZero();
-      // Each team's players of the matchday in one step through its game.
-      std::map<std::string, std::vector<const MudancaJogador*>> por_equipa;
-      for (const MudancaJogador* m : lista) por_equipa[m->equipa].push_back(m);
-      for (const auto& [equipa, mudancas] : por_equipa) {
-        const Lugar lugar = procuraJogo(jornada, equipa);
-        Jogo& jogo = jogos[lugar.indice];
-        const std::vector<Jogador>& plantel =
-            jogo.equipasRef()[static_cast<std::size_t>(lugar.lado)].jogadoresRef();
-        std::vector<std::pair<std::size_t, int>> pontos;
-        for (const MudancaJogador* m : mudancas)
-          pontos.emplace_back(*procuraJogador(plantel, m->numero), m->pontos.at(j));
-        if (!jogo.definePontosJogadores(lugar.lado, j, pontos))
-          throw std::logic_error("pontos recusados depois de verificados");
-      }
-      jornada.setJogos(std::move(jogos));
-      break;
-    }
-  }
-
-  struct Onde {
-    int linha = 0;
-    std::string coluna;
-  };
 
   Campeonato& campeonato_;
   const std::vector<Equipa> equipas_;
@@ -321,13 +353,18 @@ class VerificaJogadores {
   const Colunas colunas_;
   Repetidos repetidos_;
   std::vector<MudancaJogador> mudancas_;
-  // Each change's place in mudancas_ by team and shirt number (one change per
-  // player: a repeated player is refused).
-  std::map<std::pair<std::string, int>, std::size_t> mudanca_de_;
-  std::map<std::string, std::vector<Lugar>> lugares_;
-  // The (team, matchday) pairs whose players' points change, and the last
-  // record that changes them.
-  std::map<std::pair<std::string, int>, Onde> totais_;
+  // Each change's place in mudancas_ by team (its place in equipas_) and
+  // shirt number (one change per player: a repeated player is refused); the
+  // new players' changes of each team.
+  std::map<std::pair<std::size_t, int>, std::size_t> mudanca_de_;
+  std::vector<std::vector<std::size_t>> novos_de_;
+  // Where each team (by its place in equipas_) plays in each matchday.
+  std::vector<std::vector<Lugar>> lugares_;
+  // For each team and matchday (team * kJornadas + j - 1) whose players'
+  // points change, the line of the last record that changes them; 0 for none.
+  std::vector<int> linha_total_;
+  // Each matchday column's place in the header (Colunas::kSem when none).
+  std::array<std::size_t, kJornadas> coluna_jornada_{};
   int adicionados_ = 0;
   int alterados_ = 0;
   int inalterados_ = 0;
