@@ -111,9 +111,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Beside the libraries found above: the font volei-publica draws the posters in.
-# and adduser, with which the postinst makes the server's system user.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, adduser")
+# Beside the libraries found above: the font volei-publica draws the posters in,
+# adduser, with which the postinst makes the server's system user, and the
+# zoneinfo the league's time zone is read from.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, adduser, tzdata")
 # The maintainer scripts: the server's user, systemd told of its unit.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${VOLEI_INSTALACAO}/debian/postinst
     ${VOLEI_INSTALACAO}/debian/prerm ${VOLEI_INSTALACAO}/debian/postrm)

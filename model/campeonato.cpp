@@ -9,12 +9,13 @@ Campeonato::Campeonato(std::string epoca, std::vector<Equipa> equipas,
     : epoca(std::move(epoca)), equipas(std::move(equipas)), jornadas(std::move(jornadas)) {}
 
 std::string Campeonato::getEpoca() const { return epoca; }
-Liga Campeonato::getLiga() const { return {nome_liga, epoca, regras}; }
+Liga Campeonato::getLiga() const { return {nome_liga, epoca, regras, fuso}; }
 const Regulamento& Campeonato::regulamento() const { return regras; }
 void Campeonato::setLiga(Liga liga) {
   nome_liga = std::move(liga.nome);
   epoca = std::move(liga.epoca);
   regras = std::move(liga.regulamento);
+  fuso = std::move(liga.fuso);
 }
 std::vector<Ajuste> Campeonato::getAjustes() const { return ajustes; }
 void Campeonato::setAjustes(std::vector<Ajuste> valor) { ajustes = std::move(valor); }
@@ -25,7 +26,9 @@ bool Campeonato::temFaltas() const {
   return false;
 }
 bool Campeonato::ligaPropria() const {
-  return !(getLiga() == Liga()) || temFaltas() || !ajustes.empty();
+  Liga sem_fuso = getLiga();
+  sem_fuso.fuso = kFusoPadrao;
+  return !(sem_fuso == Liga()) || temFaltas() || !ajustes.empty();
 }
 std::vector<Equipa> Campeonato::getEquipas() const { return equipas; }
 std::vector<Jornada> Campeonato::getJornadas() const { return jornadas; }

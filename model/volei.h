@@ -123,12 +123,17 @@ struct Ajuste {
   bool operator==(const Ajuste&) const = default;
 };
 
+// The time zone of the games' times when liga.toml names none.
+inline constexpr const char* kFusoPadrao = "Europe/Lisbon";
+
 // A league as its liga.toml names and rules it; the default is an unnamed
-// league, the season kEpoca and the default rules.
+// league, the season kEpoca, the default rules and the zone kFusoPadrao.
 struct Liga {
   std::string nome;
   std::string epoca = kEpoca;
   Regulamento regulamento;
+  // The IANA name of the zone the games' times are in ([liga] fuso).
+  std::string fuso = kFusoPadrao;
   bool operator==(const Liga&) const = default;
 };
 
@@ -627,7 +632,8 @@ class Campeonato {
   // Whether a matchday's game is marked as a forfeit.
   bool temFaltas() const;
   // Whether the season has anything of a league of its own: a league other
-  // than Liga(), a forfeit or an adjustment. The outputs show the regulation,
+  // than Liga() (its time zone aside: that changes only where the times
+  // are), a forfeit or an adjustment. The outputs show the regulation,
   // the forfeits and the adjustments only then, so a season with none of them
   // gets exactly what a season got before leagues had them.
   bool ligaPropria() const;
@@ -767,6 +773,7 @@ class Campeonato {
   std::string epoca;
   std::string nome_liga;
   Regulamento regras;
+  std::string fuso = kFusoPadrao;
   std::vector<Ajuste> ajustes;
   std::vector<Equipa> equipas;
   std::vector<Jornada> jornadas;

@@ -13,6 +13,7 @@
 
 #include <toml++/toml.h>
 
+#include "comum/fusos.h"
 #include "model/terminal.h"
 #include "persistence/ficheiros.h"
 
@@ -59,6 +60,19 @@ std::optional<Recusa> leNome(const toml::node& no, Liga& liga) {
 
 std::optional<Recusa> leEpoca(const toml::node& no, Liga& liga) {
   return leTexto(no, "liga.epoca", liga.epoca);
+}
+
+// [liga] fuso: the IANA name of the games' time zone, one the system's
+// zoneinfo has.
+std::optional<Recusa> leFuso(const toml::node& no, Liga& liga) {
+  const std::optional<std::string_view> nome = no.value<std::string_view>();
+  if (!nome) return Recusa{linhaDe(no), "liga.fuso deve ser um texto entre aspas"};
+  if (!fusoConhecido(*nome))
+    return Recusa{linhaDe(no), "liga.fuso: fuso horario desconhecido '" + std::string(*nome) +
+                                   "' (um nome da base de fusos do sistema, como Europe/Lisbon "
+                                   "ou Atlantic/Azores)"};
+  liga.fuso = *nome;
+  return std::nullopt;
 }
 
 // A whole number that fits in an int (points are added up with saturation).
@@ -127,6 +141,7 @@ struct ChaveLiga {
 const ChaveLiga kChaves[] = {
     {"liga", "nome", leNome},
     {"liga", "epoca", leEpoca},
+    {"liga", "fuso", leFuso},
     {"pontos", "3-0", lePontos<0>},
     {"pontos", "3-1", lePontos<1>},
     {"pontos", "3-2", lePontos<2>},
@@ -234,6 +249,10 @@ std::string textoLiga(const Liga& liga) {
       "[liga]\n";
   if (!liga.nome.empty()) t += "nome = " + textoToml(liga.nome) + "\n";
   t += "epoca = " + textoToml(liga.epoca) +
+       "\n"
+       "# O fuso horario das horas dos jogos (um nome da base de fusos do sistema).\n"
+       "fuso = " +
+       textoToml(liga.fuso) +
        "\n\n"
        "# Pontos de cada resultado: [vencedor, vencido].\n"
        "[pontos]\n";

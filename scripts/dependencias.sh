@@ -10,10 +10,12 @@ set -euo pipefail
 # of volei-publica are rendered by librsvg and written by libpng, in the font
 # of fonts-dejavu-core, which the program needs at run time too. The league's
 # file (liga.toml) is read by toml++; volei-servidor speaks HTTP through
-# libmicrohttpd; volei-importa reads spreadsheets with libzip and expat.
+# libmicrohttpd; volei-importa reads spreadsheets with libzip and expat. The
+# league's time zone comes from tzdata's zoneinfo, read by the date library.
 construcao=(cmake g++ make pkg-config libgtest-dev libcrypt-dev libcli11-dev libfmt-dev
   nlohmann-json3-dev libtomlplusplus-dev libmicrohttpd-dev librsvg2-dev libcairo2-dev
-  libfontconfig-dev libpng-dev fonts-dejavu-core libzip-dev libexpat1-dev)
+  libfontconfig-dev libpng-dev fonts-dejavu-core libzip-dev libexpat1-dev
+  libhowardhinnant-date-dev tzdata)
 
 instalado() {  # whether package $1 is installed (not merely known, or removed)
   [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]

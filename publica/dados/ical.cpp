@@ -3,14 +3,17 @@
 #include <cstddef>
 #include <ctime>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "comum/datas.h"
+#include "comum/fusos.h"
 #include "publica/texto.h"
 
 namespace {
@@ -36,18 +39,81 @@ std::string descricao(const RondaEpoca& ronda, const Jogo& jogo) {
   return casa.empty() || fora.empty() ? r : r + ")";
 }
 
+// "20091024T183000": a wall time as DTSTART writes it with a TZID.
+std::string instanteIcal(const Instante& t) {
+  return fmt::format("{}T{:02}{:02}00", dataCompacta(t.dia), t.hora.hora, t.hora.minuto);
+}
+
+// "+0100", "-0100", "+053045": a UTC offset as TZOFFSETFROM and TZOFFSETTO
+// write it.
+std::string desvioIcal(int segundos) {
+  const char sinal = segundos < 0 ? '-' : '+';
+  const int a = segundos < 0 ? -segundos : segundos;
+  std::string r = fmt::format("{}{:02}{:02}", sinal, a / 3600, a / 60 % 60);
+  return a % 60 == 0 ? r : r + fmt::format("{:02}", a % 60);
+}
+
+// A zone's name as a TZID: the zoneinfo's names are letters, digits and
+// "/_+-", nothing a content line or a parameter escapes; anything else is left
+// out.
+Ical tzid(std::string_view fuso) {
+  std::string r;
+  for (char c : fuso)
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
+        c == '_' || c == '+' || c == '-')
+      r += c;
+  return Ical::confiavel(r);
+}
+
+// The zone's VTIMEZONE for the wall times from primeiro to ultimo: each
+// stretch of its time then in force, with its real onset, so summer and
+// winter offsets are those of the years played.
+std::string vtimezone(const Ical& id, const std::string& fuso, Instante primeiro, Instante ultimo) {
+  std::string r = linhaIcal("BEGIN:VTIMEZONE") + linhaIcal("TZID:" + id);
+  for (const Observancia& o : observancias(fuso, primeiro, ultimo)) {
+    const char* tipo = o.verao ? "DAYLIGHT" : "STANDARD";
+    r += linhaIcal(Ical::confiavel(std::string("BEGIN:") + tipo)) +
+         linhaIcal("DTSTART:" + Ical::confiavel(instanteIcal(o.inicio))) +
+         linhaIcal("TZOFFSETFROM:" + Ical::confiavel(desvioIcal(o.de))) +
+         linhaIcal("TZOFFSETTO:" + Ical::confiavel(desvioIcal(o.para))) +
+         linhaIcal("TZNAME:" + textoIcal(o.nome)) +
+         linhaIcal(Ical::confiavel(std::string("END:") + tipo));
+  }
+  return r + linhaIcal("END:VTIMEZONE");
+}
+
+// When an event is: all day on its day, or from its time for kDuracaoJogo in
+// the league's zone.
+struct Quando {
+  Dia dia;
+  std::optional<Hora> hora;
+};
+
 // carimbo as carimboIcal writes it: digits and "TZ", nothing a content line
 // escapes; the days' digits likewise.
-std::string evento(const Ical& uid, const std::string& carimbo, Dia dia, const RondaEpoca& ronda,
-                   const Jogo& jogo) {
-  return linhaIcal("BEGIN:VEVENT") + linhaIcal("UID:" + uid) +
-         linhaIcal("DTSTAMP:" + Ical::confiavel(carimbo)) +
-         linhaIcal("DTSTART;VALUE=DATE:" + Ical::confiavel(dataCompacta(dia))) +
-         linhaIcal("DTEND;VALUE=DATE:" + Ical::confiavel(dataCompacta(diaSeguinte(dia)))) +
-         linhaIcal("SUMMARY:" + textoIcal(resumo(jogo))) +
+std::string evento(const Ical& uid, const std::string& carimbo, const Quando& quando,
+                   const Ical& fuso, const RondaEpoca& ronda, const Jogo& jogo) {
+  std::string r = linhaIcal("BEGIN:VEVENT") + linhaIcal("UID:" + uid) +
+                  linhaIcal("DTSTAMP:" + Ical::confiavel(carimbo));
+  if (quando.hora) {
+    r += linhaIcal("DTSTART;TZID=" + fuso + ":" +
+                   Ical::confiavel(instanteIcal({quando.dia, *quando.hora}))) +
+         linhaIcal(Ical::confiavel(std::string("DURATION:") + kDuracaoJogo));
+  } else {
+    r += linhaIcal("DTSTART;VALUE=DATE:" + Ical::confiavel(dataCompacta(quando.dia))) +
+         linhaIcal("DTEND;VALUE=DATE:" + Ical::confiavel(dataCompacta(diaSeguinte(quando.dia))));
+  }
+  return r + linhaIcal("SUMMARY:" + textoIcal(resumo(jogo))) +
          linhaIcal("LOCATION:" + textoIcal(jogo.getInfo())) +
          linhaIcal("DESCRIPTION:" + textoIcal(descricao(ronda, jogo))) +
          linhaIcal("TRANSP:TRANSPARENT") + linhaIcal("END:VEVENT");
+}
+
+bool antes(const Instante& a, const Instante& b) {
+  const auto chave = [](const Instante& t) {
+    return std::tuple(t.dia.ano, t.dia.mes, t.dia.dia, t.hora.hora, t.hora.minuto);
+  };
+  return chave(a) < chave(b);
 }
 
 }  // namespace
@@ -104,32 +170,44 @@ std::string carimboIcal(std::time_t instante) {
 Calendario calendarioIcal(const Campeonato& campeonato, const std::string& equipa,
                           std::time_t carimbo) {
   const std::string epoca = campeonato.getEpoca();
+  const std::string fuso = campeonato.getLiga().fuso;
+  const Ical id = tzid(fuso);
   std::string nome = "Voleibol " + epoca;
   if (!equipa.empty()) nome += " - " + equipa;
   Calendario c;
-  c.texto = linhaIcal("BEGIN:VCALENDAR") + linhaIcal("VERSION:2.0") +
-            linhaIcal("PRODID:-//volei//volei-publica//PT") + linhaIcal("CALSCALE:GREGORIAN") +
-            linhaIcal("METHOD:PUBLISH") + linhaIcal("X-WR-CALNAME:" + textoIcal(nome));
   const std::string dtstamp = carimboIcal(carimbo);
-  std::map<std::string, int> usados;  // a damaged file may repeat a game in a round
+  std::string eventos;
+  std::optional<Instante> primeiro, ultimo;  // of the events at a time
+  std::map<std::string, int> usados;         // a damaged file may repeat a game in a round
   for (const RondaEpoca& ronda : rondasDaEpoca(campeonato)) {
-    const std::string data = ronda.ronda.getData();
-    const auto dia = leData(data);
     for (const Jogo& jogo : ronda.ronda.jogosRef()) {
       if (!equipa.empty() && jogo.nomeLado(0) != equipa && jogo.nomeLado(1) != equipa) continue;
+      const std::string data = dataDoJogo(ronda.ronda, jogo);
+      const auto dia = leData(data);
       if (!dia) {
         c.sem_data.push_back(fmt::format("{}: {} - {} (data \"{}\")", ronda.titulo,
                                          jogo.nomeLado(0), jogo.nomeLado(1), data));
         continue;
       }
+      const Quando quando{*dia, leHora(jogo.getHora())};
+      if (quando.hora) {
+        const Instante t{*dia, *quando.hora};
+        if (!primeiro || antes(t, *primeiro)) primeiro = t;
+        if (!ultimo || antes(*ultimo, t)) ultimo = t;
+      }
       const Ical uid = uidJogo(epoca, ronda.fase, ronda.numero, jogo.nomeLado(0), jogo.nomeLado(1));
       const int vez = ++usados[uid.texto()];
-      c.texto += evento(vez > 1 ? uidJogo(epoca, ronda.fase, ronda.numero, jogo.nomeLado(0),
+      eventos += evento(vez > 1 ? uidJogo(epoca, ronda.fase, ronda.numero, jogo.nomeLado(0),
                                           jogo.nomeLado(1), vez)
                                 : uid,
-                        dtstamp, *dia, ronda, jogo);
+                        dtstamp, quando, id, ronda, jogo);
     }
   }
-  c.texto += linhaIcal("END:VCALENDAR");
+  c.texto = linhaIcal("BEGIN:VCALENDAR") + linhaIcal("VERSION:2.0") +
+            linhaIcal("PRODID:-//volei//volei-publica//PT") + linhaIcal("CALSCALE:GREGORIAN") +
+            linhaIcal("METHOD:PUBLISH") + linhaIcal("X-WR-CALNAME:" + textoIcal(nome));
+  if (primeiro)
+    c.texto += linhaIcal("X-WR-TIMEZONE:" + id) + vtimezone(id, fuso, *primeiro, *ultimo);
+  c.texto += eventos + linhaIcal("END:VCALENDAR");
   return c;
 }

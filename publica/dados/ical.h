@@ -1,6 +1,9 @@
-// The season's games as an RFC 5545 calendar: one all-day event per game whose
-// round has a valid date, CR LF line ends, lines folded at 75 octets. The
-// renderer only builds text; the caller writes it.
+// The season's games as an RFC 5545 calendar: one event per game with a valid
+// date (its own, or its round's): all day on that day, or, for a game with a
+// time, from that time for kDuracaoJogo in the league's zone (DTSTART with its
+// TZID, the zone's VTIMEZONE written once before the events). CR LF line ends,
+// lines folded at 75 octets. The renderer only builds text; the caller writes
+// it.
 #ifndef VOLEI_PUBLICA_DADOS_ICAL_H_
 #define VOLEI_PUBLICA_DADOS_ICAL_H_
 
@@ -15,6 +18,10 @@
 
 // The calendar's name inside the published site.
 inline constexpr const char* kIcalJogos = "jogos.ics";
+
+// How long a game with a time lasts in the calendar (a volleyball game of
+// three to five sets).
+inline constexpr const char* kDuracaoJogo = "PT2H";
 
 // A TEXT value: "\", ";" and "," escaped with "\", every line end (CR LF, CR
 // or LF) as "\n", other control characters dropped.

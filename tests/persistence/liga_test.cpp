@@ -20,6 +20,7 @@ TEST(LeLiga, FicheiroCompleto) {
       "[liga]\n"
       "nome = \"Campeonato Regional de Voleibol S\xC3\xA9niores\"\n"
       "epoca = \"2025/2026\"\n"
+      "fuso = \"Atlantic/Azores\"\n"
       "[pontos]\n"
       "\"3-0\" = [3, 0]\n"
       "\"3-1\" = [3, 0]\n"
@@ -34,6 +35,7 @@ TEST(LeLiga, FicheiroCompleto) {
   ASSERT_TRUE(leLigaDeTexto(texto, liga, erro)) << erro;
   EXPECT_EQ(liga.nome, "Campeonato Regional de Voleibol S\xE9niores");  // Latin-1
   EXPECT_EQ(liga.epoca, "2025/2026");
+  EXPECT_EQ(liga.fuso, "Atlantic/Azores");
   const Regulamento& r = liga.regulamento;
   EXPECT_EQ(r.pontos[0], (PontosResultado{3, 0}));
   EXPECT_EQ(r.pontos[1], (PontosResultado{3, 0}));
@@ -52,6 +54,7 @@ TEST(LeLiga, ChavesEmFaltaFicamPeloPadrao) {
   EXPECT_EQ(liga, Liga());
   ASSERT_TRUE(leLigaDeTexto("[pontos]\n\"3-2\" = [2, 1]\n[liga]\nnome = \"X\"\n", liga, erro));
   EXPECT_EQ(liga.epoca, kEpoca);
+  EXPECT_EQ(liga.fuso, "Europe/Lisbon");
   EXPECT_EQ(liga.regulamento.pontos[0], (PontosResultado{2, 1}));
   EXPECT_EQ(liga.regulamento.criterios, Regulamento().criterios);
   EXPECT_EQ(liga.regulamento.pontosFalta(), 1);  // a 0-3 defeat's
@@ -86,6 +89,16 @@ TEST(LeLiga, FicheirosRecusadosComALinha) {
        "liga.toml:2: criterio repetido: pontos"},
       {"[classificacao]\ncriterios = []\n",
        "liga.toml:2: classificacao.criterios deve ser uma lista de criterios"},
+      {"[liga]\nfuso = \"Europe/Lisboa\"\n",
+       "liga.toml:2: liga.fuso: fuso horario desconhecido 'Europe/Lisboa' (um nome da base de "
+       "fusos do sistema, como Europe/Lisbon ou Atlantic/Azores)"},
+      {"[liga]\nfuso = \"../../etc/passwd\"\n",
+       "liga.toml:2: liga.fuso: fuso horario desconhecido '../../etc/passwd' (um nome da base de "
+       "fusos do sistema, como Europe/Lisbon ou Atlantic/Azores)"},
+      {"[liga]\nfuso = \"\"\n",
+       "liga.toml:2: liga.fuso: fuso horario desconhecido '' (um nome da base de fusos do "
+       "sistema, como Europe/Lisbon ou Atlantic/Azores)"},
+      {"[liga]\nfuso = 0\n", "liga.toml:2: liga.fuso deve ser um texto entre aspas"},
       {"[falta_de_comparencia]\npontos = \"0\"\n",
        "liga.toml:2: falta_de_comparencia.pontos deve ser um numero inteiro"},
   };
@@ -137,7 +150,7 @@ TEST(TextoLiga, OsDoisRegulamentosLidosDeVolta) {
       {"", kEpoca, regulamentoPadrao()},
       {"Ta\xE7"
        "a \"Norte\" \\ 1",
-       "2025/2026", regulamentoFivb()},
+       "2025/2026", regulamentoFivb(), "Atlantic/Madeira"},
   };
   for (const Liga& liga : ligas) {
     Liga lida;
