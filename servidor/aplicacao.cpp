@@ -289,7 +289,8 @@ Resposta Aplicacao::resultado(const Pedido& pedido, const std::string& texto) {
   auditoria_.regista(pedido.endereco, "submissao jogo=" + texto + "." + lado, sessao->conta);
   if (opcoes_.aprova_iguais && ladosIguais(opcoes_.pasta, *jogo)) {
     std::string aberta;
-    if (aprovaSubmissao(opcoes_.pasta, *jogo, lado, aberta).desfecho == Desfecho::kGravada) {
+    const Desfecho feito = aprovaSubmissao(opcoes_.pasta, *jogo, lado, aberta).desfecho;
+    if (feito == Desfecho::kGravada || feito == Desfecho::kNadaAGravar) {
       auditoria_.regista(pedido.endereco, "aprovacao-automatica jogo=" + texto, sessao->conta);
       return aviso(200, "Resultado recebido",
                    "O resultado foi recebido e, igual ao do outro clube, aprovado.");
@@ -324,6 +325,8 @@ Resposta Aplicacao::decide(const Pedido& pedido, bool aprova) {
     const ResultadoImportacao r = aprovaSubmissao(opcoes_.pasta, *jogo, lado, aberta, &outro);
     if (r.desfecho == Desfecho::kGravada) {
       texto.push_back("Aprovado: " + paraUtf8(r.contagem) + ".");
+    } else if (r.desfecho == Desfecho::kNadaAGravar) {
+      texto.push_back("Aprovado: a epoca ja tinha este resultado.");
     } else {
       estado = 409;
       if (!aberta.empty()) texto.push_back(aberta);
@@ -335,7 +338,6 @@ Resposta Aplicacao::decide(const Pedido& pedido, bool aprova) {
         texto.push_back(
             "a epoca foi alterada por outro programa depois de a ler; nada foi gravado");
       for (const std::string& nome : r.falhados) texto.push_back("erro ao gravar " + nome);
-      if (r.desfecho == Desfecho::kNadaAGravar) texto.push_back("Nada a gravar.");
     }
     auditoria_.regista(
         pedido.endereco,

@@ -364,7 +364,10 @@ ResultadoImportacao aprovaSubmissao(const std::string& pasta, const ChaveJogo& j
   le(ficheiro(pasta, jogo, lado, kPontos), enviado.jogadores);
   const Folhas folhas = folhasDe(enviado);
   r = aplicaImportacoes(pasta, folhas.lista(), OpcoesNucleo{});
-  if (r.desfecho != Desfecho::kGravada) return r;
+  // Nothing to change: the season holds this very result already (an
+  // approval killed after its save, before its marks, say), so it is
+  // approved all the same.
+  if (r.desfecho != Desfecho::kGravada && r.desfecho != Desfecho::kNadaAGravar) return r;
   // The other club's pending one is decided with it: the same result is
   // approved too, another is not taken.
   const std::string outro = lado == "casa" ? "fora" : "casa";

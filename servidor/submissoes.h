@@ -129,12 +129,14 @@ std::vector<Submissao> submissoes(const std::string& pasta);
 bool ladosIguais(const std::string& pasta, const ChaveJogo& jogo);
 
 // Approves side lado of jogo: the kept files through the import's core
-// (aplicaImportacoes: the row, then the players' points), for real, under the folder's lock from
-// the reading of the submission on. On kGravada the game's submissions go. The administrator's open
-// console refuses it (aberta names it, nothing is done), and so does a submission sent for another
-// season (erro kOutraEpoca).
-// outro, when given, is set to the other side's state after it (kPendente
-// when it had none pending).
+// (aplicaImportacoes: the row, then the players' points), for real, under
+// the folder's lock from the reading of the submission on. On kGravada, or
+// kNadaAGravar (the season holds that very result already: an approval
+// killed after its save), the game's pending submissions are decided. The
+// administrator's open console refuses it (aberta names it, nothing is
+// done), and so does a submission sent for another season (erro
+// kOutraEpoca). outro, when given, is set to the other side's state after it
+// (kPendente when it had none pending).
 ResultadoImportacao aprovaSubmissao(const std::string& pasta, const ChaveJogo& jogo,
                                     const std::string& lado, std::string& aberta,
                                     EstadoSubmissao* outro = nullptr);

@@ -290,7 +290,7 @@ TEST_F(SubmissoesTeste, AprovacaoGuardaOQueAImportacaoDaMesmaLinhaGuarda) {
   ASSERT_EQ(submissoes(liga_.caminho()).size(), 1u);
   EXPECT_EQ(submissoes(liga_.caminho())[0].estado, EstadoSubmissao::kAprovada);
   EXPECT_NE(pede("GET", "/clube/", casa.sessao).corpo.find("<td>aprovada</td>"), std::string::npos);
-  // Approved twice: the core refuses the game now played, nothing changes.
+  // Approved twice: no longer pending, nothing changes.
   EXPECT_EQ(decide(admin, "aprovar", textoChave(jogo()) + ".casa").estado, 409);
   const std::string registo = registo_.le("auditoria.log");
   EXPECT_NE(registo.find("evento=submissao jogo=" + textoChave(jogo()) + ".casa conta=\"Casa\""),
@@ -499,6 +499,23 @@ TEST_F(SubmissoesTeste, OClubeVeOEstadoDoQueEnviouMaisRecentePrimeiro) {
   const std::string administracao = pede("GET", "/admin/", admin.sessao).corpo;
   EXPECT_EQ(administracao.find("Jornada 1"), std::string::npos);
   EXPECT_NE(administracao.find("Jornada 2"), std::string::npos);
+}
+
+// An approval killed after the season's save and before its marks leaves the
+// submission pending with its result in the season: approved again, it is
+// marked approved and the season stays as it is.
+TEST_F(SubmissoesTeste, AprovacaoCortadaAntesDasMarcasAcabaAoAprovarDeNovo) {
+  const Conta casa = entra("Casa", "c1", "/clube/");
+  ASSERT_EQ(envia(casa, jogo(), tres_zero_).estado, 200);
+  importa(liga_, jogo(), tres_zero_);  // the save of the approval that was cut
+  const std::string jornadas = liga_.le("jornadas.txt");
+  const Conta admin = entra("Secretaria", kSenhaAdmin, "/admin/");
+  const Resposta r = decide(admin, "aprovar", textoChave(jogo()) + ".casa");
+  EXPECT_EQ(r.estado, 200) << r.corpo;
+  EXPECT_NE(r.corpo.find("a epoca ja tinha este resultado"), std::string::npos) << r.corpo;
+  EXPECT_EQ(liga_.le("jornadas.txt"), jornadas);
+  ASSERT_EQ(submissoes(liga_.caminho()).size(), 1u);
+  EXPECT_EQ(submissoes(liga_.caminho())[0].estado, EstadoSubmissao::kAprovada);
 }
 
 }  // namespace
