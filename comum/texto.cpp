@@ -35,9 +35,13 @@ std::size_t sequenciaUtf8(std::string_view s, std::size_t i) {
 }  // namespace
 
 std::string paraUtf8(std::string_view bytes) {
-  std::string texto;
-  texto.reserve(bytes.size());
-  for (std::size_t i = 0; i < bytes.size();) {
+  // ASCII, most of a season's text, is copied whole.
+  std::size_t i = 0;
+  while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
+  std::string texto(bytes.substr(0, i));
+  if (i == bytes.size()) return texto;
+  texto.reserve(bytes.size() + 8);
+  while (i < bytes.size()) {
     const std::size_t n = sequenciaUtf8(bytes, i);
     if (n > 0) {
       texto.append(bytes.substr(i, n));

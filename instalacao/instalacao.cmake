@@ -1,6 +1,8 @@
 # What `cmake --install` puts under the prefix, and the Debian package CPack
 # makes of it (`cpack -G DEB`, scripts/pacote.sh):
 #   bin/                              the programs
+#   lib/<multiarch>/volei/            the drawing module the programs load to
+#                                     draw posters (volei-desenho.so)
 #   share/volei/                      the shipped season and banner texts
 #   share/man/man1/                   one page per program (gzip -9n)
 #   share/bash-completion/completions/ the companions' completion
@@ -64,6 +66,9 @@ function(volei_instala)
               RENAME ${programa})
     endif()
   endforeach()
+  # The drawing module, where the programs look for it (publica/grafica.h).
+  install(TARGETS volei-desenho LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/volei
+          PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
   # The guides for the league's secretary, in Portuguese.
   file(GLOB guias ${PROJECT_SOURCE_DIR}/docs/guia/*.md)
   foreach(guia ${guias})

@@ -1,55 +1,18 @@
 #include "publica/desenho.h"
 
-#include <cairo.h>
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
+#include "publica/grafica.h"
 #include "publica/texto.h"
 
 namespace {
 
 constexpr const char* kReticencias = "\xE2\x80\xA6";  // "…"
-
-// A cairo context on a one-pixel surface, kept for the run, that only
-// measures. Metrics unhinted: the widths of a size are then that size's exact
-// share of the font's design, as the renderer lays the text out.
-cairo_t* medidor() {
-  static cairo_t* const contexto = [] {
-    cairo_surface_t* superficie = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
-    cairo_t* cr = cairo_create(superficie);
-    cairo_surface_destroy(superficie);
-    cairo_font_options_t* opcoes = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(opcoes, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(opcoes, CAIRO_HINT_STYLE_NONE);
-    cairo_set_font_options(cr, opcoes);
-    cairo_font_options_destroy(opcoes);
-    return cr;
-  }();
-  return contexto;
-}
-
-// Whether fontconfig gives the family itself for that weight.
-bool familiaInstalada(int peso) {
-  FcPattern* pedido = FcPatternCreate();
-  FcPatternAddString(pedido, FC_FAMILY, reinterpret_cast<const FcChar8*>(kFamiliaLetra));
-  FcPatternAddInteger(pedido, FC_WEIGHT, peso);
-  FcConfigSubstitute(nullptr, pedido, FcMatchPattern);
-  FcDefaultSubstitute(pedido);
-  FcResult resultado;
-  FcPattern* achado = FcFontMatch(nullptr, pedido, &resultado);
-  bool instalada = false;
-  FcChar8* familia = nullptr;
-  if (achado != nullptr && FcPatternGetString(achado, FC_FAMILY, 0, &familia) == FcResultMatch)
-    instalada = std::string_view(reinterpret_cast<const char*>(familia)) == kFamiliaLetra;
-  if (achado != nullptr) FcPatternDestroy(achado);
-  FcPatternDestroy(pedido);
-  return instalada;
-}
 
 // Where the UTF-8 character before position i starts.
 std::size_t inicioAnterior(std::string_view s, std::size_t i) {
@@ -98,7 +61,11 @@ double luminancia(std::string_view cor) {
 }  // namespace
 
 std::string verificaLetra() {
-  if (FcInit() && familiaInstalada(FC_WEIGHT_REGULAR) && familiaInstalada(FC_WEIGHT_BOLD))
+  std::string erro;
+  const FuncoesGraficas* grafica = funcoesGraficas(erro);
+  if (grafica == nullptr) return erro;
+  if (grafica->letra_instalada(kFamiliaLetra, false) &&
+      grafica->letra_instalada(kFamiliaLetra, true))
     return "";
   return std::string("a letra ") + kFamiliaLetra +
          " nao esta instalada (pacote fonts-dejavu-core); os cartazes precisam dela";
@@ -107,13 +74,11 @@ std::string verificaLetra() {
 std::string numeroSvg(double v) { return fmt::format("{:g}", std::round(v * 100) / 100); }
 
 double larguraTexto(std::string_view utf8, double tamanho, bool negrito) {
-  cairo_t* cr = medidor();
-  cairo_select_font_face(cr, kFamiliaLetra, CAIRO_FONT_SLANT_NORMAL,
-                         negrito ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr, tamanho);
-  cairo_text_extents_t medida;
-  cairo_text_extents(cr, std::string(utf8).c_str(), &medida);
-  return medida.x_advance;
+  std::string erro;
+  const FuncoesGraficas* grafica = funcoesGraficas(erro);
+  // verificaLetra, which every drawing run asks first, has said why.
+  if (grafica == nullptr) throw std::runtime_error(erro);
+  return grafica->largura_texto(kFamiliaLetra, utf8, tamanho, negrito);
 }
 
 TextoAjustado ajustaTexto(std::string_view utf8, double largura, const Letra& letra) {

@@ -17,7 +17,8 @@
 inline constexpr const char* kFamiliaLetra = "DejaVu Sans";
 
 // "" when kFamiliaLetra is installed (fontconfig finds that family itself, in
-// normal and bold weight, not a stand-in); otherwise why not, in Portuguese.
+// normal and bold weight, not a stand-in); otherwise why not, in Portuguese,
+// as also when the drawing module cannot be loaded (publica/grafica.h).
 std::string verificaLetra();
 
 // A number as an SVG attribute: the shortest form, no exponent for pixels.

@@ -11,41 +11,62 @@ constexpr const char* kSubstituto = "\xEF\xBF\xBD";
 
 }  // namespace
 
+namespace {
+
+// A byte escapaHtml does not copy as it is: markup, a control character, or
+// the lead byte of a C1 control's encoding (checked with the byte after it).
+bool especialHtml(unsigned char c) {
+  switch (c) {
+    case '&':
+    case '<':
+    case '>':
+    case '"':
+    case '\'':
+    case 0x7F:
+    case 0xC2:
+      return true;
+    default:
+      return c < 0x20 && c != '\t' && c != '\n' && c != '\r';
+  }
+}
+
+}  // namespace
+
 Html escapaHtml(std::string_view texto) {
   std::string html;
   html.reserve(texto.size() + texto.size() / 8);
+  std::size_t inicio = 0;  // the run of bytes copied as they are
   for (std::size_t i = 0; i < texto.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(texto[i]);
+    if (!especialHtml(c)) continue;
+    // U+0080 to U+009F, encoded C2 80 to C2 9F; any other C2 sequence stays.
+    const bool c1 =
+        c == 0xC2 && i + 1 < texto.size() && static_cast<unsigned char>(texto[i + 1]) <= 0x9F;
+    if (c == 0xC2 && !c1) continue;
+    html.append(texto.substr(inicio, i - inicio));
     switch (c) {
       case '&':
         html += "&amp;";
-        continue;
+        break;
       case '<':
         html += "&lt;";
-        continue;
+        break;
       case '>':
         html += "&gt;";
-        continue;
+        break;
       case '"':
         html += "&quot;";
-        continue;
+        break;
       case '\'':
         html += "&#39;";
-        continue;
-      default:
         break;
+      default:
+        html += kSubstituto;
+        if (c1) ++i;
     }
-    const bool c0 = (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F;
-    // U+0080 to U+009F, encoded C2 80 to C2 9F.
-    const bool c1 =
-        c == 0xC2 && i + 1 < texto.size() && static_cast<unsigned char>(texto[i + 1]) <= 0x9F;
-    if (c0 || c1) {
-      html += kSubstituto;
-      if (c1) ++i;
-    } else {
-      html += texto[i];
-    }
+    inicio = i + 1;
   }
+  html.append(texto.substr(inicio));
   return Html::confiavel(std::move(html));
 }
 

@@ -5,7 +5,8 @@
 # either, of ui/ or of persistence/; model/ includes from ui/ only the console
 # and table-format helpers (ui/consola.h, ui/formato.h), and nothing from
 # persistence/ (the model's file members live there, not the other way round).
-# Inside publica/, the rooms that render (site/, dados/, cartazes/) include
+# Inside publica/, the rooms that render (site/, dados/, cartazes/) and the
+# drawing module's code (grafica/) include
 # from publica/ itself only the shared helpers, never the command line; the
 # shared helpers include nothing of publica/ but each other; the data files
 # (dados/) include nothing of the site or the posters, and the posters nothing
@@ -51,10 +52,10 @@ for outra in publica importa ui persistence; do
   verifica comum "$outra" '^$'
 done
 
-ajudas=(apuramento colunas_classificacao desenho marcacao rondas saida texto)
+ajudas=(apuramento colunas_classificacao desenho grafica marcacao rondas saida texto)
 comuns=$(printf '%s\\.h|' "${ajudas[@]}")
 comuns=${comuns%|}
-for sala in site dados cartazes; do
+for sala in site dados cartazes grafica; do
   verifica "publica/$sala" publica "(site|dados|cartazes)/.*|$comuns"
 done
 fontes_ajudas=()

@@ -55,7 +55,7 @@ TEST_F(Instalacao, ArvoreDeFicheiros) {
   for (const auto& e : fs::recursive_directory_iterator(prefixo()))
     if (!e.is_directory()) ficheiros.push_back(fs::relative(e.path(), prefixo()).string());
   std::sort(ficheiros.begin(), ficheiros.end());
-  const std::vector<std::string> esperados = {
+  std::vector<std::string> esperados = {
       "bin/volei",
       "bin/volei-conta",
       "bin/volei-importa",
@@ -81,7 +81,9 @@ TEST_F(Instalacao, ArvoreDeFicheiros) {
       "share/volei/equipas_reais.txt",
       "share/volei/jornadas_reais.txt",
       "share/volei/textos.txt",
+      std::string(VOLEI_LIBDIR) + "/volei/volei-desenho.so",
   };
+  std::sort(esperados.begin(), esperados.end());
   EXPECT_EQ(ficheiros, esperados);
   for (const char* nome : {"equipas_reais.txt", "jornadas_reais.txt", "textos.txt"})
     EXPECT_EQ(leFicheiro(em(std::string("share/volei/") + nome)),
@@ -92,6 +94,26 @@ TEST_F(Instalacao, ArvoreDeFicheiros) {
     ASSERT_EQ(stat(em(f).c_str(), &info), 0) << f;
     EXPECT_EQ(info.st_mode & 07777, f.rfind("bin/", 0) == 0 ? 0755u : 0644u) << f;
   }
+}
+
+// The installed volei-publica finds the drawing module where the installation
+// put it (it is not beside the program): a poster of the shipped season's
+// first game, once played, is drawn.
+TEST_F(Instalacao, CartazesComOModuloInstalado) {
+  PastaTrabalho liga;
+  std::string jornadas = leFicheiro(std::string(VOLEI_RAIZ) + "/data/jornadas_reais.txt");
+  const std::string jogo = "VC Ribeira Alta|Vale Garcas SC|0|0|0|0|0|0|0|0|0|0|0|0|";
+  ASSERT_NE(jornadas.find(jogo), std::string::npos);
+  jornadas.replace(jornadas.find(jogo), jogo.size(),
+                   "VC Ribeira Alta|Vale Garcas SC|3|0|25|20|25|19|25|17|0|0|0|0|");
+  liga.escreve("jornadas.txt", jornadas);
+  liga.escreve("equipas.txt", leFicheiro(std::string(VOLEI_RAIZ) + "/data/equipas_reais.txt"));
+  const ResultadoExecucao r = corre(
+      em("bin/volei-publica"),
+      {"cartazes", "--pasta", liga.caminho(), "--saida", liga.em("cartazes"), "--jornada", "1"});
+  ASSERT_TRUE(r.terminouBem()) << r.resumo();
+  EXPECT_TRUE(fs::is_regular_file(liga.em("cartazes/jornada-01-resultados-quadrado.png")))
+      << r.resumo();
 }
 
 // A page as man renders it in that locale; the warnings on standard error.

@@ -49,6 +49,8 @@ TEST(EscapaHtml, TextoDosFicheirosNuncaEMarcacao) {
        "b"},
       {"espacos permitidos", "a\tb\nc\r", "a\tb\nc\r"},
       {"acentos utf-8 intactos", "\xC3\xA9\xC2\xA0", "\xC3\xA9\xC2\xA0"},
+      {"C2 no fim", "a\xC2", "a\xC2"},
+      {"so marcacao", "<&>", "&lt;&amp;&gt;"},
   };
   for (const Caso& c : casos) EXPECT_EQ(escapaHtml(c.entrada).texto(), c.esperado) << c.nome;
 }
