@@ -28,8 +28,11 @@ std::string resumo(const Jogo& jogo) {
   return r;
 }
 
-std::string descricao(const RondaEpoca& ronda, const Jogo& jogo) {
-  std::string r = ronda.titulo + "\nÁrbitro: " + jogo.getArbitro();
+// The league's name, when it has one, opens the description: a summary
+// holds the game alone, as a phone's list shows it.
+std::string descricao(const std::string& liga, const RondaEpoca& ronda, const Jogo& jogo) {
+  std::string r =
+      (liga.empty() ? "" : liga + "\n") + ronda.titulo + "\nÁrbitro: " + jogo.getArbitro();
   if (!jogado(jogo)) return r;
   r += fmt::format("\nResultado: {}-{}", jogo.getSetsCasa(), jogo.getSetsFora());
   const std::vector<int> casa = jogo.getPtsCasa();
@@ -92,7 +95,8 @@ struct Quando {
 // carimbo as carimboIcal writes it: digits and "TZ", nothing a content line
 // escapes; the days' digits likewise.
 std::string evento(const Ical& uid, const std::string& carimbo, const Quando& quando,
-                   const Ical& fuso, const RondaEpoca& ronda, const Jogo& jogo) {
+                   const Ical& fuso, const std::string& liga, const RondaEpoca& ronda,
+                   const Jogo& jogo) {
   std::string r = linhaIcal("BEGIN:VEVENT") + linhaIcal("UID:" + uid) +
                   linhaIcal("DTSTAMP:" + Ical::confiavel(carimbo));
   if (quando.hora) {
@@ -105,7 +109,7 @@ std::string evento(const Ical& uid, const std::string& carimbo, const Quando& qu
   }
   return r + linhaIcal("SUMMARY:" + textoIcal(resumo(jogo))) +
          linhaIcal("LOCATION:" + textoIcal(jogo.getInfo())) +
-         linhaIcal("DESCRIPTION:" + textoIcal(descricao(ronda, jogo))) +
+         linhaIcal("DESCRIPTION:" + textoIcal(descricao(liga, ronda, jogo))) +
          linhaIcal("TRANSP:TRANSPARENT") + linhaIcal("END:VEVENT");
 }
 
@@ -172,7 +176,8 @@ Calendario calendarioIcal(const Campeonato& campeonato, const std::string& equip
   const std::string epoca = campeonato.getEpoca();
   const std::string fuso = campeonato.getLiga().fuso;
   const Ical id = tzid(fuso);
-  std::string nome = "Voleibol " + epoca;
+  const std::string liga = campeonato.getLiga().nome;
+  std::string nome = (liga.empty() ? "Voleibol" : liga) + " " + epoca;
   if (!equipa.empty()) nome += " - " + equipa;
   Calendario c;
   const std::string dtstamp = carimboIcal(carimbo);
@@ -200,7 +205,7 @@ Calendario calendarioIcal(const Campeonato& campeonato, const std::string& equip
       eventos += evento(vez > 1 ? uidJogo(epoca, ronda.fase, ronda.numero, jogo.nomeLado(0),
                                           jogo.nomeLado(1), vez)
                                 : uid,
-                        dtstamp, quando, id, ronda, jogo);
+                        dtstamp, quando, id, liga, ronda, jogo);
     }
   }
   c.texto = linhaIcal("BEGIN:VCALENDAR") + linhaIcal("VERSION:2.0") +

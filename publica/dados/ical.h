@@ -48,7 +48,10 @@ struct Calendario {
 };
 
 // The calendar of the championship's games (only team `equipa`'s, as stored,
-// when it is not empty), every DTSTAMP `carimbo`.
+// when it is not empty), every DTSTAMP `carimbo`. Its name (X-WR-CALNAME) is
+// the league's and the season's, "Voleibol" and the season's for a league
+// with no name, then " - " and the team's; a named league's name also opens
+// every event's description.
 Calendario calendarioIcal(const Campeonato& campeonato, const std::string& equipa,
                           std::time_t carimbo);
 

@@ -163,6 +163,34 @@ TEST(CalendarioIcal, SoOsJogosDaEquipa) {
             (std::vector<std::string>{"Voleibol 2009/2010 - Caf\xc3\xa9 Uni\xc3\xa3o"}));
 }
 
+// A named league names its calendars and opens each event's description; the
+// summaries keep the game alone.
+TEST(CalendarioIcal, ONomeDaLiga) {
+  Campeonato c = epocaPublicaLida();
+  const std::vector<std::string> resumos = valores(calendarioIcal(c, "", 0).texto, "SUMMARY");
+  Liga liga = c.getLiga();
+  liga.nome =
+      "Ta\xc3\xa7"
+      "a Regional, Norte";
+  liga.epoca = "2025/2026";
+  c.setLiga(liga);
+  for (const std::string equipa : {"", "Clube Alfa"}) {
+    SCOPED_TRACE(equipa);
+    const std::string texto = calendarioIcal(c, equipa, 0).texto;
+    EXPECT_EQ(valores(texto, "X-WR-CALNAME"),
+              (std::vector<std::string>{"Ta\xc3\xa7"
+                                        "a Regional\\, Norte 2025/2026" +
+                                        (equipa.empty() ? "" : " - " + equipa)}));
+    for (const std::string& d : valores(texto, "DESCRIPTION"))
+      EXPECT_EQ(d.rfind("Ta\xc3\xa7"
+                        "a Regional\\, Norte\\n",
+                        0),
+                0u)
+          << d;
+  }
+  EXPECT_EQ(valores(calendarioIcal(c, "", 0).texto, "SUMMARY"), resumos);
+}
+
 TEST(CalendarioIcal, UidNaoDependeDaOrdem) {
   Campeonato c = epocaPublicaLida();
   const auto antes = valores(calendarioIcal(c, "", 0).texto, "UID");
