@@ -342,6 +342,8 @@ Importacao importaEquipas(Campeonato& campeonato, const FolhaCsv& folha, bool su
     for (std::size_t k = 0; k < partes.size(); ++k) linha += (k > 0 ? "; " : "") + partes[k];
     r.resumo.push_back(linha);
     novas[*par[i]] = equipaDe(lidas[i]);
+    if (lidas[i].nome != actual.getNome())
+      r.renomeadas.emplace_back(actual.getNome(), lidas[i].nome);
     if (lidas[i].estadio != actual.getEstadio())
       estadio_antigo[lidas[i].nome] = actual.getEstadio();
   }

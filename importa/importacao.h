@@ -23,6 +23,8 @@ struct Importacao {
   // The changes set the season's start (the teams, the calendar): the files a
   // new season starts from are to be saved as the season then is.
   bool inicio_da_epoca = false;
+  // The teams renamed: each one's old name and its new one.
+  std::vector<std::pair<std::string, std::string>> renomeadas;
 };
 
 // A whole number from minimo to maximo as a Portuguese spreadsheet writes it

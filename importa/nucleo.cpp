@@ -1,11 +1,13 @@
 #include "importa/nucleo.h"
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "persistence/delegados.h"
 #include "persistence/epoca.h"
 #include "persistence/ficheiros.h"
 #include "persistence/gravacao.h"
@@ -21,6 +23,24 @@ std::string semBarraFinal(std::string pasta) {
   return pasta;
 }
 
+// The delegates' file with the teams renamed (old name, new name, in the
+// order made), when a delegate's team is one of them.
+std::optional<FicheiroExtra> delegadosRenomeados(
+    const std::string& pasta, const std::vector<std::pair<std::string, std::string>>& renomeadas) {
+  if (renomeadas.empty()) return std::nullopt;
+  std::vector<Delegado> delegados = leDelegados(pasta);
+  bool muda = false;
+  for (Delegado& d : delegados)
+    for (const auto& [antigo, novo] : renomeadas)
+      if (d.equipa == antigo) {
+        d.equipa = novo;
+        muda = true;
+        break;
+      }
+  if (!muda) return std::nullopt;
+  return FicheiroExtra{ficheiros::kDelegados, conteudoDelegados(delegados), 0600};
+}
+
 // Reads, checks every file in turn and, unless refused, simulated or
 // unchanged, saves once; the caller holds the folder's lock when it is not
 // simulating.
@@ -31,6 +51,7 @@ ResultadoImportacao aplica(const std::string& pasta, const std::vector<FolhaAImp
   if (!leEpoca(pasta, lida, r.erro)) return r;
   Campeonato& campeonato = lida.campeonato;
   bool altera = false, inicio_da_epoca = false;
+  std::vector<std::pair<std::string, std::string>> renomeadas;
   for (std::size_t i = 0; i < folhas.size(); ++i) {
     const FolhaCsv& folha = *folhas[i].folha;
     Importacao feita = folhas[i].importa(campeonato, folha, opcoes.substituir);
@@ -49,6 +70,7 @@ ResultadoImportacao aplica(const std::string& pasta, const std::vector<FolhaAImp
     r.contagem += (r.contagem.empty() ? "" : "; ") + feita.contagem;
     altera = altera || feita.altera;
     inicio_da_epoca = inicio_da_epoca || feita.inicio_da_epoca;
+    renomeadas.insert(renomeadas.end(), feita.renomeadas.begin(), feita.renomeadas.end());
   }
   if (opcoes.simula) {
     r.desfecho = Desfecho::kSimulada;
@@ -61,12 +83,13 @@ ResultadoImportacao aplica(const std::string& pasta, const std::vector<FolhaAImp
   // What the console would print about a knockout file goes nowhere: the
   // files that failed are named in the result.
   std::ostringstream avisos;
-  std::vector<std::pair<std::string, std::string>> inicio;
+  std::vector<FicheiroExtra> tambem;
   if (inicio_da_epoca)
-    inicio = {{ficheiros::kEquipasReais, textoFicheiroEquipas(campeonato.getEquipas())},
+    tambem = {{ficheiros::kEquipasReais, textoFicheiroEquipas(campeonato.getEquipas())},
               {ficheiros::kJornadasReais, textoFicheiroJornadas(campeonato.getJornadas())},
               {ficheiros::kHorariosReais, textoFicheiroHorarios(campeonato.getJornadas())}};
-  const ResultadoGravacao g = gravaEpoca(pasta, campeonato, nullptr, lida.versao, avisos, inicio);
+  if (std::optional<FicheiroExtra> d = delegadosRenomeados(pasta, renomeadas)) tambem.push_back(*d);
+  const ResultadoGravacao g = gravaEpoca(pasta, campeonato, nullptr, lida.versao, avisos, tambem);
   if (g.alterada) {
     // Not while the lock is held from the reading on; told all the same.
     r.desfecho = Desfecho::kAlterada;

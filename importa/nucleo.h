@@ -17,7 +17,8 @@
 //    batch, which first checks that the season's files are still those
 //    read; with the files a new season starts from, equipas_reais.txt,
 //    jornadas_reais.txt and horarios_reais.txt, as the season then is, when the import set the
-//    season's start: equipas.h, calendario.h), then walks the season's
+//    season's start: equipas.h, calendario.h; with the delegates' file when
+//    a team a delegate is of was renamed), then walks the season's
 //    phase there as the program's start does (arrancaEpoca), which writes a
 //    knockout round now due.
 // Everything it has to say comes back in the result, as values: it writes

@@ -20,7 +20,7 @@ void acrescentaSeFalta(std::vector<std::string>& nomes, const std::string& nome)
 
 ResultadoGravacao gravaEpoca(const std::string& pasta, Campeonato& campeonato, User* conta,
                              VersaoEpoca& lida, std::ostream& avisos,
-                             const std::vector<std::pair<std::string, std::string>>& tambem) {
+                             const std::vector<FicheiroExtra>& tambem) {
   const std::string equipas_txt = ficheiros::naPasta(pasta, ficheiros::kEquipas);
   const std::string jornadas_txt = ficheiros::naPasta(pasta, ficheiros::kJornadas);
   const std::string ocorrencias_txt = ficheiros::naPasta(pasta, ficheiros::kOcorrencias);
@@ -45,9 +45,10 @@ ResultadoGravacao gravaEpoca(const std::string& pasta, Campeonato& campeonato, U
     const bool horarios = campeonato.gravarHorarios(horarios_txt);
     const bool users = conta == nullptr || conta->gravaDados(pasta);
     bool outros = true;
-    for (const auto& [nome, conteudo] : tambem) {
-      const std::string caminho = ficheiros::naPasta(pasta, nome);
-      if (!(conteudo.empty() ? removeFicheiro(caminho) : escreveFicheiro(caminho, conteudo))) {
+    for (const FicheiroExtra& f : tambem) {
+      const std::string caminho = ficheiros::naPasta(pasta, f.nome);
+      if (!(f.conteudo.empty() ? removeFicheiro(caminho)
+                               : escreveFicheiro(caminho, f.conteudo, f.modo))) {
         outros = false;
         acrescentaSeFalta(r.falhados, caminho);
       }

@@ -5,8 +5,9 @@
 
 #include <iosfwd>
 #include <string>
-#include <utility>
 #include <vector>
+
+#include <sys/types.h>
 
 #include "model/volei.h"
 #include "persistence/epoca.h"
@@ -35,11 +36,16 @@ struct ResultadoGravacao {
 // file in place, lida is the files it wrote, so the writer's next save
 // compares with them.
 //
-// tambem names more files of pasta (name -> content, "" to remove the file),
-// written in the same batch: the files a new season starts from, when an
-// import sets them.
+// tambem names more files of pasta written in the same batch: the files a new
+// season starts from when an import sets them, the delegates' file when an
+// import renames a team.
+struct FicheiroExtra {
+  std::string nome;      // in pasta
+  std::string conteudo;  // "" removes the file
+  mode_t modo = 0644;
+};
 ResultadoGravacao gravaEpoca(const std::string& pasta, Campeonato& campeonato, User* conta,
                              VersaoEpoca& lida, std::ostream& avisos,
-                             const std::vector<std::pair<std::string, std::string>>& tambem = {});
+                             const std::vector<FicheiroExtra>& tambem = {});
 
 #endif  // VOLEI_PERSISTENCE_GRAVACAO_H_

@@ -4,6 +4,8 @@
 // team renamed in every file of the season.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -102,13 +104,17 @@ TEST(LigaNova, FolhasRecusadasNaoFazemPasta) {
 }
 
 // With --substituir a team's new name and a new stadium reach every file of
-// the season: its teams, its matchdays, its adjustments and the files a new
-// season starts from, in one save.
+// the season: its teams, its matchdays, its adjustments, its delegates and
+// the files a new season starts from, in one save.
 TEST(LigaNova, EquipaRenomeadaEmTodosOsFicheiros) {
   PastaTrabalho pasta;
   preparaLiga(pasta);
   pasta.escreve("a.csv", "equipa,pontos,motivo\nVC Ribeira Alta,-2,Multa\n");
   ASSERT_EQ(correImporta(pasta, {"ajustes", "a.csv"}).estado, 0);
+  OpcoesExecucao delegado;
+  delegado.argumentos = {"--delegado", "VC Ribeira Alta"};
+  ASSERT_EQ(correPrograma(binarioConta(), pasta.caminho(), "rui\nchave\nchave\n", delegado).estado,
+            0);
   std::string equipas = pasta.le("csv/equipas.csv");
   for (std::size_t i = equipas.find("VC Ribeira Alta"); i != std::string::npos;
        i = equipas.find("VC Ribeira Alta", i))
@@ -134,13 +140,17 @@ TEST(LigaNova, EquipaRenomeadaEmTodosOsFicheiros) {
             "Ribeira Alta' -> 'Arena da Ribeira'\nImportacao gravada: 1 equipa alterada, 11 sem "
             "alteracoes.\n");
   for (const char* nome : {"equipas.txt", "jornadas.txt", "equipas_reais.txt", "jornadas_reais.txt",
-                           "ocorrencias.txt"}) {
+                           "ocorrencias.txt", "delegados.txt"}) {
     SCOPED_TRACE(nome);
     const std::string texto = pasta.le(nome);
     EXPECT_EQ(texto.find("Ribeira Alta"), std::string::npos);
     EXPECT_NE(texto.find("VC Ribeira Nova"), std::string::npos);
   }
   EXPECT_NE(pasta.le("jornadas.txt").find("|Arena da Ribeira|"), std::string::npos);
+  EXPECT_EQ(pasta.le("delegados.txt").rfind("|rui|", 0), 0u);
+  struct stat info;
+  ASSERT_EQ(stat(pasta.em("delegados.txt").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
   EXPECT_EQ(pasta.le("equipas_reais.txt"), pasta.le("equipas.txt"));
   EXPECT_EQ(pasta.le("jornadas_reais.txt"), pasta.le("jornadas.txt"));
 }
