@@ -122,4 +122,40 @@ TEST_F(FolhasDoLibreOffice, XlsxEOdsDaoAMesmaEpocaQueOCsv) {
   }
 }
 
+// A new league from its teams and calendar as LibreOffice saves them (the
+// calendar's dates as date cells, shirt numbers as numbers) is the league the
+// CSV makes, byte for byte.
+TEST_F(FolhasDoLibreOffice, LigaNovaDeXlsxEOdsIgualADoCsv) {
+  PastaTrabalho pasta;
+  ASSERT_TRUE(preparaDadosReais(pasta, VOLEI_RAIZ));
+  pasta.escreve("liga.toml", "[liga]\nnome = \"Liga da Serra\"\n");
+  ASSERT_EQ(correPublica(pasta, {"csv"}).estado, 0);
+  pasta.escreve("equipas.csv", pasta.le("csv/equipas.csv"));
+  pasta.escreve("calendario.csv", pasta.le("csv/calendario.csv"));
+  std::vector<std::string> equipas, jornadas;
+  for (const std::string tipo : {"csv", "xlsx", "ods"}) {
+    SCOPED_TRACE(tipo);
+    if (tipo != "csv") {
+      converte(pasta, "equipas.csv", tipo, "");
+      converte(pasta, "calendario.csv", tipo, "2");
+    }
+    OpcoesExecucao o;
+    o.limite_segundos = 60;
+    o.argumentos = {
+        "--nova-pasta", "liga-" + tipo,       "--equipas", "equipas." + tipo,
+        "--calendario", "calendario." + tipo, "--dados",   std::string(VOLEI_RAIZ) + "/data"};
+    const ResultadoExecucao r =
+        correPrograma(binarioConta(), pasta.caminho(), "chefe\nsegredo\nsegredo\n", o);
+    ASSERT_EQ(r.estado, 0) << r.resumo();
+    equipas.push_back(pasta.le("liga-" + tipo + "/equipas.txt"));
+    jornadas.push_back(pasta.le("liga-" + tipo + "/jornadas.txt"));
+  }
+  EXPECT_TRUE(equipas[0] == pasta.le("equipas.txt"));
+  EXPECT_TRUE(jornadas[0] == pasta.le("jornadas.txt"));
+  for (std::size_t i = 1; i < 3; ++i) {
+    EXPECT_TRUE(equipas[i] == equipas[0]) << i;
+    EXPECT_TRUE(jornadas[i] == jornadas[0]) << i;
+  }
+}
+
 }  // namespace
