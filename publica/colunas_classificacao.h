@@ -4,8 +4,11 @@
 #ifndef VOLEI_PUBLICA_COLUNAS_CLASSIFICACAO_H_
 #define VOLEI_PUBLICA_COLUNAS_CLASSIFICACAO_H_
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "model/volei.h"
 
@@ -69,6 +72,28 @@ inline std::string valorCriterio(const ColunaCriterio& c, const Equipa& e) {
       return std::to_string(e.getPtsMarcados()) + "/" + std::to_string(e.getPtsSofridos());
     default:
       return std::to_string(e.getPtsMarcados() - e.getPtsSofridos());
+  }
+}
+
+// A quotient as Portuguese writes a decimal, three places after the comma
+// ("1,545"); "máx." when nothing was lost, which ranks above every other.
+inline std::string quocienteDecimal(long long ganhos, long long perdidos) {
+  if (perdidos <= 0) return "m\u00e1x.";
+  std::string decimal = fmt::format("{:.3f}", static_cast<double>(ganhos) / perdidos);
+  std::replace(decimal.begin(), decimal.end(), '.', ',');
+  return decimal;
+}
+
+// The column's value for team e as a reader takes it: a quotient by
+// quocienteDecimal, a difference as its number.
+inline std::string valorCriterioLegivel(const ColunaCriterio& c, const Equipa& e) {
+  switch (c.criterio) {
+    case Criterio::kQuocienteSets:
+      return quocienteDecimal(e.getSGanh(), e.getSLost());
+    case Criterio::kQuocientePontos:
+      return quocienteDecimal(e.getPtsMarcados(), e.getPtsSofridos());
+    default:
+      return valorCriterio(c, e);
   }
 }
 

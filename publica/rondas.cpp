@@ -84,11 +84,20 @@ std::vector<Equipa> equipasNaOrdem(const std::vector<Equipa>& equipas,
   return ordenadas.size() == equipas.size() ? ordenadas : equipas;
 }
 
+RegrasTabela regrasDe(const Campeonato& campeonato) {
+  return {campeonato.regulamento(), campeonato.getAjustes()};
+}
+
 std::vector<Equipa> classificacaoAte(const std::vector<Equipa>& ordem,
-                                     const std::vector<Jornada>& jornadas, std::size_t k) {
+                                     const std::vector<Jornada>& jornadas, std::size_t k,
+                                     const RegrasTabela& regras) {
   Campeonato parcial(
       "", ordem,
       std::vector<Jornada>(jornadas.begin(), jornadas.begin() + std::min(k, jornadas.size())));
+  Liga liga;
+  liga.regulamento = regras.regulamento;
+  parcial.setLiga(liga);
+  parcial.setAjustes(regras.ajustes);
   parcial.actualizaEquipas();
   parcial.ordenaEquipas();
   return parcial.getEquipas();

@@ -65,10 +65,22 @@ bool decidido(const Equipa& equipa);
 std::vector<Equipa> equipasNaOrdem(const std::vector<Equipa>& equipas,
                                    const std::vector<std::string>& ordem);
 
+// What a league table counts by besides the games: the regulation and the
+// season's point adjustments (which carry no matchday, so they count in the
+// table after every one). The default is the program's own rules, none.
+struct RegrasTabela {
+  Regulamento regulamento;
+  std::vector<Ajuste> ajustes;
+};
+
+// The championship's regulation and adjustments.
+RegrasTabela regrasDe(const Campeonato& campeonato);
+
 // The league table after matchdays 1..k: the counters recounted from those
-// matchdays alone, the teams ordered as the table orders them, ties keeping
-// the order of ordem.
+// matchdays alone under regras, the teams ordered as the table orders them,
+// ties keeping the order of ordem.
 std::vector<Equipa> classificacaoAte(const std::vector<Equipa>& ordem,
-                                     const std::vector<Jornada>& jornadas, std::size_t k);
+                                     const std::vector<Jornada>& jornadas, std::size_t k,
+                                     const RegrasTabela& regras = {});
 
 #endif  // VOLEI_PUBLICA_RONDAS_H_

@@ -11,6 +11,7 @@
 #include "persistence/processadores.h"
 #include "publica/cartazes/desenhos.h"
 #include "publica/cartazes/rasterizacao.h"
+#include "publica/colunas_classificacao.h"
 #include "publica/rondas.h"
 
 namespace {
@@ -41,6 +42,8 @@ TopoCartaz topoDe(const Campeonato& campeonato, const std::string& titulo,
 void juntaJornadas(const Campeonato& campeonato, const PedidoCartazes& pedido, Colector& colector) {
   const std::vector<Jornada> jornadas = campeonato.getJornadas();
   const std::vector<Equipa> ordem = equipasNaOrdem(campeonato.getEquipas(), pedido.ordem_ficheiro);
+  const RegrasTabela regras = regrasDe(campeonato);
+  const std::vector<ColunaCriterio> criterios = colunasDosCriterios(campeonato.regulamento());
   for (std::size_t j = 0; j < jornadas.size(); ++j) {
     const int numero = static_cast<int>(j) + 1;
     if (pedido.jornada != 0 && pedido.jornada != numero) continue;
@@ -52,9 +55,10 @@ void juntaJornadas(const Campeonato& campeonato, const PedidoCartazes& pedido, C
     colector.junta(seccao, "Resultados", nome + "-resultados", [&](const FormatoCartaz& f) {
       return cartazResultados(f, topo, jornadas[j].jogosRef());
     });
-    const std::vector<Equipa> tabela = classificacaoAte(ordem, jornadas, j + 1);
-    colector.junta(seccao, "Classificação", nome + "-classificacao",
-                   [&](const FormatoCartaz& f) { return cartazClassificacao(f, topo, tabela); });
+    const std::vector<Equipa> tabela = classificacaoAte(ordem, jornadas, j + 1, regras);
+    colector.junta(seccao, "Classificação", nome + "-classificacao", [&](const FormatoCartaz& f) {
+      return cartazClassificacao(f, topo, tabela, criterios);
+    });
   }
 }
 

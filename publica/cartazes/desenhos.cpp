@@ -6,6 +6,7 @@
 
 #include "publica/cartazes/frente.h"
 #include "publica/cartazes/nomes.h"
+#include "publica/colunas_classificacao.h"
 #include "publica/desenho.h"
 #include "publica/rondas.h"
 
@@ -112,6 +113,16 @@ struct ColunaTabela {
   double largura;
 };
 constexpr ColunaTabela kColunas[] = {{"J", 1.8}, {"V", 1.8}, {"D", 1.8}, {"Pts", 2.2}};
+constexpr std::size_t kIndicePontos = 3;  // drawn bold, in gold
+
+// The table's columns: the counters, then those of the regulation's criteria
+// (a quotient "1,545" or "máx.", a difference "-123").
+std::vector<ColunaTabela> colunasTabela(const std::vector<ColunaCriterio>& criterios) {
+  std::vector<ColunaTabela> colunas(std::begin(kColunas), std::end(kColunas));
+  for (const ColunaCriterio& c : criterios)
+    colunas.push_back({c.sigla, c.criterio == Criterio::kDiferencaPontos ? 2.8 : 3.3});
+  return colunas;
+}
 
 void legendaZonas(Desenho& d, double y, std::size_t equipas) {
   const double playoff = std::min<double>(kLugaresPlayoff, static_cast<double>(equipas));
@@ -149,14 +160,16 @@ std::string cartazResultados(const FormatoCartaz& formato, const TopoCartaz& top
 }
 
 std::string cartazClassificacao(const FormatoCartaz& formato, const TopoCartaz& topo,
-                                const std::vector<Equipa>& tabela) {
+                                const std::vector<Equipa>& tabela,
+                                const std::vector<ColunaCriterio>& criterios) {
   Desenho d = comTopo(formato, topo, "Classificação");
+  const std::vector<ColunaTabela> colunas = colunasTabela(criterios);
   const GrelhaTabela g = grelhaTabela(formato, tabela.size());
   const double direita = d.largura() - kMargem;
   const double x_lugar = kMargem + 22, largura_lugar = g.letra * 1.4;
   const double x_nome = x_lugar + largura_lugar + 20;
   double x_colunas = direita - 16;
-  for (const ColunaTabela& c : kColunas) x_colunas -= c.largura * g.letra;
+  for (const ColunaTabela& c : colunas) x_colunas -= c.largura * g.letra;
   std::vector<std::string> nomes;
   for (const Equipa& e : tabela) nomes.push_back(e.getNome());
   const double largura_nome = x_colunas - 16 - x_nome;
@@ -174,14 +187,20 @@ std::string cartazClassificacao(const FormatoCartaz& formato, const TopoCartaz& 
                   {tamanho_nome, tamanho_nome, negrito}, cor);
     double x = x_colunas;
     for (std::size_t c = 0; c < valores.size(); ++c) {
-      const bool pontos = c + 1 == valores.size();
-      d.texto({x, kColunas[c].largura * g.letra, base, Alinhamento::kFim}, valores[c],
-              {tamanho, tamanho * 0.7, negrito || pontos}, pontos && !negrito ? kDestaque : cor);
-      x += kColunas[c].largura * g.letra;
+      const bool pontos = c == kIndicePontos, criterio = c > kIndicePontos;
+      // A criterion's figures a little smaller, so that they keep apart.
+      const double t = criterio && !negrito ? tamanho * 0.8 : tamanho;
+      d.texto({x, colunas[c].largura * g.letra, base, Alinhamento::kFim}, valores[c],
+              {t, t * 0.7, negrito || pontos},
+              negrito    ? cor
+              : pontos   ? kDestaque
+              : criterio ? kSuave
+                         : cor);
+      x += colunas[c].largura * g.letra;
     }
   };
   std::vector<std::string> titulos;
-  for (const ColunaTabela& c : kColunas) titulos.push_back(c.titulo);
+  for (const ColunaTabela& c : colunas) titulos.push_back(c.titulo);
   linha(g.topo + 22, 28, "#", "Equipa", titulos, true, kSuave);
   for (std::size_t i = 0; i < tabela.size(); ++i) {
     const Equipa& e = tabela[i];
@@ -189,10 +208,11 @@ std::string cartazClassificacao(const FormatoCartaz& formato, const TopoCartaz& 
     d.rectangulo(kMargem, y + 2, direita - kMargem, g.linha - 4, i % 2 == 0 ? kCartao : kFaixa, 8);
     const bool playoff = static_cast<int>(i) < kLugaresPlayoff;
     d.rectangulo(kMargem, y + 2, 10, g.linha - 4, playoff ? kZonaPlayoff : kZonaPlayout, 3);
-    linha(y + g.linha / 2, g.letra, std::to_string(i + 1), e.getNome(),
-          {std::to_string(e.getJogos()), std::to_string(e.getVitorias()),
-           std::to_string(e.getDerrotas()), std::to_string(e.getPontos())},
-          false, kTexto);
+    std::vector<std::string> valores = {
+        std::to_string(e.getJogos()), std::to_string(e.getVitorias()),
+        std::to_string(e.getDerrotas()), std::to_string(e.getPontos())};
+    for (const ColunaCriterio& c : criterios) valores.push_back(valorCriterioLegivel(c, e));
+    linha(y + g.linha / 2, g.letra, std::to_string(i + 1), e.getNome(), valores, false, kTexto);
   }
   legendaZonas(d, g.legenda, tabela.size());
   return d.svg();

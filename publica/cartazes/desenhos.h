@@ -9,6 +9,7 @@
 #include "model/volei.h"
 #include "publica/cartazes/cartazes.h"
 #include "publica/cartazes/moldura.h"
+#include "publica/colunas_classificacao.h"
 
 // The round's games: both teams, the sets each won, the set scores, the
 // winner marked; a game without a result as "por jogar". A round of one game
@@ -16,10 +17,11 @@
 std::string cartazResultados(const FormatoCartaz& formato, const TopoCartaz& topo,
                              const std::vector<Jogo>& jogos);
 
-// The league table (place, team, games, wins, defeats, points), the playoff
-// and playout zones marked.
+// The league table (place, team, games, wins, defeats, points, then the
+// columns of the regulation's criteria), the playoff and playout zones marked.
 std::string cartazClassificacao(const FormatoCartaz& formato, const TopoCartaz& topo,
-                                const std::vector<Equipa>& tabela);
+                                const std::vector<Equipa>& tabela,
+                                const std::vector<ColunaCriterio>& criterios);
 
 // The round's games still without a result, one card each: both teams, the
 // game's day (its own, else the round's) and time when known, its venue.

@@ -102,11 +102,10 @@ const std::vector<Coluna> kColunas = colunasDoSite();
 // when nothing was lost, which ranks above every other.
 Html quocienteHtml(long long ganhos, long long perdidos) {
   if (perdidos <= 0)
-    return Html::formata("<abbr title=\"{}/{}: nenhum perdido\">máx.</abbr>", ganhos, perdidos);
-  std::string decimal = fmt::format("{:.3f}", static_cast<double>(ganhos) / perdidos);
-  std::replace(decimal.begin(), decimal.end(), '.', ',');
-  return Html::formata("<span title=\"{}/{}\">", ganhos, perdidos) + escapaHtml(decimal) +
-         "</span>";
+    return Html::formata("<abbr title=\"{}/{}: nenhum perdido\">", ganhos, perdidos) +
+           escapaHtml(quocienteDecimal(ganhos, perdidos)) + "</abbr>";
+  return Html::formata("<span title=\"{}/{}\">", ganhos, perdidos) +
+         escapaHtml(quocienteDecimal(ganhos, perdidos)) + "</span>";
 }
 
 // The cell of a criterion's column (kColunasCriterios), one function each.
@@ -313,7 +312,8 @@ Html anuncio(const ContextoSite& ctx, const Pagina& pagina) {
 // with its places after every matchday.
 Html grafico(const ContextoSite& ctx) {
   const std::vector<Equipa> ordem = equipasNaOrdem(ctx.equipas, ctx.opcoes.ordem_ficheiro);
-  const std::vector<std::vector<int>> posicoes = posicoesPorJornada(ordem, ctx.jornadas);
+  const std::vector<std::vector<int>> posicoes =
+      posicoesPorJornada(ordem, ctx.jornadas, regrasDe(ctx.campeonato));
   std::vector<LinhaGrafico> linhas;
   for (std::size_t e = 0; e < ordem.size(); ++e)
     linhas.push_back({ordem[e].getNome(), posicoes[e], ctx.destacada(ordem[e].getNome())});

@@ -29,11 +29,12 @@ Html numero(double v) { return Html::confiavel(numeroSvg(v)); }
 }  // namespace
 
 std::vector<std::vector<int>> posicoesPorJornada(const std::vector<Equipa>& ordem,
-                                                 const std::vector<Jornada>& jornadas) {
+                                                 const std::vector<Jornada>& jornadas,
+                                                 const RegrasTabela& regras) {
   const std::size_t colunas = ultimaComResultado(jornadas);
   std::vector<std::vector<int>> posicoes(ordem.size(), std::vector<int>(colunas, 0));
   for (std::size_t k = 0; k < colunas; ++k) {
-    const std::vector<Equipa> tabela = classificacaoAte(ordem, jornadas, k + 1);
+    const std::vector<Equipa> tabela = classificacaoAte(ordem, jornadas, k + 1, regras);
     for (std::size_t lugar = 0; lugar < tabela.size(); ++lugar)
       for (std::size_t e = 0; e < ordem.size(); ++e)
         if (ordem[e].getNome() == tabela[lugar].getNome() && posicoes[e][k] == 0) {

@@ -9,13 +9,15 @@
 
 #include "model/volei.h"
 #include "publica/marcacao.h"
+#include "publica/rondas.h"
 
 // posicoes[e][k]: the place (from 1) of team ordem[e] after matchdays 1..k+1,
 // for k up to the last matchday with a result. Each column recounts the
-// counters from those matchdays alone and orders the teams as the league
-// table does, ties keeping the order of ordem (the team file's order).
+// counters from those matchdays alone under regras and orders the teams as the
+// league table does, ties keeping the order of ordem (the team file's order).
 std::vector<std::vector<int>> posicoesPorJornada(const std::vector<Equipa>& ordem,
-                                                 const std::vector<Jornada>& jornadas);
+                                                 const std::vector<Jornada>& jornadas,
+                                                 const RegrasTabela& regras = {});
 
 // Where the chart draws: column k (from 0) and place p (from 1). The grid
 // reaches half a column past the first and the last column, so that one

@@ -1,18 +1,22 @@
 // The hand-ranked league under 3-2-1-0 with the international tie-breaks
-// (apoio/regulamento_teste.h), a forfeit and a penalty, through the data files
-// and the site: its order, the columns its criteria use, the quotients as
+// (apoio/regulamento_teste.h), a forfeit and a penalty, through the data files,
+// the site and the table poster: its order, the columns its criteria use, the quotients as
 // fractions (on the site, decimals with a comma), the regulation and the
 // adjustments.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "apoio/regulamento_teste.h"
+#include "publica/cartazes/cartazes.h"
 #include "publica/dados/csv.h"
 #include "publica/dados/json.h"
+#include "publica/site/grafico.h"
 #include "publica/site/site.h"
 
 namespace {
@@ -96,6 +100,59 @@ TEST(RegulamentoSaidas, SiteComAsColunasEORegulamentoPorExtenso) {
     fichas +=
         caminho.find("fichas/") != std::string::npos && pagina.find(marca) != std::string::npos;
   EXPECT_EQ(fichas, 1u);
+}
+
+// The table poster after the last matchday: the hand-ranked order, the points
+// under 3-2-1-0 with the penalty, and the set and points quotients after the
+// points with a decimal comma ("máx." when no set was lost).
+TEST(RegulamentoSaidas, CartazDaClassificacaoComOsCriterios) {
+  const Campeonato liga = ligaComAjuste();
+  PedidoCartazes pedido;
+  pedido.formatos = {kQuadrado};
+  pedido.jornada = static_cast<int>(liga.getJornadas().size());
+  std::string svg;
+  for (const Cartaz& c : desenhaCartazes(liga, pedido))
+    if (c.assunto == "Classifica\u00e7\u00e3o") svg = c.svg;
+  std::vector<std::string> textos;
+  for (std::size_t i = svg.find("<text "); i != std::string::npos; i = svg.find("<text ", i + 1)) {
+    const std::size_t a = svg.find('>', i) + 1;
+    textos.push_back(svg.substr(a, svg.find('<', a) - a));
+  }
+  // The headings, then eleven rows of place, team and the same columns.
+  const std::vector<std::string> titulos = {"#", "Equipa", "J", "V", "D", "Pts", "QS", "QP"};
+  const auto inicio = std::search(textos.begin(), textos.end(), titulos.begin(), titulos.end());
+  ASSERT_NE(inicio, textos.end()) << svg;
+  const std::size_t primeira = static_cast<std::size_t>(inicio - textos.begin()) + titulos.size();
+  ASSERT_GE(textos.size(), primeira + 11 * titulos.size());
+  std::map<std::string, std::vector<std::string>> linhas;
+  std::vector<std::string> ordem;
+  for (std::size_t l = 0; l < 11; ++l) {
+    const auto linha = textos.begin() + static_cast<std::ptrdiff_t>(primeira + l * titulos.size());
+    EXPECT_EQ(linha[0], std::to_string(l + 1));
+    ordem.push_back(linha[1]);
+    linhas[linha[1]] = std::vector<std::string>(linha + 2, linha + 8);
+  }
+  EXPECT_EQ(ordem, ordemInternacional());
+  // Z: 9 games, 4 wins, 5 defeats, 11 points, sets 17/20.
+  EXPECT_EQ(std::vector<std::string>(linhas["Z"].begin(), linhas["Z"].begin() + 5),
+            (std::vector<std::string>{"9", "4", "5", "11", "0,850"}));
+  EXPECT_EQ(linhas["G"][4], "m\u00e1x.");
+  EXPECT_EQ(linhas["H"][4], "3,000");
+  EXPECT_EQ(linhas["H"][5], "1,545");  // 85/55
+  EXPECT_EQ(linhas["F"][3], "1");      // 2 points, less the penalty
+}
+
+// The site's chart ranks each matchday under the regulation too: after the
+// last one its places are the hand-ranked order.
+TEST(RegulamentoSaidas, GraficoNaOrdemDoRegulamento) {
+  const Campeonato liga = ligaComAjuste();
+  const std::vector<Equipa> equipas = liga.getEquipas();
+  const std::vector<std::vector<int>> posicoes =
+      posicoesPorJornada(equipas, liga.getJornadas(), regrasDe(liga));
+  std::vector<std::string> ordem(equipas.size());
+  for (std::size_t e = 0; e < equipas.size(); ++e)
+    ordem[static_cast<std::size_t>(posicoes[e].back()) - 1] = equipas[e].getNome();
+  EXPECT_EQ(ordem, ordemInternacional());
 }
 
 }  // namespace
