@@ -114,7 +114,7 @@ Html formaEProximoHtml(const ContextoSite& ctx, const Pagina& pagina, const std:
       const bool casa = jogo.nomeLado(0) == nome;
       if (jogado(jogo) || (!casa && jogo.nomeLado(1) != nome)) continue;
       return texto + Html::formata("<p>Próximo jogo: {} ({}), {} {}.</p>\n",
-                                   escapaHtml(r.epoca.titulo), dataHtml(r.epoca.ronda.getData()),
+                                   escapaHtml(r.epoca.titulo), quandoHtml(r.epoca.ronda, jogo),
                                    casa ? Html("em casa frente a") : Html("fora, frente a"),
                                    ctx.ligacaoEquipa(pagina, jogo.nomeLado(casa ? 1 : 0)));
     }

@@ -79,7 +79,7 @@ std::string paginaFichaJogo(const ContextoSite& ctx, const Pagina& pagina, const
       "<div class=\"ficha\">\n<p>{}, jogo {} &#183; {} &#183; Local: {} &#183; Árbitro: {} "
       "&#183; Espectadores: {}</p>\n<p class=\"anuncio\">{} {} {}</p>\n{}"
       "<div class=\"ficha-equipas\">\n{}{}</div>\n",
-      escapaHtml(ronda.epoca.titulo), g + 1, dataHtml(ronda.epoca.ronda.getData()),
+      escapaHtml(ronda.epoca.titulo), g + 1, quandoHtml(ronda.epoca.ronda, jogo),
       escapaHtml(jogo.getInfo()), escapaHtml(jogo.getArbitro()),
       feito ? Html::formata("{}", jogo.getEspectadores()) : caixa(),
       escapaHtml(jogo.nomeLado(0, kEquipaNula)), resultadoHtml(jogo),

@@ -33,6 +33,12 @@ Html dataHtml(const std::string& data) {
   return escapaHtml(data);
 }
 
+Html quandoHtml(const Jornada& ronda, const Jogo& jogo, const Html& separador) {
+  const Html dia = dataHtml(dataDoJogo(ronda, jogo));
+  const std::string hora = jogo.getHora();
+  return hora.empty() ? dia : dia + separador + escapaHtml(hora);
+}
+
 namespace {
 
 // Which tables of games show a column: every one, only a round's (the
@@ -83,7 +89,8 @@ const ColunaJogos kColunasJogos[] = {
      nullptr},
     {"c-data", "Data", false, false, TabelasDaColuna::kEquipa,
      [](const ContextoSite&, const Pagina&, const JogoNaTabela& j) {
-       return dataHtml(j.ronda->epoca.ronda.getData());
+       // The time under the day, in the day's narrow column.
+       return quandoHtml(j.ronda->epoca.ronda, j.jogo(), "<br>");
      },
      nullptr},
     {"c-casa", "Casa", false, false, TabelasDaColuna::kRondas,
@@ -121,6 +128,11 @@ const ColunaJogos kColunasJogos[] = {
        return parciaisHtml(j.jogo(), j.lado);
      },
      nullptr},
+    {"c-hora", "Dia e hora", false, false, TabelasDaColuna::kRondas,
+     [](const ContextoSite&, const Pagina&, const JogoNaTabela& j) {
+       return quandoHtml(j.ronda->epoca.ronda, j.jogo());
+     },
+     [](const Jogo& jogo) { return jogo.getData().empty() && jogo.getHora().empty(); }},
     {"c-publico", "<abbr title=\"Espectadores\">Público</abbr>", true, false,
      TabelasDaColuna::kRondas,
      [](const ContextoSite&, const Pagina&, const JogoNaTabela& j) {

@@ -67,9 +67,10 @@ struct JogoNaTabela {
 };
 
 // A table of games, every one of the same columns and widths. A round's
-// (da_equipa false): home, away, sets, set scores, attendance, referee and
-// venue. A team's (da_equipa true), every game seen from the team's side: the
-// round and its date, home or away, the opponent, won or lost, the team's sets
+// (da_equipa false): home, away, sets, set scores, the day and time of a game
+// that has its own, attendance, referee and venue. A team's (da_equipa true),
+// every game seen from the team's side: the round and the game's day and
+// time, home or away, the opponent, won or lost, the team's sets
 // and set scores first. Both end in a link to each game's sheet. A column
 // with nothing in any row is left out; an unplayed game shows one "por jogar"
 // across its result.
@@ -81,6 +82,9 @@ Html tabelaJogos(const ContextoSite& ctx, const Pagina& pagina, const RondaSite&
 // placeholder of a generated matchday or a built knockout round, "data
 // inválida (31/02/2010)" for text that is not a day of the calendar.
 Html dataHtml(const std::string& data);
+// When game jogo of round ronda is played, as shown: its day (its own, or its
+// round's) as dataHtml shows it, then separador and its time when it has one.
+Html quandoHtml(const Jornada& ronda, const Jogo& jogo, const Html& separador = ", ");
 
 // The team's form (formaDaEquipa) as letters on colour, most recent last, and
 // in words for screen readers; "" before its first result.
