@@ -4,20 +4,21 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 template <typename Ronda>
 void juntaEliminatoria(std::vector<RondaEpoca>& rondas, const DescricaoChave& chave,
-                       const std::vector<Ronda>& eliminatoria) {
+                       std::vector<Ronda> eliminatoria) {
   for (std::size_t i = 0; i < eliminatoria.size(); ++i) {
     const int numero = static_cast<int>(i) + 1;
     std::string nome =
         i < chave.rondas.size() ? chave.rondas[i].nome : "Ronda " + std::to_string(numero);
     std::string titulo = std::string(chave.nome) + " - " + nome;
-    rondas.push_back(
-        {faseDe(chave.chave), numero, std::move(nome), std::move(titulo), eliminatoria[i]});
+    rondas.push_back({faseDe(chave.chave), numero, std::move(nome), std::move(titulo),
+                      std::move(eliminatoria[i])});
   }
 }
 
@@ -35,11 +36,15 @@ const char* nomeFase(Fase fase) {
   return "";
 }
 
+// The getters give copies: each round is moved from them, not copied again.
 std::vector<RondaEpoca> rondasDaEpoca(const Campeonato& campeonato) {
   std::vector<RondaEpoca> rondas;
-  for (const Jornada& j : campeonato.getJornadas()) {
-    const std::string nome = "Jornada " + std::to_string(j.getNumero());
-    rondas.push_back({Fase::kRegular, j.getNumero(), nome, nome, j});
+  std::vector<Jornada> jornadas = campeonato.getJornadas();
+  rondas.reserve(jornadas.size() + kChavePlayoff.rondas.size() + kChavePlayout.rondas.size());
+  for (Jornada& j : jornadas) {
+    const int numero = j.getNumero();
+    const std::string nome = "Jornada " + std::to_string(numero);
+    rondas.push_back({Fase::kRegular, numero, nome, nome, std::move(j)});
   }
   juntaEliminatoria(rondas, kChavePlayoff, campeonato.getPlayoff());
   juntaEliminatoria(rondas, kChavePlayout, campeonato.getPlayout());

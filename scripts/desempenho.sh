@@ -219,7 +219,7 @@ done
 site_cresce=$(cresce "${site_custo[14]}" "${site_custo[12]}")
 site_saida_cresce=$(cresce "${site_saida[14]}" "${site_saida[12]}")
 razao_site=$(awk -v a="$site_s" -v b="$copia_s" 'BEGIN {printf "%.2f", a / b}')
-ok_site=$(awk -v r="$razao_site" 'BEGIN {print (r <= 3) ? 1 : 0}')
+ok_site=$(awk -v r="$razao_site" 'BEGIN {print (r <= 2) ? 1 : 0}')
 # Linear: the cost grows within 10% of what it writes.
 ok_site_linear=$(awk -v c="$site_cresce" -v f="$site_saida_cresce" \
   'BEGIN {print (c / f < 1.1 && c / f > 0.9) ? 1 : 0}')
@@ -449,7 +449,7 @@ relatorio="$m/relatorio.md"
   echo "| volei-publica site (read, render, write) | $site_s |"
   echo "| cp -r of the same output | $copia_s |"
   echo
-  echo "- wall time: ${razao_site}x the copy (target <= 3x: $(veredicto "$ok_site"))"
+  echo "- wall time: ${razao_site}x the copy (target <= 2x: $(veredicto "$ok_site"))"
   echo "- instructions: $site_ir"
   echo
   echo "| teams | instructions | bytes written |"
