@@ -9,13 +9,15 @@ Campeonato::Campeonato(std::string epoca, std::vector<Equipa> equipas,
     : epoca(std::move(epoca)), equipas(std::move(equipas)), jornadas(std::move(jornadas)) {}
 
 std::string Campeonato::getEpoca() const { return epoca; }
-Liga Campeonato::getLiga() const { return {nome_liga, epoca, regras, fuso}; }
+Liga Campeonato::getLiga() const { return {nome_liga, epoca, regras, fuso, identidade_}; }
 const Regulamento& Campeonato::regulamento() const { return regras; }
+const IdentidadeLiga& Campeonato::identidade() const { return identidade_; }
 void Campeonato::setLiga(Liga liga) {
   nome_liga = std::move(liga.nome);
   epoca = std::move(liga.epoca);
   regras = std::move(liga.regulamento);
   fuso = std::move(liga.fuso);
+  identidade_ = std::move(liga.identidade);
 }
 std::vector<Ajuste> Campeonato::getAjustes() const { return ajustes; }
 void Campeonato::setAjustes(std::vector<Ajuste> valor) { ajustes = std::move(valor); }
@@ -26,9 +28,10 @@ bool Campeonato::temFaltas() const {
   return false;
 }
 bool Campeonato::ligaPropria() const {
-  Liga sem_fuso = getLiga();
-  sem_fuso.fuso = kFusoPadrao;
-  return !(sem_fuso == Liga()) || temFaltas() || !ajustes.empty();
+  Liga propria = getLiga();
+  propria.fuso = kFusoPadrao;
+  propria.identidade = {};
+  return !(propria == Liga()) || temFaltas() || !ajustes.empty();
 }
 std::vector<Equipa> Campeonato::getEquipas() const { return equipas; }
 std::vector<Jornada> Campeonato::getJornadas() const { return jornadas; }

@@ -9,12 +9,15 @@
 
 #include <array>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "model/cor.h"
 
 // ---------------------------------------------------------------------------
 // Input-error exceptions. Empty; each is thrown by value and caught by its exact
@@ -126,14 +129,39 @@ struct Ajuste {
 // The time zone of the games' times when liga.toml names none.
 inline constexpr const char* kFusoPadrao = "Europe/Lisbon";
 
+// A team's identity as liga.toml gives it, each part optional: its short name
+// (where the full one does not fit), its badge (a path inside the league's
+// folder, checked when an output reads it: persistence/emblema.h) and its
+// colour.
+struct IdentidadeEquipa {
+  std::string curto;
+  std::string emblema;
+  std::optional<Cor> cor;
+  bool operator==(const IdentidadeEquipa&) const = default;
+};
+
+// The league's and its teams' identities: the league's badge, and each
+// team's by its exact name. None by default.
+struct IdentidadeLiga {
+  std::string emblema;
+  std::map<std::string, IdentidadeEquipa> equipas;
+  bool operator==(const IdentidadeLiga&) const = default;
+  // The team's identity; an empty one when the league gives it none.
+  const IdentidadeEquipa& daEquipa(const std::string& nome) const;
+  // The team's short name; its full name when it has none.
+  const std::string& curtoDe(const std::string& nome) const;
+};
+
 // A league as its liga.toml names and rules it; the default is an unnamed
-// league, the season kEpoca, the default rules and the zone kFusoPadrao.
+// league, the season kEpoca, the default rules, the zone kFusoPadrao and no
+// identities.
 struct Liga {
   std::string nome;
   std::string epoca = kEpoca;
   Regulamento regulamento;
   // The IANA name of the zone the games' times are in ([liga] fuso).
   std::string fuso = kFusoPadrao;
+  IdentidadeLiga identidade{};
   bool operator==(const Liga&) const = default;
 };
 
@@ -624,6 +652,7 @@ class Campeonato {
   // seeding follow its regulation. Default: Liga() with the epoca given.
   Liga getLiga() const;
   const Regulamento& regulamento() const;
+  const IdentidadeLiga& identidade() const;
   void setLiga(Liga liga);
   // The season's point adjustments, in the order they were made; the recount
   // adds each to its team's points. A new season has none.
@@ -633,9 +662,9 @@ class Campeonato {
   bool temFaltas() const;
   // Whether the season has anything of a league of its own: a league other
   // than Liga() (its time zone aside: that changes only where the times
-  // are), a forfeit or an adjustment. The outputs show the regulation,
-  // the forfeits and the adjustments only then, so a season with none of them
-  // gets exactly what a season got before leagues had them.
+  // are; and its identities), a forfeit or an adjustment. The outputs show
+  // the regulation, the forfeits and the adjustments only then, so a season
+  // with none of them gets exactly what a season got before leagues had them.
   bool ligaPropria() const;
   std::vector<Equipa> getEquipas() const;
   std::vector<Jornada> getJornadas() const;
@@ -774,6 +803,7 @@ class Campeonato {
   std::string nome_liga;
   Regulamento regras;
   std::string fuso = kFusoPadrao;
+  IdentidadeLiga identidade_;
   std::vector<Ajuste> ajustes;
   std::vector<Equipa> equipas;
   std::vector<Jornada> jornadas;

@@ -15,6 +15,7 @@
 
 #include "comum/fusos.h"
 #include "model/terminal.h"
+#include "persistence/emblema.h"
 #include "persistence/ficheiros.h"
 
 namespace {
@@ -72,6 +73,74 @@ std::optional<Recusa> leFuso(const toml::node& no, Liga& liga) {
                                    "' (um nome da base de fusos do sistema, como Europe/Lisbon "
                                    "ou Atlantic/Azores)"};
   liga.fuso = *nome;
+  return std::nullopt;
+}
+
+// The most characters of a short name: a grid's column, a phone's line.
+constexpr std::size_t kMaximoCurto = 20;
+// The most characters of a badge's path.
+constexpr std::size_t kMaximoCaminho = 200;
+
+std::optional<Recusa> leCurto(const toml::node& no, const std::string& nome, std::string& curto) {
+  if (std::optional<Recusa> r = leTexto(no, nome.c_str(), curto)) return r;
+  if (curto.find_first_not_of(' ') == std::string::npos || curto.size() > kMaximoCurto)
+    return Recusa{linhaDe(no),
+                  nome + " deve ter de 1 a " + std::to_string(kMaximoCurto) + " caracteres"};
+  return std::nullopt;
+}
+
+// A badge's path: relative to the league's folder and inside it (no "..", no
+// absolute path), of plain names; its bytes are checked where it is read
+// (persistence/emblema.h).
+std::optional<Recusa> leCaminhoEmblema(const toml::node& no, const std::string& nome,
+                                       std::string& caminho) {
+  if (std::optional<Recusa> r = leTexto(no, nome.c_str(), caminho)) return r;
+  if (const char* razao = razaoCaminhoEmblema(caminho))
+    return Recusa{linhaDe(no), nome + " " + razao};
+  return std::nullopt;
+}
+
+std::optional<Recusa> leEmblemaLiga(const toml::node& no, Liga& liga) {
+  return leCaminhoEmblema(no, "liga.emblema", liga.identidade.emblema);
+}
+
+std::optional<Recusa> leCor(const toml::node& no, const std::string& nome,
+                            std::optional<Cor>& cor) {
+  const std::optional<std::string_view> texto = no.value<std::string_view>();
+  cor = texto ? Cor::deTexto(*texto) : std::nullopt;
+  if (!cor) return Recusa{linhaDe(no), nome + " deve ser uma cor \"#rrggbb\""};
+  return std::nullopt;
+}
+
+// [equipa."NOME"]: a team's curto, emblema and cor, each optional.
+std::optional<Recusa> leEquipas(const toml::table& equipas, Liga& liga) {
+  for (auto&& [nome_equipa, no_equipa] : equipas) {
+    const std::string prefixo = "equipa.\"" + std::string(nome_equipa.str()) + "\".";
+    const toml::table* tabela = no_equipa.as_table();
+    const std::optional<std::string> nome = emLatin1(nome_equipa.str());
+    if (!tabela)
+      return Recusa{nome_equipa.source().begin.line,
+                    "equipa.\"" + std::string(nome_equipa.str()) +
+                        "\" deve ser uma tabela [equipa.\"NOME\"]"};
+    if (!nome)
+      return Recusa{nome_equipa.source().begin.line,
+                    "o nome da equipa tem caracteres fora do Latin-1"};
+    IdentidadeEquipa identidade;
+    for (auto&& [chave, no] : *tabela) {
+      std::optional<Recusa> r;
+      if (chave.str() == "curto")
+        r = leCurto(no, prefixo + "curto", identidade.curto);
+      else if (chave.str() == "emblema")
+        r = leCaminhoEmblema(no, prefixo + "emblema", identidade.emblema);
+      else if (chave.str() == "cor")
+        r = leCor(no, prefixo + "cor", identidade.cor);
+      else
+        r = Recusa{chave.source().begin.line,
+                   "chave desconhecida: " + prefixo + std::string(chave.str())};
+      if (r) return r;
+    }
+    liga.identidade.equipas[*nome] = std::move(identidade);
+  }
   return std::nullopt;
 }
 
@@ -142,6 +211,7 @@ const ChaveLiga kChaves[] = {
     {"liga", "nome", leNome},
     {"liga", "epoca", leEpoca},
     {"liga", "fuso", leFuso},
+    {"liga", "emblema", leEmblemaLiga},
     {"pontos", "3-0", lePontos<0>},
     {"pontos", "3-1", lePontos<1>},
     {"pontos", "3-2", lePontos<2>},
@@ -158,6 +228,10 @@ const ChaveLiga* chaveDe(std::string_view tabela, std::string_view chave) {
 std::optional<Recusa> leDocumento(const toml::table& documento, Liga& liga) {
   for (auto&& [nome_tabela, no_tabela] : documento) {
     const toml::table* tabela = no_tabela.as_table();
+    if (tabela && nome_tabela.str() == "equipa") {
+      if (std::optional<Recusa> r = leEquipas(*tabela, liga)) return r;
+      continue;
+    }
     if (!tabela || !chaveDe(nome_tabela.str(), ""))
       return Recusa{nome_tabela.source().begin.line,
                     "chave desconhecida: " + std::string(nome_tabela.str())};

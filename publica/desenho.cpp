@@ -45,19 +45,6 @@ double xDaAncora(const CaixaTexto& c) {
   return c.x;
 }
 
-// A channel's share of the relative luminance, from its byte.
-double linear(unsigned byte) {
-  const double c = byte / 255.0;
-  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double luminancia(std::string_view cor) {
-  const auto canal = [&](std::size_t i) {
-    return linear(static_cast<unsigned>(std::stoul(std::string(cor.substr(i, 2)), nullptr, 16)));
-  };
-  return 0.2126 * canal(1) + 0.7152 * canal(3) + 0.0722 * canal(5);
-}
-
 }  // namespace
 
 std::string verificaLetra() {
@@ -97,25 +84,18 @@ TextoAjustado ajustaTexto(std::string_view utf8, double largura, const Letra& le
   return {"", minimo};
 }
 
-double razaoContraste(std::string_view cor_a, std::string_view cor_b) {
-  const double a = luminancia(cor_a), b = luminancia(cor_b);
-  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
 Desenho::Desenho(int largura, int altura, std::string_view titulo)
     : largura_(largura), altura_(altura), titulo_(escapaXml(titulo)) {}
 
-void Desenho::rectangulo(double x, double y, double largura, double altura, std::string_view cor,
-                         double raio) {
-  // Numbers and a colour of the code: nothing to escape.
+void Desenho::rectangulo(double x, double y, double largura, double altura, Cor cor, double raio) {
+  // Numbers and a colour's "#rrggbb": nothing to escape.
   corpo_ += Xml::confiavel(
       fmt::format("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\"{} fill=\"{}\"/>\n",
                   numeroSvg(x), numeroSvg(y), numeroSvg(largura), numeroSvg(altura),
-                  raio > 0 ? fmt::format(" rx=\"{}\"", numeroSvg(raio)) : "", cor));
+                  raio > 0 ? fmt::format(" rx=\"{}\"", numeroSvg(raio)) : "", cor.texto()));
 }
 
-void Desenho::texto(const CaixaTexto& caixa, std::string_view utf8, const Letra& letra,
-                    std::string_view cor) {
+void Desenho::texto(const CaixaTexto& caixa, std::string_view utf8, const Letra& letra, Cor cor) {
   const TextoAjustado ajustado = ajustaTexto(utf8, caixa.largura, letra);
   if (ajustado.texto.empty()) return;
   const Xml atributos = Xml::confiavel(
@@ -125,7 +105,7 @@ void Desenho::texto(const CaixaTexto& caixa, std::string_view utf8, const Letra&
                   caixa.alinhamento == Alinhamento::kInicio
                       ? ""
                       : fmt::format(" text-anchor=\"{}\"", ancora(caixa.alinhamento)),
-                  cor));
+                  cor.texto()));
   corpo_ += Xml::formata("<text {}>{}</text>\n", atributos, escapaXml(ajustado.texto));
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/cor.h"
 #include "publica/marcacao.h"
 
 // The font family every text is drawn in (Debian's fonts-dejavu-core).
@@ -58,9 +59,6 @@ struct CaixaTexto {
   Alinhamento alinhamento = Alinhamento::kInicio;
 };
 
-// The WCAG contrast ratio of two colours "#rrggbb" (1 to 21).
-double razaoContraste(std::string_view cor_a, std::string_view cor_b);
-
 // An SVG document being drawn, later elements on top.
 class Desenho {
  public:
@@ -69,11 +67,9 @@ class Desenho {
   int largura() const { return largura_; }
   int altura() const { return altura_; }
 
-  void rectangulo(double x, double y, double largura, double altura, std::string_view cor,
-                  double raio = 0);
+  void rectangulo(double x, double y, double largura, double altura, Cor cor, double raio = 0);
   // The UTF-8 text fitted to the box (ajustaTexto) in colour cor.
-  void texto(const CaixaTexto& caixa, std::string_view utf8, const Letra& letra,
-             std::string_view cor);
+  void texto(const CaixaTexto& caixa, std::string_view utf8, const Letra& letra, Cor cor);
   // Any SVG element as it is (shapes drawn by the caller).
   void elemento(const Xml& svg);
 

@@ -393,8 +393,10 @@ int main(int argc, char** argv) {
   if (nova->count() == 0) return contaNaPastaActual();
   std::optional<Liga> liga;
   if (com_regulamento->count() + com_nome->count() + com_epoca->count() > 0) {
-    liga = Liga{utf8ParaLatin1(nome_liga), utf8ParaLatin1(nome_epoca),
-                regulamento == "fivb" ? regulamentoFivb() : regulamentoPadrao()};
+    liga = Liga();
+    liga->nome = utf8ParaLatin1(nome_liga);
+    liga->epoca = utf8ParaLatin1(nome_epoca);
+    liga->regulamento = regulamento == "fivb" ? regulamentoFivb() : regulamentoPadrao();
     if ((liga->nome + liga->epoca).find(kForaDoLatin1) != std::string::npos) {
       erro("--nome e --epoca: so caracteres do Latin-1");
       return 2;

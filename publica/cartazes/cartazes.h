@@ -64,8 +64,8 @@ bool juntaCartazes(const std::vector<Cartaz>& cartazes, const std::string& prefi
 
 // Every pair of colours the posters draw text in: text, background.
 struct ParCores {
-  const char* texto;
-  const char* fundo;
+  Cor texto;
+  Cor fundo;
 };
 const std::vector<ParCores>& paresDeCores();
 

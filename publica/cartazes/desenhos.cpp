@@ -176,7 +176,7 @@ std::string cartazClassificacao(const FormatoCartaz& formato, const TopoCartaz& 
   const double tamanho_nome = tamanhoNomes(nomes, largura_nome, g.linha - 4, g.letra, false);
   const auto linha = [&](double y, double tamanho, const std::string& lugar,
                          const std::string& nome, const std::vector<std::string>& valores,
-                         bool negrito, const char* cor) {
+                         bool negrito, Cor cor) {
     const double base = linhaBase(y, tamanho);
     d.texto({x_lugar, largura_lugar, base, Alinhamento::kFim}, lugar, {tamanho, tamanho, negrito},
             cor);
@@ -221,8 +221,8 @@ std::string cartazClassificacao(const FormatoCartaz& formato, const TopoCartaz& 
 const std::vector<ParCores>& paresDeCores() {
   static const std::vector<ParCores> pares = [] {
     std::vector<ParCores> p;
-    for (const char* texto : {kTexto, kSuave, kDestaque})
-      for (const char* fundo : {kFundo, kCartao, kFaixa}) p.push_back({texto, fundo});
+    for (Cor texto : {kTexto, kSuave, kDestaque})
+      for (Cor fundo : {kFundo, kCartao, kFaixa}) p.push_back({texto, fundo});
     return p;
   }();
   return pares;

@@ -25,11 +25,11 @@ Xml emblema(bool campeao, double x, double y, double lado) {
         "<rect x=\"-16\" y=\"38\" width=\"32\" height=\"52\"/>"
         "<rect x=\"-70\" y=\"88\" width=\"140\" height=\"30\" rx=\"6\"/>"
         "<rect x=\"-90\" y=\"116\" width=\"180\" height=\"26\" rx=\"6\"/></g>",
-        numeroSvg(x), numeroSvg(y), numeroSvg(s), kDestaque));
+        numeroSvg(x), numeroSvg(y), numeroSvg(s), kDestaque.texto()));
   return Xml::confiavel(
       fmt::format("<g transform=\"translate({},{}) scale({})\" fill=\"{}\">"
                   "<path d=\"M-55,-140 H55 V0 H115 L0,130 L-115,0 H-55 Z\"/></g>",
-                  numeroSvg(x), numeroSvg(y), numeroSvg(s), kZonaPlayout));
+                  numeroSvg(x), numeroSvg(y), numeroSvg(s), kZonaPlayout.texto()));
 }
 
 // The set scores as side lado (0 home, 1 away) scored them, its points first.

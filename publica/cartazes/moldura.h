@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "model/cor.h"
 #include "publica/cartazes/cartazes.h"
 #include "publica/desenho.h"
 
@@ -20,14 +21,14 @@ struct TopoCartaz {
 };
 
 // The palette: light text on a dark blue, the gold of what stands out.
-inline constexpr const char* kFundo = "#0b1f3a";
-inline constexpr const char* kCartao = "#15325e";
-inline constexpr const char* kFaixa = "#102a50";
-inline constexpr const char* kTexto = "#ffffff";
-inline constexpr const char* kSuave = "#c5d3e6";
-inline constexpr const char* kDestaque = "#ffc23d";
-inline constexpr const char* kZonaPlayoff = "#3ccf7f";
-inline constexpr const char* kZonaPlayout = "#ff7b7b";
+inline constexpr Cor kFundo = "#0b1f3a";
+inline constexpr Cor kCartao = "#15325e";
+inline constexpr Cor kFaixa = "#102a50";
+inline constexpr Cor kTexto = "#ffffff";
+inline constexpr Cor kSuave = "#c5d3e6";
+inline constexpr Cor kDestaque = "#ffc23d";
+inline constexpr Cor kZonaPlayoff = "#3ccf7f";
+inline constexpr Cor kZonaPlayout = "#ff7b7b";
 
 // The least size of a team's name: large enough to read on a phone.
 inline constexpr double kMinimoNome = 36;

@@ -82,7 +82,7 @@ double tamanhoNomes(const std::vector<std::string>& nomes, double largura, doubl
 }
 
 void desenhaNome(Desenho& d, const CaixaNome& caixa, const std::string& nome, const Letra& letra,
-                 std::string_view cor) {
+                 Cor cor) {
   const double t = letra.tamanho;
   const std::vector<std::string> linhas =
       linhasNome(nome, caixa.largura, t, letra.negrito, linhasCabem(caixa.altura, t, caixa.linhas));
@@ -96,7 +96,7 @@ void desenhaNome(Desenho& d, const CaixaNome& caixa, const std::string& nome, co
 }
 
 void textoInteiro(Desenho& d, const CaixaTexto& caixa, const std::string& texto, const Letra& letra,
-                  std::string_view cor) {
+                  Cor cor) {
   double t = letra.tamanho;
   while (t > letra.minimo && larguraTexto(texto, t, letra.negrito) > caixa.largura) t -= 1;
   const std::vector<std::string> linhas = linhasNome(texto, caixa.largura, t, letra.negrito, 1);

@@ -46,12 +46,12 @@ struct CaixaNome {
 // A name in its row at one size (letra.tamanho), in the lines linhasNome
 // gives for the lines the row holds, centred on the row's middle as a block.
 void desenhaNome(Desenho& d, const CaixaNome& caixa, const std::string& nome, const Letra& letra,
-                 std::string_view cor);
+                 Cor cor);
 
 // A text on one line of its box, at the largest size from letra.tamanho down
 // to letra.minimo at which it fits whole; else at letra.minimo, cut after its
 // last whole word that fits.
 void textoInteiro(Desenho& d, const CaixaTexto& caixa, const std::string& texto, const Letra& letra,
-                  std::string_view cor);
+                  Cor cor);
 
 #endif  // VOLEI_PUBLICA_CARTAZES_NOMES_H_

@@ -74,7 +74,11 @@ Campeonato ligaInternacional() {
     jornadas.emplace_back(static_cast<int>(jornadas.size()) + 1, "NoDate",
                           std::vector<Jogo>{jogoComSets(equipa(j.casa), equipa(j.fora), j.sets)});
   Campeonato c("2025/2026", equipas, jornadas);
-  c.setLiga({"Liga Internacional", "2025/2026", regulamentoInternacional()});
+  Liga liga;
+  liga.nome = "Liga Internacional";
+  liga.epoca = "2025/2026";
+  liga.regulamento = regulamentoInternacional();
+  c.setLiga(liga);
   c.actualizaEquipas();
   c.ordenaEquipas();
   return c;

@@ -112,6 +112,91 @@ TEST(LeLiga, FicheirosRecusadosComALinha) {
   }
 }
 
+// Team identity: short name, badge and colour by the team's exact name, and
+// the league's badge; a team or key left out has none.
+TEST(LeLiga, IdentidadeDasEquipas) {
+  const std::string texto =
+      "[liga]\n"
+      "emblema = \"emblemas/liga.svg\"\n"
+      "[equipa.\"Clube Desportivo e Recreativo dos Amigos do Voleibol de Fafe\"]\n"
+      "curto = \"CDR Fafe\"\n"
+      "emblema = \"emblemas/fafe.svg\"\n"
+      "cor = \"#0B5394\"\n"
+      "[equipa.\"Acad\xC3\xA9mica\"]\n"
+      "cor = \"#ffc23d\"\n";
+  Liga liga;
+  std::string erro;
+  ASSERT_TRUE(leLigaDeTexto(texto, liga, erro)) << erro;
+  const IdentidadeLiga& id = liga.identidade;
+  EXPECT_EQ(id.emblema, "emblemas/liga.svg");
+  ASSERT_EQ(id.equipas.size(), 2u);
+  const IdentidadeEquipa& fafe =
+      id.daEquipa("Clube Desportivo e Recreativo dos Amigos do Voleibol de Fafe");
+  EXPECT_EQ(fafe.curto, "CDR Fafe");
+  EXPECT_EQ(fafe.emblema, "emblemas/fafe.svg");
+  EXPECT_EQ(fafe.cor, Cor::deTexto("#0b5394"));
+  const IdentidadeEquipa& academica = id.daEquipa("Acad\xE9mica");  // Latin-1, as the team file
+  EXPECT_EQ(academica.curto, "");
+  EXPECT_EQ(academica.cor, Cor("#ffc23d"));
+  EXPECT_EQ(id.curtoDe("Acad\xE9mica"), "Acad\xE9mica");
+  EXPECT_EQ(id.daEquipa("Outra"), IdentidadeEquipa());
+  // Identity alone is no regulation of the league's own.
+  Campeonato campeonato;
+  campeonato.setLiga(liga);
+  EXPECT_FALSE(campeonato.ligaPropria());
+  EXPECT_EQ(campeonato.getLiga(), liga);
+}
+
+TEST(LeLiga, IdentidadesRecusadasComALinha) {
+  struct Caso {
+    const char* texto;
+    const char* erro;
+  };
+  const Caso casos[] = {
+      {"[equipa.\"A\"]\ncor = \"azul\"\n",
+       "liga.toml:2: equipa.\"A\".cor deve ser uma cor \"#rrggbb\""},
+      {"[equipa.\"A\"]\ncor = \"#12345\"\n",
+       "liga.toml:2: equipa.\"A\".cor deve ser uma cor \"#rrggbb\""},
+      {"[equipa.\"A\"]\ncor = \"#12345g\"\n",
+       "liga.toml:2: equipa.\"A\".cor deve ser uma cor \"#rrggbb\""},
+      {"[equipa.\"A\"]\n\ncor = \"#123456; x: url(y)\"\n",
+       "liga.toml:3: equipa.\"A\".cor deve ser uma cor \"#rrggbb\""},
+      {"[equipa.\"A\"]\ncor = 1193046\n",
+       "liga.toml:2: equipa.\"A\".cor deve ser uma cor \"#rrggbb\""},
+      {"[equipa.\"A\"]\ncurto = \" \"\n",
+       "liga.toml:2: equipa.\"A\".curto deve ter de 1 a 20 caracteres"},
+      {"[equipa.\"A\"]\ncurto = \"Vinte e um caracteres\"\n",
+       "liga.toml:2: equipa.\"A\".curto deve ter de 1 a 20 caracteres"},
+      {"[equipa.\"A\"]\ncurto = 3\n",
+       "liga.toml:2: equipa.\"A\".curto deve ser um texto entre aspas"},
+      {"[equipa.\"A\"]\nsigla = \"A\"\n", "liga.toml:2: chave desconhecida: equipa.\"A\".sigla"},
+      {"[equipa]\nA = 1\n", "liga.toml:2: equipa.\"A\" deve ser uma tabela [equipa.\"NOME\"]"},
+      {"[equipa.\"\xE2\x82\xAC\"]\ncurto = \"E\"\n",
+       "liga.toml:1: o nome da equipa tem caracteres fora do Latin-1"},
+      {"[liga]\nemblema = \"/etc/passwd.png\"\n",
+       "liga.toml:2: liga.emblema deve ser um caminho dentro da pasta da liga, nao absoluto"},
+      {"[liga]\nemblema = \"emblemas/../../fora.png\"\n",
+       "liga.toml:2: liga.emblema deve ser um caminho dentro da pasta da liga (sem \"..\", \".\" "
+       "nem \"//\")"},
+      {"[liga]\nemblema = \"emblemas//a.png\"\n",
+       "liga.toml:2: liga.emblema deve ser um caminho dentro da pasta da liga (sem \"..\", \".\" "
+       "nem \"//\")"},
+      {"[liga]\nemblema = \"emblemas\\\\a.png\"\n",
+       "liga.toml:2: liga.emblema deve separar as pastas com /"},
+      {"[liga]\nemblema = \"\"\n",
+       "liga.toml:2: liga.emblema deve nomear um ficheiro da pasta da liga"},
+      {"[equipa.\"A\"]\nemblema = \"a.gif\"\n",
+       "liga.toml:2: equipa.\"A\".emblema deve ser um ficheiro .png, .jpg ou .svg"},
+  };
+  for (const Caso& k : casos) {
+    Liga liga;
+    std::string erro;
+    EXPECT_FALSE(leLigaDeTexto(k.texto, liga, erro)) << k.texto;
+    EXPECT_EQ(erro, k.erro) << k.texto;
+    EXPECT_EQ(liga, Liga()) << k.texto;
+  }
+}
+
 TEST(LeLiga, PastaSemFicheiroEFicheiroIlegivel) {
   PastaTrabalho pasta;
   Liga liga;
@@ -147,10 +232,13 @@ namespace {
 // The file volei-conta writes reads back as the league it was written from.
 TEST(TextoLiga, OsDoisRegulamentosLidosDeVolta) {
   const Liga ligas[] = {
-      {"", kEpoca, regulamentoPadrao()},
+      {"", kEpoca, regulamentoPadrao(), kFusoPadrao, {}},
       {"Ta\xE7"
        "a \"Norte\" \\ 1",
-       "2025/2026", regulamentoFivb(), "Atlantic/Madeira"},
+       "2025/2026",
+       regulamentoFivb(),
+       "Atlantic/Madeira",
+       {}},
   };
   for (const Liga& liga : ligas) {
     Liga lida;
