@@ -25,9 +25,6 @@
 
 namespace {
 
-// How many refusals are listed, at most.
-constexpr std::size_t kRecusasListadas = 100;
-
 Importacao importaTecnicosSemSubstituir(Campeonato& campeonato, const FolhaCsv& folha, bool) {
   return importaTecnicos(campeonato, folha);
 }

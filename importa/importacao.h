@@ -53,6 +53,10 @@ std::string motivoTextoInvalido(const std::string& texto, const std::string& pro
 // column when none applies.
 std::string textoRecusa(const std::string& ficheiro, const Recusa& recusa);
 
+// How many refusals a command lists, at most: the first ones tell what is
+// wrong, and a file refused whole is not listed whole.
+inline constexpr std::size_t kRecusasListadas = 100;
+
 // Whether the season has a result: a game of a matchday played or forfeited,
 // or a knockout round drawn. The teams and the calendar are imported only
 // before one, as a new season starts.

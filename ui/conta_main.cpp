@@ -22,6 +22,7 @@
 
 #include "comandos/linha_comandos.h"
 #include "comum/texto.h"
+#include "importa/importacao.h"
 #include "importa/liga_nova.h"
 #include "model/senha.h"
 #include "model/terminal.h"
@@ -161,7 +162,10 @@ bool ficheirosDaLiga(const std::string& dados, bool epoca_real,
     LigaNova liga;
     std::vector<std::string> recusas;
     if (!leLigaNova(folhas->equipas, folhas->calendario, liga, recusas)) {
-      for (const std::string& r : recusas) std::cerr << paraUtf8(r) << "\n";
+      for (std::size_t i = 0; i < recusas.size() && i < kRecusasListadas; ++i)
+        std::cerr << paraUtf8(recusas[i]) << "\n";
+      if (recusas.size() > kRecusasListadas)
+        erro("mais " + std::to_string(recusas.size() - kRecusasListadas) + " recusas por listar");
       erro(std::to_string(recusas.size()) + (recusas.size() == 1 ? " recusa" : " recusas") +
            "; liga nao criada");
       return false;

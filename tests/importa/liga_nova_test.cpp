@@ -101,6 +101,20 @@ TEST(LigaNova, FolhasRecusadasNaoFazemPasta) {
             std::string::npos)
       << c.erros;
   EXPECT_FALSE(pasta.existe("nova"));
+
+  // The first 100 refusals listed, the rest counted.
+  std::string muitas = "ronda,casa,fora\n";
+  for (int i = 0; i < 120; ++i) muitas += "1,Nenhuma,Vale Garcas SC\n";
+  pasta.escreve("m.csv", muitas);
+  const ResultadoExecucao m = novaLiga(pasta, "csv/equipas.csv", "m.csv");
+  EXPECT_EQ(m.estado, 1) << m.resumo();
+  EXPECT_NE(m.erros.find("m.csv:101 (casa)"), std::string::npos) << m.erros;
+  EXPECT_EQ(m.erros.find("m.csv:102 (casa)"), std::string::npos) << m.erros;
+  EXPECT_NE(m.erros.find("volei-conta: mais 20 recusas por listar\n"
+                         "volei-conta: 120 recusas; liga nao criada\n"),
+            std::string::npos)
+      << m.erros;
+  EXPECT_FALSE(pasta.existe("nova"));
 }
 
 // With --substituir a team's new name and a new stadium reach every file of
