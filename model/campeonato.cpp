@@ -27,6 +27,16 @@ bool Campeonato::temFaltas() const {
       if (jogo.getAusencia() != Ausencia::kNenhuma) return true;
   return false;
 }
+bool Campeonato::ofereceHorario() const {
+  if (ligaPropria()) return true;
+  const auto tem = [](const auto& rondas) {
+    for (const Jornada& ronda : rondas)
+      for (const Jogo& jogo : ronda.jogosRef())
+        if (!jogo.getData().empty() || !jogo.getHora().empty()) return true;
+    return false;
+  };
+  return tem(jornadas) || tem(playoff) || tem(playout);
+}
 bool Campeonato::ligaPropria() const {
   Liga propria = getLiga();
   propria.fuso = kFusoPadrao;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "comum/datas.h"
 #include "model/aritmetica.h"
 #include "model/volei.h"
 #include "ui/consola.h"
@@ -14,8 +15,27 @@
 namespace {
 
 constexpr const char* kMenuDetalhes =
-    "1 - Editar Resultado\n2 - Editar Local\n3 - Editar Arbitro\n4 - Editar Espectadores\n"
-    "0 - Sair\n";
+    "1 - Editar Resultado\n2 - Editar Local\n3 - Editar Arbitro\n4 - Editar Espectadores\n";
+constexpr const char* kOpcaoHorario = "5 - Editar Dia e Hora\n";
+constexpr const char* kSairDetalhes = "0 - Sair\n";
+
+// A game's own day (dd/mm/aaaa) and time (HH:MM), each asked until it is in
+// its form or left empty: an empty day is the round's, an empty time none.
+void pedeHorario(Jogo& jogo) {
+  const auto pede = [](const char* pergunta, const char* erro, auto le, auto guarda) {
+    while (true) {
+      std::cout << pergunta;
+      const std::string texto = leLinha();
+      if (texto.empty()) return std::string();
+      if (const auto valor = le(texto)) return guarda(*valor);
+      std::cout << erro << std::endl;
+    }
+  };
+  jogo.setData(pede("Insira o dia do jogo (dd/mm/aaaa; vazio: o da jornada): ", "Data invalida!",
+                    leData, dataGuardada));
+  jogo.setHora(pede("Insira a hora do jogo (HH:MM; vazio: sem hora): ", "Hora invalida!", leHora,
+                    horaGuardada));
+}
 
 int lePontos(const std::string& pergunta, const std::string& mensagem) {
   return leNaoNegativo<NumeroInvalido>(pergunta, mensagem);
@@ -204,8 +224,8 @@ void menuEdicao(Jogo& jogo, int jorn, const MenuEdicao& menu) {
 }  // namespace
 
 bool Jogo::editaDetalhes(const EdicaoDetalhes& edicao) {
-  std::cout << kMenuDetalhes;
-  switch (leNumero<OpcaoInvalida>("Deseja: ", 0, 4, edicao.opcao_invalida)) {
+  std::cout << kMenuDetalhes << (edicao.horario ? kOpcaoHorario : "") << kSairDetalhes;
+  switch (leNumero<OpcaoInvalida>("Deseja: ", 0, edicao.horario ? 5 : 4, edicao.opcao_invalida)) {
     case 0:
       return false;
     case 1:
@@ -220,9 +240,13 @@ bool Jogo::editaDetalhes(const EdicaoDetalhes& edicao) {
     case 3:
       setArbitro(leTextoSeguro("Insira o nome do novo arbitro: ", kProibidosJogo, true));
       break;
-    default:
+    case 4:
       setEspectadores(
           leNaoNegativo<NumeroInvalido>(edicao.pergunta_espectadores, "Numero invalido!"));
+      break;
+    default:
+      descartaCaracter();  // the option's line end, before the lines asked
+      pedeHorario(*this);
       break;
   }
   return true;

@@ -61,6 +61,12 @@ std::string linhaJogadores(const Jogador* p, const Jogador* q, int nj) {
 
 // The lines both sheets share: details, top border, teams, rule and sets.
 void imprimeCabecalho(const Jogo& jogo) {
+  // A game's own day and time, when it has either, above the rest.
+  const std::string data = jogo.getData();
+  const std::string hora = jogo.getHora();
+  if (!data.empty() || !hora.empty())
+    std::cout << "Dia e hora: " << data << (data.empty() || hora.empty() ? "" : " ") << hora
+              << "\n";
   std::cout << "Local: " << jogo.getInfo() << "\nArbitro: " << jogo.getArbitro()
             << "\nEspectadores: " << jogo.getEspectadores() << "\n\n";
   std::cout << "." << repete('-', 76) << ".\n"

@@ -31,7 +31,7 @@ void Jornada::consultaJogo() const {
   }
 }
 
-void Jornada::editaJogo() {
+void Jornada::editaJogo(bool horario) {
   // Only the sets played are shown and edited: a 0-0 pair is a placeholder.
   for (Jogo& jogo : jogos) jogo.apagaZeroZero();
   while (true) {
@@ -41,6 +41,6 @@ void Jornada::editaJogo() {
     Jogo& jogo = jogos[static_cast<std::size_t>(escolha - 1)];
     espacos();
     jogo.imprime(numero);
-    jogo.editaDetalhes({numero, "Opcao invalida", "Insira o n\xfamero de espectadores: "});
+    jogo.editaDetalhes({numero, "Opcao invalida", "Insira o n\xfamero de espectadores: ", horario});
   }
 }

@@ -406,6 +406,9 @@ struct EdicaoDetalhes {
   int jornada;                        // the matchday (1 to 26); 0 for a knockout game
   const char* opcao_invalida;         // the answer to an option out of range
   const char* pergunta_espectadores;  // the question for the attendance
+  // Whether the menu offers the game's own day and time (a league of its own,
+  // or a season whose games have them; otherwise the menu is as it was).
+  bool horario = false;
 };
 
 // The set rules, written once: a game goes to kSetsParaGanhar sets won, so it
@@ -516,8 +519,9 @@ class Jogo {
   // changes nothing in the outcome.
   bool definePontosJogadores(int eq, int jorn,
                              const std::vector<std::pair<std::size_t, int>>& pontos);
-  // The menu of a game's details (result, venue, referee, spectators), asked
-  // once below the game's sheet; false when the user chose 0.
+  // The menu of a game's details (result, venue, referee, spectators, and
+  // with edicao.horario its own day and time), asked once below the game's
+  // sheet; false when the user chose 0.
   bool editaDetalhes(const EdicaoDetalhes& edicao);
 
   // Game sheets: nj is the matchday number of a regular-season game.
@@ -599,9 +603,10 @@ class Jornada {
   bool verificaFaltaJornada() const;
   void imprimeTituloJogos() const;
 
-  // Read-only and administrator's game dialogs.
+  // Read-only and administrator's game dialogs; horario as in
+  // EdicaoDetalhes.
   void consultaJogo() const;
-  void editaJogo();
+  void editaJogo(bool horario = false);
 
  private:
   int numero;
@@ -660,6 +665,9 @@ class Campeonato {
   void setAjustes(std::vector<Ajuste> ajustes);
   // Whether a matchday's game is marked as a forfeit.
   bool temFaltas() const;
+  // Whether the console offers a game's own day and time: a league of its
+  // own, or a game of the season has either.
+  bool ofereceHorario() const;
   // Whether the season has anything of a league of its own: a league other
   // than Liga() (its time zone aside: that changes only where the times
   // are; and its identities), a forfeit or an adjustment. The outputs show

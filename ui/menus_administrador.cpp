@@ -79,7 +79,7 @@ void Campeonato::editaJogos() {
     if (j == 0) return;
     // The games take the teams' current squads before they are edited.
     jornadas[j - 1].actualizaVecEquipas_Jogos(equipas);
-    jornadas[j - 1].editaJogo();
+    jornadas[j - 1].editaJogo(ofereceHorario());
   }
 }
 

@@ -105,7 +105,8 @@ template <typename Ronda>
 bool editaUmJogo(Campeonato& c, const Eliminatoria<Ronda>& e, int r, int g) {
   Jogo jogo = (c.*e.rondas)()[r - 1].getJogos()[g - 1];
   mostraJogo(e, jogo);
-  if (!jogo.editaDetalhes({0, "Opcao invalida!", e.pergunta_espectadores})) return false;
+  if (!jogo.editaDetalhes({0, "Opcao invalida!", e.pergunta_espectadores, c.ofereceHorario()}))
+    return false;
   guardaJogo(c, e, r, g, jogo);
   return true;
 }
