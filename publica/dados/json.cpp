@@ -93,7 +93,19 @@ void resultado(EscritorJson& j, const Jogo& jogo) {
   j.fechaObjecto();
 }
 
-void jogoJson(EscritorJson& j, const Jogo& jogo, bool liga_propria) {
+// A season whose games have times gives every game its day and time: the
+// round's day unless it has its own, null when neither is a valid date.
+void diaEHora(EscritorJson& j, const Jornada& ronda, const Jogo& jogo) {
+  const auto dia = leData(dataDoJogo(ronda, jogo));
+  j.chave("dia");
+  textoOuNulo(j, dia.has_value(), dia ? dataIso(*dia) : std::string());
+  const std::string hora = jogo.getHora();
+  j.chave("hora");
+  textoOuNulo(j, !hora.empty(), hora);
+}
+
+void jogoJson(EscritorJson& j, const Jornada& ronda, const Jogo& jogo, bool liga_propria,
+              bool com_horas) {
   j.abreObjecto();
   j.chave("casa").texto(jogo.nomeLado(0));
   j.chave("fora").texto(jogo.nomeLado(1));
@@ -102,6 +114,7 @@ void jogoJson(EscritorJson& j, const Jogo& jogo, bool liga_propria) {
   j.chave("espectadores").numero(jogo.getEspectadores());
   j.chave("resultado");
   resultado(j, jogo);
+  if (com_horas) diaEHora(j, ronda, jogo);
   if (liga_propria) {
     const Ausencia a = jogo.getAusencia();
     j.chave("falta_de_comparencia");
@@ -113,7 +126,7 @@ void jogoJson(EscritorJson& j, const Jogo& jogo, bool liga_propria) {
   j.fechaObjecto();
 }
 
-void ronda(EscritorJson& j, const RondaEpoca& r, bool liga_propria) {
+void ronda(EscritorJson& j, const RondaEpoca& r, bool liga_propria, bool com_horas) {
   j.abreObjecto();
   j.chave("numero").numero(r.numero);
   if (r.fase != Fase::kRegular) j.chave("nome").texto(r.nome);
@@ -123,7 +136,7 @@ void ronda(EscritorJson& j, const RondaEpoca& r, bool liga_propria) {
   j.chave("dia");
   textoOuNulo(j, dia.has_value(), dia ? dataIso(*dia) : std::string());
   j.chave("jogos").abreLista();
-  for (const Jogo& jogo : r.ronda.jogosRef()) jogoJson(j, jogo, liga_propria);
+  for (const Jogo& jogo : r.ronda.jogosRef()) jogoJson(j, r.ronda, jogo, liga_propria, com_horas);
   j.fechaLista();
   j.fechaObjecto();
 }
@@ -191,10 +204,11 @@ void epoca(EscritorJson& j, const Campeonato& campeonato,
   for (const Equipa& e : equipas) equipa(j, e);
   j.fechaLista();
   const std::vector<RondaEpoca> rondas = rondasDaEpoca(campeonato);
+  const bool com_horas = algumaHora(rondas);
   const auto fase = [&](const char* nome, Fase f) {
     j.chave(nome).abreLista();
     for (const RondaEpoca& r : rondas)
-      if (r.fase == f) ronda(j, r, liga_propria);
+      if (r.fase == f) ronda(j, r, liga_propria, com_horas);
     j.fechaLista();
   };
   fase("jornadas", Fase::kRegular);

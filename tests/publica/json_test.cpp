@@ -71,6 +71,28 @@ TEST(EpocaJson, DocumentoDaEpoca) {
                                              "Caf\xc3\xa9 Uni\xc3\xa3o"}));
 }
 
+// Once a game has a time every game carries its day (its own or its round's)
+// and time; without one, no game has either member.
+TEST(EpocaJson, DiaEHoraDosJogosQuandoHaHoras) {
+  Campeonato c = epocaPublicaLida();
+  const json antes = documento(c);
+  EXPECT_FALSE(antes["jornadas"][0]["jogos"][0].contains("hora"));
+  std::vector<Jornada> jornadas = c.getJornadas();
+  std::vector<Jogo> j1 = jornadas[0].getJogos();
+  j1[0].setHora("21:00");
+  j1[1].setData("11/10/2009");
+  jornadas[0].setJogos(j1);
+  c.setJornadas(jornadas);
+  const json d = documento(c);
+  const json& jogos = d["jornadas"][0]["jogos"];
+  EXPECT_EQ(jogos[0]["dia"], "2009-10-10");
+  EXPECT_EQ(jogos[0]["hora"], "21:00");
+  EXPECT_EQ(jogos[1]["dia"], "2009-10-11");
+  EXPECT_TRUE(jogos[1]["hora"].is_null());
+  EXPECT_TRUE(d["jornadas"][1]["jogos"][0]["dia"].is_null());  // a round of "NoDate"
+  EXPECT_EQ(d["formato"], antes["formato"]);
+}
+
 TEST(EpocaJson, CampeaoEDespromovidoQuandoDecididos) {
   Campeonato c = epocaPublicaLida();
   const std::vector<Equipa> equipas = c.getEquipas();
