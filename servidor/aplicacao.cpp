@@ -289,7 +289,7 @@ Resposta Aplicacao::resultado(const Pedido& pedido, const std::string& texto) {
   auditoria_.regista(pedido.endereco, "submissao jogo=" + texto + "." + lado, sessao->conta);
   if (opcoes_.aprova_iguais && ladosIguais(opcoes_.pasta, *jogo)) {
     std::string aberta;
-    const Desfecho feito = aprovaSubmissao(opcoes_.pasta, *jogo, lado, aberta).desfecho;
+    const Desfecho feito = aprovaSubmissao(opcoes_.pasta, *jogo, lado, "", aberta).desfecho;
     if (feito == Desfecho::kGravada || feito == Desfecho::kNadaAGravar) {
       auditoria_.regista(pedido.endereco, "aprovacao-automatica jogo=" + texto, sessao->conta);
       return aviso(200, "Resultado recebido",
@@ -322,7 +322,8 @@ Resposta Aplicacao::decide(const Pedido& pedido, bool aprova) {
   } else if (aprova) {
     std::string aberta;
     EstadoSubmissao outro = EstadoSubmissao::kPendente;
-    const ResultadoImportacao r = aprovaSubmissao(opcoes_.pasta, *jogo, lado, aberta, &outro);
+    const ResultadoImportacao r =
+        aprovaSubmissao(opcoes_.pasta, *jogo, lado, sessao->conta, aberta, &outro);
     if (r.desfecho == Desfecho::kGravada) {
       texto.push_back("Aprovado: " + paraUtf8(r.contagem) + ".");
     } else if (r.desfecho == Desfecho::kNadaAGravar) {
@@ -354,7 +355,7 @@ Resposta Aplicacao::decide(const Pedido& pedido, bool aprova) {
     if (motivo.empty()) {
       texto.push_back("Falta o motivo da rejeicao.");
       estado = 422;
-    } else if (!rejeitaSubmissao(opcoes_.pasta, *jogo, lado, motivo)) {
+    } else if (!rejeitaSubmissao(opcoes_.pasta, *jogo, lado, sessao->conta, motivo)) {
       texto.push_back("Essa submissao ja nao esta pendente.");
       estado = 409;
     } else {

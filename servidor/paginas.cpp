@@ -112,6 +112,42 @@ Html formularioAdmin(const char* accao, const Submissao& s, const std::string& c
       escapaHtml(std::string(accao) == "aprovar" ? "Aprovar" : "Rejeitar"));
 }
 
+// Who decided a submission, as the administrator's page says it.
+std::string decisorDe(const Submissao& s) {
+  if (!s.decidida_por) return "-";
+  return s.decidida_por->empty() ? "aprovacao automatica (os dois clubes enviaram o mesmo)"
+                                 : paraUtf8(*s.decidida_por);
+}
+
+// The decided submissions of todas, newest first: when, the game, the side,
+// what was sent, the decision (with a rejection's reason) and who made it; a
+// table that scrolls on its own on a narrow screen.
+Html decididas(const std::vector<Submissao>& todas) {
+  std::vector<const Submissao*> feitas;
+  for (const Submissao& s : todas)
+    if (!s.pendente()) feitas.push_back(&s);
+  if (feitas.empty()) return Html();
+  std::stable_sort(feitas.begin(), feitas.end(), [](const Submissao* a, const Submissao* b) {
+    return a->decidida > b->decidida;
+  });
+  Html tabela =
+      "<h2>Decididas</h2>\n<div class=\"rolar\">\n<table>\n<thead><tr><th "
+      "scope=\"col\">Decidida</th>"
+      "<th scope=\"col\">Jogo</th><th scope=\"col\">Enviado por</th>"
+      "<th scope=\"col\">Resultado</th><th scope=\"col\">Decisao</th>"
+      "<th scope=\"col\">Por</th></tr></thead>\n<tbody>\n";
+  for (const Submissao* s : feitas)
+    tabela += Html::formata(
+        "<tr><td>{}</td><td>{}</td><td>{}</td><td>{}</td><td>{}</td><td>{}</td></tr>\n",
+        escapaHtml(quando(s->decidida)), escapaHtml(nomeJogo(s->jogo)), escapaHtml(s->lado),
+        escapaHtml(resumoDe(*s)),
+        escapaHtml(s->estado == EstadoSubmissao::kAprovada ? "aprovada"
+                                                           : "rejeitada: " + s->motivo),
+        escapaHtml(decisorDe(*s)));
+  tabela += "</tbody>\n</table>\n</div>\n";
+  return tabela;
+}
+
 }  // namespace
 
 std::string paginaAdministracao(const std::string& conta, const std::vector<Submissao>& todas,
@@ -145,6 +181,7 @@ std::string paginaAdministracao(const std::string& conta, const std::vector<Subm
     corpo += "</tbody>\n</table>\n</section>\n";
     i = fim;
   }
+  corpo += decididas(todas);
   corpo += botaoSair(csrf);
   return documento("Administracao", corpo);
 }

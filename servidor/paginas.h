@@ -21,7 +21,8 @@ std::string paginaEntrada(const std::string& csrf, const std::string& aviso);
 // it): the pending submissions, a game's two sides side by side and marked
 // as a conflict when they differ, each with "Aprovar" and "Rejeitar" (its
 // field motivo); aviso, when not empty, above them (an approval's outcome);
-// and the sign-out button.
+// the decided ones, newest first, with the decision, a rejection's reason,
+// who decided and when; and the sign-out button.
 std::string paginaAdministracao(const std::string& conta, const std::vector<Submissao>& todas,
                                 const std::vector<std::string>& aviso, const std::string& csrf);
 

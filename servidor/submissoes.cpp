@@ -31,6 +31,7 @@ constexpr const char* kPontos = ".jogadores.csv";
 constexpr const char* kEpocaDe = ".epoca";
 constexpr const char* kRejeitada = ".rejeitada";
 constexpr const char* kAprovada = ".aprovada";
+constexpr const char* kDecisor = ".decisor";
 
 // One batch of the writer at a time in this process (LoteGravacao), the
 // season's save of an approval included; and one holder of the league
@@ -263,7 +264,8 @@ Envio enviaSubmissao(const std::string& pasta, const ChaveJogo& jogo, const std:
       {ficheiro(pasta, jogo, lado, kLinha), enviado.jogos},
       {ficheiro(pasta, jogo, lado, kEpocaDe), arquivoMaisRecente(pasta)}};
   std::vector<std::string> removidos = {ficheiro(pasta, jogo, lado, kRejeitada),
-                                        ficheiro(pasta, jogo, lado, kAprovada)};
+                                        ficheiro(pasta, jogo, lado, kAprovada),
+                                        ficheiro(pasta, jogo, lado, kDecisor)};
   if (enviado.jogadores.empty())
     removidos.push_back(ficheiro(pasta, jogo, lado, kPontos));
   else
@@ -285,7 +287,9 @@ std::vector<Submissao> submissoes(const std::string& pasta) {
     if (!jogo || fim == std::string::npos) continue;
     const std::string lado = nome.substr(ponto + 1, fim - ponto - 1), tipo = nome.substr(fim);
     if (lado != "casa" && lado != "fora") continue;
-    if (tipo != kLinha && tipo != kPontos && tipo != kRejeitada && tipo != kAprovada) continue;
+    if (tipo != kLinha && tipo != kPontos && tipo != kRejeitada && tipo != kAprovada &&
+        tipo != kDecisor)
+      continue;
     std::string bytes;
     struct stat info {};
     if (stat(entrada.path().c_str(), &info) != 0 || !le(entrada.path().string(), bytes)) continue;
@@ -297,11 +301,16 @@ std::vector<Submissao> submissoes(const std::string& pasta) {
       s.enviada = info.st_mtim.tv_sec;
     } else if (tipo == kPontos) {
       s.pontos = pontosDe(leCsv(bytes), *jogo);
-    } else if (tipo == kRejeitada) {
-      s.estado = EstadoSubmissao::kRejeitada;
-      s.motivo = bytes.empty() ? "-" : bytes;
-    } else if (s.estado != EstadoSubmissao::kRejeitada) {
-      s.estado = EstadoSubmissao::kAprovada;
+    } else if (tipo == kDecisor) {
+      s.decidida_por = bytes;
+    } else {
+      s.decidida = std::max(s.decidida, info.st_mtim.tv_sec);
+      if (tipo == kRejeitada) {
+        s.estado = EstadoSubmissao::kRejeitada;
+        s.motivo = bytes.empty() ? "-" : bytes;
+      } else if (s.estado != EstadoSubmissao::kRejeitada) {
+        s.estado = EstadoSubmissao::kAprovada;
+      }
     }
   }
   std::vector<Submissao> todas;
@@ -334,8 +343,8 @@ bool ladosIguais(const std::string& pasta, const ChaveJogo& jogo) {
 }
 
 ResultadoImportacao aprovaSubmissao(const std::string& pasta, const ChaveJogo& jogo,
-                                    const std::string& lado, std::string& aberta,
-                                    EstadoSubmissao* outro_estado) {
+                                    const std::string& lado, const std::string& por,
+                                    std::string& aberta, EstadoSubmissao* outro_estado) {
   ResultadoImportacao r;
   aberta.clear();
   if (outro_estado != nullptr) *outro_estado = EstadoSubmissao::kPendente;
@@ -372,11 +381,12 @@ ResultadoImportacao aprovaSubmissao(const std::string& pasta, const ChaveJogo& j
   // approved too, another is not taken.
   const std::string outro = lado == "casa" ? "fora" : "casa";
   std::vector<std::pair<std::string, std::string>> marcas = {
-      {ficheiro(pasta, jogo, lado, kAprovada), ""}};
+      {ficheiro(pasta, jogo, lado, kAprovada), ""}, {ficheiro(pasta, jogo, lado, kDecisor), por}};
   if (pendente(pasta, jogo, outro)) {
     const bool igual = ladosIguais(pasta, jogo);
     marcas.emplace_back(ficheiro(pasta, jogo, outro, igual ? kAprovada : kRejeitada),
                         igual ? "" : kAprovadoOutro);
+    marcas.emplace_back(ficheiro(pasta, jogo, outro, kDecisor), por);
     if (outro_estado != nullptr)
       *outro_estado = igual ? EstadoSubmissao::kAprovada : EstadoSubmissao::kRejeitada;
   }
@@ -385,8 +395,10 @@ ResultadoImportacao aprovaSubmissao(const std::string& pasta, const ChaveJogo& j
 }
 
 bool rejeitaSubmissao(const std::string& pasta, const ChaveJogo& jogo, const std::string& lado,
-                      const std::string& motivo) {
+                      const std::string& por, const std::string& motivo) {
   const std::lock_guard<std::mutex> vez(escrita);
   if (!pendente(pasta, jogo, lado)) return false;
-  return emLote({{ficheiro(pasta, jogo, lado, kRejeitada), motivo}}, {});
+  return emLote({{ficheiro(pasta, jogo, lado, kRejeitada), motivo},
+                 {ficheiro(pasta, jogo, lado, kDecisor), por}},
+                {});
 }

@@ -15,7 +15,10 @@
 // kept is either there whole or not at all. A decision leaves its mark
 // beside them, which the club then sees: an approval ".aprovada", a rejection
 // its reason (".rejeitada", UTF-8); approving one side decides the other's
-// too (approved when it sent the same, else rejected, kAprovadoOutro).
+// too (approved when it sent the same, else rejected, kAprovadoOutro). Who
+// decided is kept beside the mark (".decisor": the account, Latin-1, empty
+// for the server's own approval of two equal results), when is the mark's
+// time.
 //
 // A submission belongs to the season it was checked against: beside it, the
 // season's mark (".epoca": arquivoMaisRecente, persistence/arquivo.h) as it
@@ -115,8 +118,12 @@ struct Submissao {
   std::vector<std::string> campos;     // the row's values, camposDoResultado's order (Latin-1)
   std::vector<PontosEnviados> pontos;  // the players' points, in the file's order
   EstadoSubmissao estado = EstadoSubmissao::kPendente;
-  std::string motivo;       // a rejection's reason (UTF-8)
-  std::time_t enviada = 0;  // when it was kept
+  std::string motivo;        // a rejection's reason (UTF-8)
+  std::time_t enviada = 0;   // when it was kept
+  std::time_t decidida = 0;  // when it was decided (0 while pending)
+  // Who decided it: the account (Latin-1); "" the server (both clubs sent the
+  // same); nullopt not known (decided before the decider was kept).
+  std::optional<std::string> decidida_por;
   bool pendente() const {
     return estado == EstadoSubmissao::kPendente || estado == EstadoSubmissao::kConflito;
   }
@@ -128,7 +135,8 @@ std::vector<Submissao> submissoes(const std::string& pasta);
 // Whether both sides of jogo are pending with the same row and points.
 bool ladosIguais(const std::string& pasta, const ChaveJogo& jogo);
 
-// Approves side lado of jogo: the kept files through the import's core
+// Approves side lado of jogo, as account por ("" for the server's own
+// approval of two equal results): the kept files through the import's core
 // (aplicaImportacoes: the row, then the players' points), for real, under
 // the folder's lock from the reading of the submission on. On kGravada, or
 // kNadaAGravar (the season holds that very result already: an approval
@@ -138,12 +146,12 @@ bool ladosIguais(const std::string& pasta, const ChaveJogo& jogo);
 // kOutraEpoca). outro, when given, is set to the other side's state after it
 // (kPendente when it had none pending).
 ResultadoImportacao aprovaSubmissao(const std::string& pasta, const ChaveJogo& jogo,
-                                    const std::string& lado, std::string& aberta,
-                                    EstadoSubmissao* outro = nullptr);
+                                    const std::string& lado, const std::string& por,
+                                    std::string& aberta, EstadoSubmissao* outro = nullptr);
 
-// Rejects side lado of jogo with motivo (UTF-8); false when there was no such
+// Rejects side lado of jogo with motivo (UTF-8), as account por; false when there was no such
 // pending submission or the mark could not be written.
 bool rejeitaSubmissao(const std::string& pasta, const ChaveJogo& jogo, const std::string& lado,
-                      const std::string& motivo);
+                      const std::string& por, const std::string& motivo);
 
 #endif  // VOLEI_SERVIDOR_SUBMISSOES_H_

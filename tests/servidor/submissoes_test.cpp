@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -347,6 +348,14 @@ TEST_F(SubmissoesTeste, AprovacaoAutomaticaSoQuandoOsDoisClubesConcordam) {
   EXPECT_NE(liga_.le("jornadas.txt").find("|3|0|25|20|25|18|26|24|"), std::string::npos);
   EXPECT_NE(registo_.le("auditoria.log").find("evento=aprovacao-automatica jogo="),
             std::string::npos);
+  // Decided by the server, not by an administrator.
+  const Conta admin = entra("Secretaria", kSenhaAdmin, "/admin/");
+  const std::string pagina = pede("GET", "/admin/", admin.sessao).corpo;
+  EXPECT_NE(pagina.find("<td>aprovada</td><td>aprovacao automatica (os dois clubes enviaram o "
+                        "mesmo)</td>"),
+            std::string::npos)
+      << pagina;
+  EXPECT_EQ(pagina.find("<td>Secretaria</td>"), std::string::npos);
 }
 
 // A new season started and saved as the console does it takes the earlier
@@ -497,8 +506,78 @@ TEST_F(SubmissoesTeste, OClubeVeOEstadoDoQueEnviouMaisRecentePrimeiro) {
       << pagina;
   // Only the second game is still the administrator's to decide.
   const std::string administracao = pede("GET", "/admin/", admin.sessao).corpo;
-  EXPECT_EQ(administracao.find("Jornada 1"), std::string::npos);
-  EXPECT_NE(administracao.find("Jornada 2"), std::string::npos);
+  const std::string pendentes = administracao.substr(0, administracao.find("<h2>Decididas</h2>"));
+  EXPECT_EQ(pendentes.find("Jornada 1"), std::string::npos);
+  EXPECT_NE(pendentes.find("Jornada 2"), std::string::npos);
+}
+
+// The administrator sees what was decided this season below what is
+// pending, newest first: the decision, a rejection's reason, who and when.
+TEST_F(SubmissoesTeste, OAdministradorVeAsDecididasMaisRecentePrimeiro) {
+  const Conta casa = entra("Casa", "c1", "/clube/");
+  const Conta fora = entra("Fora", "f1", "/clube/");
+  Campos outro = tres_zero_;
+  outro["espectadores"] = "341";
+  Campeonato campeonato;
+  std::string erro;
+  ASSERT_TRUE(leEpoca(liga_.caminho(), campeonato, erro));
+  const std::vector<JogoDoClube> jogos = jogosSemResultado(campeonato, casa_);
+  ASSERT_EQ(jogos.size(), 2u);
+  const ChaveJogo segundo{jogos[1].jornada, jogos[1].casa, jogos[1].fora};
+  ASSERT_EQ(envia(casa, segundo, tres_zero_).estado, 200);
+  ASSERT_EQ(envia(casa, jogo(), tres_zero_).estado, 200);
+  ASSERT_EQ(envia(fora, jogo(), outro).estado, 200);
+  const Conta admin = entra("Secretaria", kSenhaAdmin, "/admin/");
+  EXPECT_EQ(pede("GET", "/admin/", admin.sessao).corpo.find("Decididas"), std::string::npos);
+  ASSERT_EQ(decide(admin, "rejeitar", textoChave(segundo) + ".casa", "Falta o <arbitro>").estado,
+            200);
+  // Rejected an hour ago.
+  const fs::path rejeitada =
+      liga_.em(std::string(kPastaSubmissoes) + "/" + textoChave(segundo) + ".casa.rejeitada");
+  fs::last_write_time(rejeitada, fs::last_write_time(rejeitada) - std::chrono::hours(1));
+  const Resposta r = decide(admin, "aprovar", textoChave(jogo()) + ".fora");
+  ASSERT_EQ(r.estado, 200) << r.corpo;
+
+  EXPECT_NE(r.corpo.find("Nao ha nada pendente."), std::string::npos);
+  const std::size_t titulo = r.corpo.find("<h2>Decididas</h2>");
+  ASSERT_NE(titulo, std::string::npos) << r.corpo;
+  // The approval and the other club's rejected by it (decided in one step),
+  // then the hour-old one.
+  const std::size_t aprovada = r.corpo.find(
+      "<td>fora</td><td>25-20 25-18 26-24 (data 2027-01-09; arbitro Rui Lopes, 2.º; "
+      "espectadores 341)</td><td>aprovada</td><td>Secretaria</td></tr>");
+  const std::size_t pelo_outro = r.corpo.find(
+      "<td>casa</td><td>25-20 25-18 26-24 (data 2027-01-09; arbitro Rui Lopes, 2.º; "
+      "espectadores 340)</td><td>rejeitada: " +
+      std::string(kAprovadoOutro) + "</td><td>Secretaria</td></tr>");
+  const std::size_t antiga =
+      r.corpo.find("<td>rejeitada: Falta o &lt;arbitro&gt;</td><td>Secretaria</td></tr>");
+  ASSERT_NE(aprovada, std::string::npos) << r.corpo;
+  ASSERT_NE(pelo_outro, std::string::npos) << r.corpo;
+  ASSERT_NE(antiga, std::string::npos) << r.corpo;
+  EXPECT_GT(std::min(aprovada, pelo_outro), titulo);
+  EXPECT_LT(std::max(aprovada, pelo_outro), antiga);
+  // When, in local time, from the decision's mark.
+  const std::time_t quando = std::chrono::system_clock::to_time_t(
+      std::chrono::file_clock::to_sys(fs::last_write_time(rejeitada)));
+  std::tm tempo{};
+  char hora[32] = "";
+  ASSERT_NE(localtime_r(&quando, &tempo), nullptr);
+  std::strftime(hora, sizeof hora, "%Y-%m-%d %H:%M", &tempo);
+  EXPECT_NE(r.corpo.find("<tr><td>" + std::string(hora) + "</td><td>Jornada " +
+                         std::to_string(segundo.ronda) + ": "),
+            std::string::npos)
+      << hora << "\n"
+      << r.corpo;
+  // Sent again, a rejected one is pending once more and no longer decided.
+  ASSERT_EQ(envia(casa, segundo, outro).estado, 200);
+  const std::string depois = pede("GET", "/admin/", admin.sessao).corpo;
+  EXPECT_EQ(depois.find("Falta o &lt;arbitro&gt;"), std::string::npos) << depois;
+  std::size_t decididas = 0;
+  for (std::size_t p = depois.find("<td>Secretaria</td>"); p != std::string::npos;
+       p = depois.find("<td>Secretaria</td>", p + 1))
+    ++decididas;
+  EXPECT_EQ(decididas, 2u) << depois;
 }
 
 // An approval killed after the season's save and before its marks leaves the
