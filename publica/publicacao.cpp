@@ -13,7 +13,8 @@ std::string pastaDoSite(const std::string& pasta) {
   return destinoSaida(opcoes, kPastaSite);
 }
 
-int publicaSiteVigiando(const std::string& pasta) {
+int publicaSiteVigiando(const std::string& pasta, const std::string& programa) {
+  nomeiaProgramaDasMensagens(programa);
   const std::vector<Subcomando>& tabela = subcomandos();
   const auto site = std::find_if(tabela.begin(), tabela.end(), [](const Subcomando& s) {
     return std::string_view(s.nome) == "site";

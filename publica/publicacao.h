@@ -13,9 +13,10 @@ std::string pastaDoSite(const std::string& pasta);
 // Builds the site of the season in pasta into pastaDoSite(pasta), then again
 // after every save there, until SIGINT, SIGTERM or SIGHUP, exactly as
 // `volei-publica site --pasta pasta --vigia` (publica/vigia.h, its exit
-// statuses and lines included). In a program with threads, those signals must
+// statuses and lines included), its error messages named after programa (the
+// caller's own name, "volei-servidor"). In a program with threads, those signals must
 // be blocked in every thread before the others start, so that only this
 // watch takes them.
-int publicaSiteVigiando(const std::string& pasta);
+int publicaSiteVigiando(const std::string& pasta, const std::string& programa);
 
 #endif  // VOLEI_PUBLICA_PUBLICACAO_H_

@@ -36,8 +36,21 @@ void registaSaida(CLI::App& comando, OpcoesComando& opcoes, const std::string& a
   comando.add_option("--saida", opcoes.saida, ajuda)->type_name(tipo);
 }
 
+namespace {
+
+std::string& programa() {
+  static std::string nome = "volei-publica";
+  return nome;
+}
+
+}  // namespace
+
+const std::string& programaDasMensagens() { return programa(); }
+
+void nomeiaProgramaDasMensagens(const std::string& nome) { programa() = nome; }
+
 void mensagemErro(const std::string& mensagem) {
-  std::cerr << "volei-publica: " << mensagem << std::endl;
+  std::cerr << programaDasMensagens() << ": " << mensagem << std::endl;
 }
 
 bool carregaEpoca(const OpcoesComando& opcoes, EpocaLida& lida,

@@ -51,8 +51,15 @@ void registaPasta(CLI::App& comando, OpcoesComando& opcoes);
 void registaSaida(CLI::App& comando, OpcoesComando& opcoes, const std::string& ajuda,
                   const std::string& tipo = "PASTA");
 
-// Prints "volei-publica: " and the message on standard error.
+// Prints the program's name (programaDasMensagens), ": " and the message on
+// standard error.
 void mensagemErro(const std::string& mensagem);
+
+// The program named before every error message of this process's
+// subcommands and watch: "volei-publica" until another program running them
+// (volei-servidor) names itself.
+const std::string& programaDasMensagens();
+void nomeiaProgramaDasMensagens(const std::string& programa);
 
 // Reads the season in opcoes.pasta with leEpoca (read-only, the console's own
 // figures, the team file's order and the time stamp from the same reading;

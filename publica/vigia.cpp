@@ -159,7 +159,7 @@ int executaVigiando(const Subcomando& subcomando, const OpcoesComando& opcoes) {
       if (eventos.mudou || eventos.escrita) ultima = agora;
     }
     if (!pasta.erro().empty()) {
-      comHora(horaLocal(), "volei-publica: " + pasta.erro());
+      comHora(horaLocal(), programaDasMensagens() + ": " + pasta.erro());
       return kFalha;
     }
     if (pendente && agora >= prazo()) {

@@ -37,7 +37,9 @@ struct Opcoes {
   int inatividade = 30;
 };
 
-void erro(const std::string& mensagem) { std::cerr << "volei-servidor: " << mensagem << std::endl; }
+constexpr const char* kPrograma = "volei-servidor";
+
+void erro(const std::string& mensagem) { std::cerr << kPrograma << ": " << mensagem << std::endl; }
 
 bool ePasta(const std::string& caminho) {
   struct stat st {};
@@ -61,7 +63,7 @@ int main(int argc, char** argv) {
   CLI::App app(
       "Serve o site publicado da epoca por HTTP, gerado de novo apos cada gravacao, e a "
       "entrada do administrador.",
-      "volei-servidor");
+      kPrograma);
   ajudaEmPortugues(app);
   app.footer(kEstadosSaida);
   Opcoes opcoes;
@@ -127,6 +129,6 @@ int main(int argc, char** argv) {
   const bool v6 = escuta.endereco.find(':') != std::string::npos;
   std::cout << "A servir em http://" << (v6 ? "[" + escuta.endereco + "]" : escuta.endereco) << ":"
             << servidor.porta() << "/ o site de " << opcoes_aplicacao.pasta_site << std::endl;
-  const int estado = publicaSiteVigiando(opcoes.pasta);
+  const int estado = publicaSiteVigiando(opcoes.pasta, kPrograma);
   return estado;
 }

@@ -86,4 +86,21 @@ TEST(ServidorPrograma, ServeOSiteEAcompanhaAsGravacoes) {
   EXPECT_TRUE(fim.terminouBem()) << fim.resumo();
 }
 
+// The site's rebuild fails in the server's own words: its messages name the
+// server, not the publisher whose build it runs.
+TEST(ServidorPrograma, ErrosDoSiteComONomeDoServidor) {
+  PastaTrabalho pasta;
+  preparaEpocaPequena(pasta);
+  pasta.escreve("equipas.txt", "");
+  Vigia servidor(VOLEI_SERVIDOR, pasta, {"--pasta", pasta.caminho(), "--escuta", "127.0.0.1:0"});
+  ASSERT_GT(portaDe(servidor.proximaLinha(30)), 0) << servidor.saida();
+  EXPECT_TRUE(std::regex_match(servidor.proximaLinha(30), std::regex(kLinhaFalhada)))
+      << servidor.saida();
+  const ResultadoExecucao fim = servidor.terminaBem();
+  EXPECT_TRUE(fim.terminouBem()) << fim.resumo();
+  EXPECT_TRUE(std::regex_search(fim.erros, std::regex(std::string(kHora) + " volei-servidor: ")))
+      << fim.resumo();
+  EXPECT_EQ(fim.erros.find("volei-publica"), std::string::npos) << fim.resumo();
+}
+
 }  // namespace
