@@ -8,6 +8,7 @@
 // the published site shows it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -19,6 +20,7 @@
 #include "apoio/vigia_teste.h"
 #include "model/senha.h"
 #include "persistence/delegados.h"
+#include "persistence/epoca.h"
 
 namespace {
 
@@ -115,6 +117,37 @@ TEST(ServidorNavegador, ResultadoDoClubeAprovadoChegaAoSite) {
     EXPECT_LE(site["ms"].get<int>(), 1000 * (kComSanitizadores ? 10 : 1)) << site.dump(1);
   }
   EXPECT_TRUE(servidor.terminaBem().terminouBem());
+  // The approved season holds the points each width gave, by player and
+  // matchday (a field j<matchday>_<side>_<number> of the delegate's game).
+  Campeonato campeonato;
+  std::string erro;
+  ASSERT_TRUE(leEpoca(pasta.caminho(), campeonato, erro)) << erro;
+  const std::string& clube = equipasPequenas()[0];
+  const std::vector<Jornada> jornadas = campeonato.getJornadas();
+  const std::vector<Equipa> equipas = campeonato.getEquipas();
+  for (const char* largura : {"390", "1200"}) {
+    const nlohmann::json& pontos = visto.at(largura).at("pontos");
+    EXPECT_EQ(pontos.size(), 2u) << largura << " px: " << pontos.dump();
+    for (const auto& [campo, valor] : pontos.items()) {
+      SCOPED_TRACE(std::string(largura) + " px, " + campo);
+      std::smatch partes;
+      ASSERT_TRUE(std::regex_match(campo, partes, std::regex(R"(j(\d+)_(casa|fora)_(\d+))")));
+      const int jornada = std::stoi(partes[1]), numero = std::stoi(partes[3]);
+      std::string equipa;
+      for (const Jornada& dia : jornadas)
+        for (const Jogo& jogo : dia.jogosRef())
+          if (dia.getNumero() == jornada &&
+              (jogo.nomeLado(0) == clube || jogo.nomeLado(1) == clube))
+            equipa = jogo.nomeLado(partes[2] == "casa" ? 0 : 1);
+      const Equipa* e = equipaDeNome(equipas, equipa);
+      ASSERT_NE(e, nullptr) << equipa;
+      const std::vector<Jogador>& jogadores = e->jogadoresRef();
+      const auto j = std::find_if(jogadores.begin(), jogadores.end(),
+                                  [&](const Jogador& x) { return x.getNumero() == numero; });
+      ASSERT_NE(j, jogadores.end());
+      EXPECT_EQ(j->pontosNaJornada(jornada), std::stoi(valor.get<std::string>()));
+    }
+  }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // club's delegate signs in, opens its first game without a result, sends the
 // sets, and sees it "recebido"; the administrator, in a browser context of its
 // own, signs in and approves it; then the published matchdays page is read
-// again until it shows the sets. Each width sends its own sets (the
+// again until it shows the sets. The delegate also gives points to the first
+// player of each side (what it gave is in the JSON, by field, for the test to
+// find in the season). Each width sends its own sets and points (the
 // delegate's next game). Prints one JSON document of what it saw, for the
 // test to judge; a step that cannot be taken ends it with the reason on
 // standard error and status 1.
@@ -52,8 +54,8 @@ async function entra(pagina, nome, senha) {
   await envia(pagina, "form[action='/entrar'] button[type=submit]");
 }
 
-async function caminho(navegador, largura, sets) {
-  const visto = {consola: [], passos: {}};
+async function caminho(navegador, largura, sets, pontos) {
+  const visto = {consola: [], passos: {}, pontos: {}};
   const clube = await navegador.createBrowserContext();
   const secretaria = await navegador.createBrowserContext();
   try {
@@ -64,6 +66,14 @@ async function caminho(navegador, largura, sets) {
     visto.passos.formulario = await estado(delegadoPag);
     for (const [campo, valor] of Object.entries(sets))
       await delegadoPag.type(`input[name=${campo}]`, valor);
+    // The players' fields are named j<matchday>_<side>_<number>.
+    const jogadores = await delegadoPag.$$eval("input[name^=j]", (l) => l.map((e) => e.name));
+    for (const [lado, valor] of Object.entries(pontos)) {
+      const campo = jogadores.find((n) => n.includes(`_${lado}_`));
+      if (!campo) throw new Error(`o formulario nao tem pontos de jogadores de ${lado}`);
+      await delegadoPag.type(`input[name=${campo}]`, valor);
+      visto.pontos[campo] = valor;
+    }
     await envia(delegadoPag, "form[action^='/clube/jogo/'] button[type=submit]");
     visto.passos.recebido = await estado(delegadoPag);
 
@@ -109,7 +119,8 @@ async function main() {
         sets[`set${s}_casa`] = "25";
         sets[`set${s}_fora`] = String(ponto++);
       }
-      visto[largura] = await caminho(navegador, largura, sets);
+      const pontos = {casa: String(ponto), fora: String(ponto - 10)};
+      visto[largura] = await caminho(navegador, largura, sets, pontos);
     }
   } finally {
     await navegador.close();
