@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "comum/celula_csv.h"
+#include "model/utf8.h"
 
 namespace {
 
@@ -16,34 +17,12 @@ constexpr std::array<std::uint16_t, 32> kWindows1252 = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-// The length of the well-formed UTF-8 sequence at the start of s (no overlong
-// forms, no surrogates, nothing past U+10FFFF) and its code point; 0 when
-// there is none.
+// The length of the well-formed UTF-8 character at the start of s and its
+// code point (leUtf8); 0 when there is none.
 std::size_t sequenciaUtf8(std::string_view s, char32_t& ponto) {
-  const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-  const unsigned char c = b(0);
-  if (c < 0x80) {
-    ponto = c;
-    return 1;
-  }
-  std::size_t n;
-  char32_t minimo;
-  if ((c & 0xE0) == 0xC0) {
-    n = 2, ponto = c & 0x1F, minimo = 0x80;
-  } else if ((c & 0xF0) == 0xE0) {
-    n = 3, ponto = c & 0x0F, minimo = 0x800;
-  } else if ((c & 0xF8) == 0xF0) {
-    n = 4, ponto = c & 0x07, minimo = 0x10000;
-  } else {
-    return 0;
-  }
-  if (s.size() < n) return 0;
-  for (std::size_t i = 1; i < n; ++i) {
-    if ((b(i) & 0xC0) != 0x80) return 0;
-    ponto = (ponto << 6) | (b(i) & 0x3F);
-  }
-  if (ponto < minimo || ponto > 0x10FFFF || (ponto >= 0xD800 && ponto <= 0xDFFF)) return 0;
-  return n;
+  const CaracterUtf8 c = leUtf8(s);
+  ponto = c.ponto;
+  return c.bytes;
 }
 
 bool eUtf8(std::string_view s) {

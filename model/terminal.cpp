@@ -10,6 +10,8 @@
 #include <iostream>
 #include <streambuf>
 
+#include "model/utf8.h"
+
 namespace {
 
 // The locale's name as the C library takes it from the environment.
@@ -41,26 +43,6 @@ bool localeEmUtf8() {
   return conjunto == "utf8";
 }
 
-// The range the first continuation byte of a sequence led by lead must fall
-// in (well-formed UTF-8: no overlong forms, no surrogates, nothing past
-// U+10FFFF), and how many continuation bytes follow; 0 of them for a byte that
-// leads no sequence.
-struct Sequencia {
-  int continuacoes = 0;
-  unsigned char minimo = 0x80, maximo = 0xBF;
-};
-
-Sequencia sequenciaDe(unsigned char lead) {
-  if (lead >= 0xC2 && lead <= 0xDF) return {1};
-  if (lead == 0xE0) return {2, 0xA0, 0xBF};
-  if (lead == 0xED) return {2, 0x80, 0x9F};
-  if (lead >= 0xE1 && lead <= 0xEF) return {2};
-  if (lead == 0xF0) return {3, 0x90, 0xBF};
-  if (lead >= 0xF1 && lead <= 0xF3) return {3};
-  if (lead == 0xF4) return {3, 0x80, 0x8F};
-  return {};
-}
-
 // One character of UTF-8 whose first byte, lead, is already taken, as its
 // Latin-1 byte or kForaDoLatin1. The continuation bytes come from fonte,
 // which gives the next byte without taking it (proximo(), -1 at the end) and
@@ -68,27 +50,16 @@ Sequencia sequenciaDe(unsigned char lead) {
 // the next character.
 template <class Fonte>
 char paraLatin1(unsigned char lead, Fonte& fonte) {
-  if (lead < 0x80) return static_cast<char>(lead);
-  const Sequencia s = sequenciaDe(lead);
-  if (s.continuacoes == 0) return kForaDoLatin1;
-  unsigned long ponto = lead & (0x3F >> s.continuacoes);
-  for (int i = 0; i < s.continuacoes; ++i) {
+  LeituraUtf8 leitura(lead);
+  if (!leitura.valida()) return kForaDoLatin1;
+  while (!leitura.completa()) {
     const int c = fonte.proximo();
-    const unsigned char minimo = i == 0 ? s.minimo : 0x80, maximo = i == 0 ? s.maximo : 0xBF;
-    if (c < minimo || c > maximo) return kForaDoLatin1;
+    if (c < 0 || !leitura.junta(static_cast<unsigned char>(c))) return kForaDoLatin1;
     fonte.avanca();
-    ponto = (ponto << 6) | (static_cast<unsigned>(c) & 0x3F);
   }
-  return ponto >= 0xA0 && ponto <= 0xFF ? static_cast<char>(ponto) : kForaDoLatin1;
-}
-
-void juntaUtf8(std::string& saida, unsigned char c) {
-  if (c < 0x80) {
-    saida += static_cast<char>(c);
-    return;
-  }
-  saida += static_cast<char>(0xC0 | (c >> 6));
-  saida += static_cast<char>(0x80 | (c & 0x3F));
+  const char32_t ponto = leitura.ponto();
+  return ponto < 0x80 || (ponto >= 0xA0 && ponto <= 0xFF) ? static_cast<char>(ponto)
+                                                          : kForaDoLatin1;
 }
 
 // Standard input decoded: one Latin-1 character at a time from the UTF-8 of
