@@ -354,3 +354,22 @@ const char* mimeEmblema(TipoEmblema tipo) {
   }
   return "";
 }
+
+bool leEmblemasLiga(const std::string& pasta, const IdentidadeLiga& identidade,
+                    const std::vector<Equipa>& equipas, EmblemasLiga& emblemas, std::string& erro) {
+  EmblemasLiga lidos;
+  if (!identidade.emblema.empty()) {
+    Emblema emblema;
+    if (!leEmblema(pasta, identidade.emblema, emblema, erro)) return false;
+    lidos.liga = std::move(emblema);
+  }
+  for (const Equipa& equipa : equipas) {
+    const std::string& caminho = identidade.daEquipa(equipa.getNome()).emblema;
+    if (caminho.empty()) continue;
+    Emblema emblema;
+    if (!leEmblema(pasta, caminho, emblema, erro)) return false;
+    lidos.equipas[equipa.getNome()] = std::move(emblema);
+  }
+  emblemas = std::move(lidos);
+  return true;
+}

@@ -14,8 +14,13 @@
 #define VOLEI_PERSISTENCE_EMBLEMA_H_
 
 #include <cstddef>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "model/volei.h"
 
 inline constexpr std::size_t kMaximoEmblema = 256 * 1024;
 inline constexpr unsigned kMaximoLadoEmblema = 4096;
@@ -45,5 +50,18 @@ bool verificaEmblema(const std::string& caminho, std::string bytes, Emblema& emb
 // "image/jpeg", "image/svg+xml").
 const char* extensaoEmblema(TipoEmblema tipo);
 const char* mimeEmblema(TipoEmblema tipo);
+
+// The badges an output shows, read and checked: the league's, and those of
+// the season's teams by the team's name (a team without one left out).
+struct EmblemasLiga {
+  std::optional<Emblema> liga;
+  std::map<std::string, Emblema> equipas;
+};
+
+// Every badge identidade names for the league and for the teams in equipas,
+// read from folder pasta (paths and names as the outputs read them); false
+// at the first one refused, with its erro.
+bool leEmblemasLiga(const std::string& pasta, const IdentidadeLiga& identidade,
+                    const std::vector<Equipa>& equipas, EmblemasLiga& emblemas, std::string& erro);
 
 #endif  // VOLEI_PERSISTENCE_EMBLEMA_H_

@@ -59,12 +59,24 @@ std::vector<Ronda> emUtf8(std::vector<Ronda> rondas) {
   return rondas;
 }
 
+IdentidadeLiga emUtf8(IdentidadeLiga identidade) {
+  IdentidadeLiga r;
+  r.emblema = paraUtf8(identidade.emblema);
+  for (auto& [nome, equipa] : identidade.equipas) {
+    equipa.curto = paraUtf8(equipa.curto);
+    equipa.emblema = paraUtf8(equipa.emblema);
+    r.equipas[paraUtf8(nome)] = std::move(equipa);
+  }
+  return r;
+}
+
 }  // namespace
 
 void epocaEmUtf8(Campeonato& campeonato) {
   Liga liga = campeonato.getLiga();
   liga.nome = paraUtf8(liga.nome);
   liga.epoca = paraUtf8(liga.epoca);
+  liga.identidade = emUtf8(std::move(liga.identidade));
   campeonato.setLiga(std::move(liga));
   campeonato.setEquipas(emUtf8(campeonato.getEquipas()));
   campeonato.setJornadas(emUtf8(campeonato.getJornadas()));

@@ -11,7 +11,8 @@
 
 // Every text the season holds through paraUtf8 (publica/texto.h), through the
 // model's setters, everything else (counters, results, order) left as read:
-// the season's name; each team's name, stadium, players' names and positions,
+// the season's name; the teams' identities (their names, short names and
+// badges' paths); each team's name, stadium, players' names and positions,
 // staff's names and roles; each matchday's and knockout round's date and
 // games (their two team copies with squads and staff, referee, venue and
 // players' copies); the champion and the relegated team.

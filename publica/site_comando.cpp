@@ -242,6 +242,13 @@ int constroiSite(const OpcoesComando& opcoes, bool guarda) {
   if (!opcoes.destaque.empty() &&
       !equipaDaOpcao(campeonato, "--destaque", opcoes.destaque, opcoes_site.destaque))
     return kUsoErrado;
+  // The badges as they are now, checked before anything is written; an
+  // archived season's site shows none (they are not archived).
+  if (std::string erro; !leEmblemasLiga(opcoes.pasta, campeonato.identidade(),
+                                        campeonato.getEquipas(), opcoes_site.emblemas, erro)) {
+    mensagemErro(erro);
+    return kFalha;
+  }
   ConteudosSaida ficheiros;
   if (opcoes.cartazes && !juntaCartazesSite(campeonato, opcoes_site, ficheiros)) return kFalha;
   juntaSiteEpoca(campeonato, opcoes_site, ficheiros);

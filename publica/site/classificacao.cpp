@@ -61,7 +61,8 @@ std::vector<Coluna> colunasDoSite() {
        }},
       {kColunaEquipa.sigla, kColunaEquipa.descricao, false, true,
        [](const ContextoSite& ctx, const Pagina& p, const Equipa& e, int, bool ligacoes) {
-         return ligacoes ? ctx.ligacaoEquipa(p, e.getNome()) : escapaHtml(e.getNome());
+         return ctx.emblemaEquipa(p, e.getNome(), "") +
+                (ligacoes ? ctx.ligacaoEquipa(p, e.getNome()) : escapaHtml(e.getNome()));
        }}};
   for (const ColunaClassificacao& c : kColunasContadores) {
     // Defeats and sets won and lost give way on a phone; the difference stays.

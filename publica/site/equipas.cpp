@@ -123,16 +123,33 @@ Html formaEProximoHtml(const ContextoSite& ctx, const Pagina& pagina, const std:
 
 }  // namespace
 
+namespace {
+
+// The team's badge and its short name on its colour, as the league gives
+// them; "" for a team with none of the three.
+Html identidadeHtml(const ContextoSite& ctx, const Pagina& pagina, const std::string& nome) {
+  const IdentidadeEquipa& identidade = ctx.campeonato.identidade().daEquipa(nome);
+  const Html emblema = ctx.emblemaEquipa(pagina, nome, "Emblema de " + nome);
+  const std::string classe = ctx.classeCor(nome);
+  if (emblema.empty() && classe.empty() && identidade.curto.empty()) return Html();
+  return Html::formata("<p class=\"identidade{}\">{}{}</p>\n",
+                       classe.empty() ? Html() : " " + escapaHtml(classe), emblema,
+                       escapaHtml(ctx.campeonato.identidade().curtoDe(nome)));
+}
+
+}  // namespace
+
 std::string paginaEquipa(const ContextoSite& ctx, const Pagina& pagina, const Equipa& equipa) {
   const std::string nome = equipa.getNome();
   const Equipa* propria = equipaDeNome(ctx.equipas, nome);
   const int lugar = propria != nullptr ? static_cast<int>(propria - ctx.equipas.data()) + 1 : 0;
   const ApuramentoEquipa* apuramento = ctx.apuramentoDe(nome);
   const Html corpo = Html::formata(
-      "<p>{}.º lugar, {} em {}. Pavilhão: {}.</p>\n{}{}<h2>Equipa técnica</h2>\n{}"
+      "{}<p>{}.º lugar, {} em {}. Pavilhão: {}.</p>\n{}{}<h2>Equipa técnica</h2>\n{}"
       "<h2>Plantel</h2>\n{}"
       "<h2>Jogos</h2>\n{}<h2>Frente a cada adversário</h2>\n{}",
-      lugar, escapaHtml(contagem(equipa.getPontos(), "ponto", "pontos")),
+      identidadeHtml(ctx, pagina, nome), lugar,
+      escapaHtml(contagem(equipa.getPontos(), "ponto", "pontos")),
       escapaHtml(contagem(equipa.getJogos(), "jogo", "jogos")), escapaHtml(equipa.getEstadio()),
       formaEProximoHtml(ctx, pagina, nome),
       apuramento != nullptr

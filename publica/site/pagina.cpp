@@ -56,6 +56,15 @@ Html elementosHead(const Pagina& pagina, const Moldura& moldura) {
                     endereco, moldura.titulo, moldura.epoca, descricao, moldura.liga);
 }
 
+// The league's badge before its name in the header; "" for none.
+Html emblemaLiga(const Pagina& pagina, const Moldura& moldura) {
+  if (moldura.emblema.empty()) return Html();
+  return Html::formata(
+      "<img class=\"emblema\" src=\"{}\" alt=\"Emblema da liga\" width=\"40\" "
+      "height=\"40\"> ",
+      pagina.para(moldura.emblema));
+}
+
 }  // namespace
 
 Pagina::Pagina(std::string caminho, const std::string& prefixo)
@@ -76,8 +85,9 @@ std::string documentoHtml(const Pagina& pagina, const Moldura& moldura, const Ht
   const Html cabeca =
       moldura.com_menu
           ? Html::formata(
-                "<header>\n<p class=\"epoca\"><a href=\"{}\">{} {}</a></p>\n{}</header>\n",
-                pagina.para("index.html"), moldura.liga, moldura.epoca, menu(pagina, moldura))
+                "<header>\n<p class=\"epoca\"><a href=\"{}\">{}{} {}</a></p>\n{}</header>\n",
+                pagina.para("index.html"), emblemaLiga(pagina, moldura), moldura.liga,
+                moldura.epoca, menu(pagina, moldura))
           : Html();
   return Html::formata(
              "<!DOCTYPE html>\n<html lang=\"pt\">\n<head>\n<meta charset=\"utf-8\">\n"

@@ -47,6 +47,7 @@ struct Moldura {
   Html titulo;
   Html liga = "Volei";  // the league's name ([liga] nome of liga.toml), "Volei" for none
   Html epoca;
+  std::string emblema;             // the league's badge, a path inside the site; "" for none
   std::vector<Ligacao> menu;       // paths inside the site
   std::vector<Ligacao> menu_topo;  // paths from the top of the output
   bool com_menu = true;            // false for the bare embeddable table

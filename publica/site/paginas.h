@@ -44,6 +44,16 @@ struct ContextoSite {
   // The team's name, escaped, as a link to its page from pagina.
   Html ligacaoEquipa(const Pagina& pagina, const std::string& nome) const;
   bool destacada(const std::string& nome) const { return nome == opcoes.destaque; }
+  // The site's file of the team's badge ("emblemas/equipas/NOME.svg"), or ""
+  // for a team without one.
+  std::string ficheiroEmblema(const std::string& nome) const;
+  // The team's badge as an image from pagina, alt its text ("" when the name
+  // is beside it); "" for a team without one.
+  Html emblemaEquipa(const Pagina& pagina, const std::string& nome, const std::string& alt) const;
+  // The class that gives an element the team's colour, text black or white
+  // on it (the stylesheet's rules of identidadeCss), or "" for a team without
+  // one.
+  std::string classeCor(const std::string& nome) const;
   // What the team can still reach, or nullptr (not computed).
   const ApuramentoEquipa* apuramentoDe(const std::string& nome) const;
 };

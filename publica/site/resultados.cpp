@@ -31,9 +31,14 @@ std::map<std::pair<std::string, std::string>, Posicao> jogosPorPar(const Context
 std::string paginaResultados(const ContextoSite& ctx, const Pagina& pagina) {
   const auto pares = jogosPorPar(ctx);
   Html cabecalho = "<th scope=\"col\">Casa \\ Fora</th>";
-  for (std::size_t j = 0; j < ctx.equipas.size(); ++j)
+  for (std::size_t j = 0; j < ctx.equipas.size(); ++j) {
+    // The short name where the league gives one, else the team's place.
+    const std::string& nome = ctx.equipas[j].getNome();
+    const std::string& curto = ctx.campeonato.identidade().daEquipa(nome).curto;
     cabecalho += Html::formata("<th scope=\"col\" class=\"n\"><abbr title=\"{}\">{}</abbr></th>",
-                               escapaHtml(ctx.equipas[j].getNome()), j + 1);
+                               escapaHtml(nome),
+                               curto.empty() ? Html::formata("{}", j + 1) : escapaHtml(curto));
+  }
   Html linhas;
   for (std::size_t i = 0; i < ctx.equipas.size(); ++i) {
     const std::string casa = ctx.equipas[i].getNome();

@@ -41,6 +41,39 @@ const std::vector<Ligacao>& menuSite() {
   return menu;
 }
 
+// The site's file of the league's badge, "" for none.
+std::string ficheiroEmblemaLiga(const OpcoesSite& opcoes) {
+  if (!opcoes.emblemas.liga) return "";
+  return std::string("emblemas/liga.") + extensaoEmblema(opcoes.emblemas.liga->tipo);
+}
+
+// The team's page's name without its folder and extension: "equipas/x.html"
+// gives "x", ASCII and one per team, so fit for a file's or a class's name.
+std::string parteDaPagina(const std::string& pagina) {
+  const std::size_t barra = pagina.find('/') + 1;
+  return pagina.substr(barra, pagina.rfind('.') - barra);
+}
+
+// The stylesheet's rules of the teams' identity: the badges' size and each
+// team's colour with the text that reads on it. "" when no team has either,
+// so the stylesheet stays as it was.
+std::string identidadeCss(const ContextoSite& ctx) {
+  std::string css;
+  for (const Equipa& e : ctx.equipas) {
+    const std::optional<Cor>& cor = ctx.campeonato.identidade().daEquipa(e.getNome()).cor;
+    if (cor)
+      css += fmt::format(".{} {{ background: {}; color: {}; }}\n", ctx.classeCor(e.getNome()),
+                         cor->texto(), textoSobre(*cor).texto());
+  }
+  if (css.empty() && ctx.opcoes.emblemas.equipas.empty() && !ctx.opcoes.emblemas.liga) return "";
+  return ".emblema { width: 2rem; height: 2rem; object-fit: contain; vertical-align: middle; "
+         "margin-right: .4rem; }\n"
+         "header .emblema { width: 2.5rem; height: 2.5rem; }\n"
+         ".identidade { display: inline-block; padding: .3rem .8rem; border-radius: .4rem; "
+         "font-weight: bold; }\n" +
+         css;
+}
+
 }  // namespace
 
 ContextoSite::ContextoSite(const Campeonato& c, const OpcoesSite& o)
@@ -64,8 +97,33 @@ const ApuramentoEquipa* ContextoSite::apuramentoDe(const std::string& nome) cons
   return apuramentoDaEquipa(opcoes.apuramento, nome);
 }
 
+std::string ContextoSite::ficheiroEmblema(const std::string& nome) const {
+  const auto emblema = opcoes.emblemas.equipas.find(nome);
+  const auto pagina = paginas_equipas.find(nome);
+  if (emblema == opcoes.emblemas.equipas.end() || pagina == paginas_equipas.end()) return "";
+  return "emblemas/equipas/" + parteDaPagina(pagina->second) + "." +
+         extensaoEmblema(emblema->second.tipo);
+}
+
+Html ContextoSite::emblemaEquipa(const Pagina& pagina, const std::string& nome,
+                                 const std::string& alt) const {
+  const std::string ficheiro = ficheiroEmblema(nome);
+  if (ficheiro.empty()) return Html();
+  return Html::formata(
+      "<img class=\"emblema\" src=\"{}\" alt=\"{}\" width=\"32\" height=\"32\" "
+      "loading=\"lazy\">",
+      pagina.para(ficheiro), escapaHtml(alt));
+}
+
+std::string ContextoSite::classeCor(const std::string& nome) const {
+  const auto pagina = paginas_equipas.find(nome);
+  if (!campeonato.identidade().daEquipa(nome).cor || pagina == paginas_equipas.end()) return "";
+  return "cor-" + parteDaPagina(pagina->second);
+}
+
 Moldura ContextoSite::moldura(const Html& titulo) const {
   Moldura m;
+  m.emblema = ficheiroEmblemaLiga(opcoes);
   m.titulo = titulo;
   m.epoca = escapaHtml(campeonato.getEpoca());
   if (!campeonato.getLiga().nome.empty()) m.liga = escapaHtml(campeonato.getLiga().nome);
@@ -83,7 +141,12 @@ Html ContextoSite::ligacaoEquipa(const Pagina& pagina, const std::string& nome) 
 
 void renderizaSite(const Campeonato& campeonato, const OpcoesSite& opcoes, ConteudosSaida& saida) {
   const ContextoSite ctx(campeonato, opcoes);
-  saida[opcoes.prefixo + kEstilo] = folhaEstilo();
+  saida[opcoes.prefixo + kEstilo] = folhaEstilo() + identidadeCss(ctx);
+  if (opcoes.emblemas.liga)
+    saida[opcoes.prefixo + ficheiroEmblemaLiga(opcoes)] = opcoes.emblemas.liga->bytes;
+  for (const auto& [nome, emblema] : opcoes.emblemas.equipas)
+    if (const std::string ficheiro = ctx.ficheiroEmblema(nome); !ficheiro.empty())
+      saida[opcoes.prefixo + ficheiro] = emblema.bytes;
   saida[opcoes.prefixo + kIcone] = iconeSite();
   saida[opcoes.prefixo + kFeed] = feedAtom(ctx);
   for (const PaginaFixa& p : kPaginasFixas) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/volei.h"
+#include "persistence/emblema.h"
 #include "publica/saida.h"
 #include "publica/site/pagina.h"
 
@@ -47,6 +48,9 @@ struct OpcoesSite {
   // The latest change of the season's files (EpocaLida::carimbo): the feed's
   // time stamp, so that the same files give the same bytes.
   std::time_t carimbo = 0;
+  // The league's and the teams' badges, read and checked by the caller
+  // (leEmblemasLiga): the site carries them and shows them. None: no badge.
+  EmblemasLiga emblemas;
 };
 
 // Renders the whole site of campeonato into saida (paths prefixed with
