@@ -44,6 +44,11 @@ int executaCartazes(const OpcoesComando& opcoes) {
   const Campeonato& campeonato = lida.campeonato;
   PedidoCartazes pedido;
   pedido.ordem_ficheiro = lida.ordem_ficheiro;
+  if (std::string erro; !leEmblemasLiga(opcoes.pasta, campeonato.identidade(),
+                                        campeonato.getEquipas(), pedido.emblemas, erro)) {
+    mensagemErro(erro);
+    return kFalha;
+  }
   const std::size_t jornadas = campeonato.getJornadas().size();
   if (opcoes.jornada != 0 && static_cast<std::size_t>(opcoes.jornada) > jornadas) {
     mensagemErro("--jornada: a epoca nao tem a jornada " + std::to_string(opcoes.jornada) +

@@ -109,6 +109,35 @@ void Desenho::texto(const CaixaTexto& caixa, std::string_view utf8, const Letra&
   corpo_ += Xml::formata("<text {}>{}</text>\n", atributos, escapaXml(ajustado.texto));
 }
 
+namespace {
+
+// Bytes in base64 (RFC 4648, with padding), as a data: address carries them.
+std::string base64(std::string_view bytes) {
+  static constexpr char kLetras[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string r;
+  r.reserve((bytes.size() + 2) / 3 * 4);
+  for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+    unsigned bloco = 0;
+    for (std::size_t k = 0; k < 3; ++k)
+      bloco = bloco << 8 | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
+    for (std::size_t k = 0; k < 4; ++k) r += k <= n ? kLetras[(bloco >> (18 - 6 * k)) & 0x3F] : '=';
+  }
+  return r;
+}
+
+}  // namespace
+
+void Desenho::imagem(double x, double y, double lado, const Emblema& emblema) {
+  // Numbers, a media type of the code and base64's letters: nothing to escape.
+  corpo_ += Xml::confiavel(
+      fmt::format("<image x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" "
+                  "preserveAspectRatio=\"xMidYMid meet\" href=\"data:{};base64,{}\"/>\n",
+                  numeroSvg(x), numeroSvg(y), numeroSvg(lado), numeroSvg(lado),
+                  mimeEmblema(emblema.tipo), base64(emblema.bytes)));
+}
+
 void Desenho::elemento(const Xml& svg) { corpo_ += svg + "\n"; }
 
 std::string Desenho::svg() const {

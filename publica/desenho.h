@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "model/cor.h"
+#include "persistence/emblema.h"
 #include "publica/marcacao.h"
 
 // The font family every text is drawn in (Debian's fonts-dejavu-core).
@@ -70,6 +71,9 @@ class Desenho {
   void rectangulo(double x, double y, double largura, double altura, Cor cor, double raio = 0);
   // The UTF-8 text fitted to the box (ajustaTexto) in colour cor.
   void texto(const CaixaTexto& caixa, std::string_view utf8, const Letra& letra, Cor cor);
+  // A badge (checked: persistence/emblema.h) fitted into the square of side
+  // lado whose top left corner is (x, y), its bytes inside the document.
+  void imagem(double x, double y, double lado, const Emblema& emblema);
   // Any SVG element as it is (shapes drawn by the caller).
   void elemento(const Xml& svg);
 

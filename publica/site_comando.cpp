@@ -151,6 +151,7 @@ bool juntaCartazesSite(const Campeonato& campeonato, OpcoesSite& opcoes_site,
   if (erro.empty()) {
     PedidoCartazes pedido;
     pedido.ordem_ficheiro = opcoes_site.ordem_ficheiro;
+    pedido.emblemas = opcoes_site.emblemas;
     const std::vector<Cartaz> cartazes = desenhaCartazes(campeonato, pedido);
     const std::string prefixo = std::string(kPastaCartazes) + "/";
     if (juntaCartazes(cartazes, prefixo, ficheiros, erro)) {

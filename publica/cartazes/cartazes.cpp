@@ -1,5 +1,7 @@
 #include "publica/cartazes/cartazes.h"
 
+#include <optional>
+
 #include <malloc.h>
 
 #include <algorithm>
@@ -22,6 +24,8 @@ class Colector {
   Colector(const PedidoCartazes& pedido, std::vector<Cartaz>& cartazes)
       : pedido_(pedido), cartazes_(cartazes) {}
 
+  const PedidoCartazes& pedido() const { return pedido_; }
+
   template <typename Desenha>
   void junta(const std::string& seccao, const std::string& assunto, const std::string& nome,
              Desenha desenha) {
@@ -34,9 +38,11 @@ class Colector {
   std::vector<Cartaz>& cartazes_;
 };
 
-TopoCartaz topoDe(const Campeonato& campeonato, const std::string& titulo,
-                  const std::string& data) {
-  return {campeonato.getEpoca(), titulo, data, campeonato.getLiga().nome};
+TopoCartaz topoDe(const Campeonato& campeonato, const PedidoCartazes& pedido,
+                  const std::string& titulo, const std::string& data) {
+  const std::optional<Emblema>& emblema = pedido.emblemas.liga;
+  return {campeonato.getEpoca(), titulo, data, campeonato.getLiga().nome,
+          emblema ? &*emblema : nullptr};
 }
 
 void juntaJornadas(const Campeonato& campeonato, const PedidoCartazes& pedido, Colector& colector) {
@@ -49,7 +55,7 @@ void juntaJornadas(const Campeonato& campeonato, const PedidoCartazes& pedido, C
     if (pedido.jornada != 0 && pedido.jornada != numero) continue;
     if (!algumJogado(jornadas[j])) continue;
     const TopoCartaz topo =
-        topoDe(campeonato, "Jornada " + std::to_string(numero), jornadas[j].getData());
+        topoDe(campeonato, pedido, "Jornada " + std::to_string(numero), jornadas[j].getData());
     const std::string seccao = fmt::format("jornada-{}", numero);
     const std::string nome = fmt::format("jornada-{:02}", numero);
     colector.junta(seccao, "Resultados", nome + "-resultados", [&](const FormatoCartaz& f) {
@@ -84,7 +90,8 @@ void juntaEliminatoria(const Campeonato& campeonato, Fase fase, const std::vecto
     if (r.fase != fase) continue;
     ++i;
     if (!algumJogado(r.ronda)) continue;
-    const TopoCartaz topo = topoDe(campeonato, prefixo + " · " + r.nome, r.ronda.getData());
+    const TopoCartaz topo =
+        topoDe(campeonato, colector.pedido(), prefixo + " · " + r.nome, r.ronda.getData());
     const std::string seccao = fmt::format("{}-{}", nomeFase(fase), i);
     colector.junta(seccao, "Resultados", seccao + "-resultados", [&](const FormatoCartaz& f) {
       return cartazResultados(f, topo, r.ronda.jogosRef());
@@ -125,7 +132,7 @@ void juntaProximos(const Campeonato& campeonato, const PedidoCartazes& pedido, C
     const std::string nome = regular ? fmt::format("jornada-{:02}", r.numero) : seccao;
     const std::string titulo =
         regular ? r.nome : (r.fase == Fase::kPlayoff ? "Playoff · " : "Playout · ") + r.nome;
-    const TopoCartaz topo = topoDe(campeonato, titulo, r.ronda.getData());
+    const TopoCartaz topo = topoDe(campeonato, pedido, titulo, r.ronda.getData());
     colector.junta(seccao, "Próximos jogos", nome + "-proximos",
                    [&](const FormatoCartaz& f) { return cartazProximos(f, topo, jogos); });
   }

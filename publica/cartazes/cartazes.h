@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/volei.h"
+#include "persistence/emblema.h"
 #include "publica/saida.h"
 
 // A poster's shape in pixels, and the word that names it in files and options.
@@ -44,6 +45,9 @@ struct PedidoCartazes {
   bool proximos = false;
   // The teams' names in the team file's order, where the tables break ties.
   std::vector<std::string> ordem_ficheiro;
+  // The league's badge (leEmblemasLiga), drawn at the top of every poster;
+  // none: no badge.
+  EmblemasLiga emblemas;
 };
 
 struct Cartaz {

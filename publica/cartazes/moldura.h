@@ -18,6 +18,7 @@ struct TopoCartaz {
   std::string titulo;
   std::string data;
   std::string liga;
+  const Emblema* emblema = nullptr;  // the league's badge, top right; none for nullptr
 };
 
 // The palette: light text on a dark blue, the gold of what stands out.

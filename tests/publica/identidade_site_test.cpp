@@ -1,6 +1,6 @@
-// The teams' and the league's identity on the site: badges carried and
-// shown, colours with readable text, short names in the results grid; a bad
-// badge stops the build and leaves the site as it was.
+// The teams' and the league's identity on the site and the posters: badges
+// carried and shown, colours with readable text, short names in the results
+// grid; a bad badge stops the build and leaves the output as it was.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -77,6 +77,33 @@ TEST(IdentidadeSite, EmblemasCoresENomesCurtos) {
   EXPECT_TRUE(contem(grelha, "<abbr title=\"Clube Alfa\">Alfa</abbr>"));
   EXPECT_TRUE(contem(grelha, "<abbr title=\"Académica\">"));
   EXPECT_FALSE(contem(grelha, ">N</abbr>"));
+}
+
+// The league's badge at the top of every poster, its bytes inside the SVG
+// (base64 of kSvg); a bad one stops the posters as it stops the site.
+TEST(IdentidadeSite, EmblemaDaLigaNosCartazes) {
+  PastaTrabalho pasta;
+  escreveEpocaJogada(pasta, Etapa::kRegularAMeio);
+  escreveIdentidade(pasta);
+  const ResultadoExecucao r =
+      correPublica(pasta, {"cartazes", "--jornada", "1", "--formato", "quadrado"});
+  ASSERT_EQ(r.estado, 0) << r.erros;
+  for (const char* cartaz :
+       {"jornada-01-resultados-quadrado", "jornada-01-classificacao-quadrado"}) {
+    const std::string svg = pasta.le(std::string("cartazes/") + cartaz + ".svg");
+    EXPECT_TRUE(
+        contem(svg,
+               "<image x=\"936\" y=\"24\" width=\"96\" height=\"96\" "
+               "preserveAspectRatio=\"xMidYMid meet\" href=\"data:image/svg+xml;base64,"
+               "PHN2ZyB4bWxucz0iaHR0cDovL3d3dy53My5vcmcvMjAwMC9zdmciIHZpZXdCb3g9IjAgMCAxMCAx"
+               "MCI+PGNpcmNsZSBjeD0iNSIgY3k9IjUiIHI9IjQiIGZpbGw9IiMwYjUzOTQiLz48L3N2Zz4K\"/>"))
+        << cartaz;
+    EXPECT_FALSE(pasta.le(std::string("cartazes/") + cartaz + ".png").empty()) << cartaz;
+  }
+  pasta.escreve("emblemas/liga.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" onload=\"x()\"/>");
+  const ResultadoExecucao recusa = correPublica(pasta, {"cartazes", "--jornada", "1"});
+  EXPECT_EQ(recusa.estado, 1);
+  EXPECT_EQ(recusa.erros, "volei-publica: emblemas/liga.svg: tem um atributo de evento (onload)\n");
 }
 
 // Without any identity the pages carry none of it.
