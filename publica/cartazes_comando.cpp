@@ -1,6 +1,7 @@
 // volei-publica cartazes: the season's posters, SVG and PNG, written to --saida.
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "publica/cartazes/cartazes.h"
@@ -73,7 +74,7 @@ int executaCartazes(const OpcoesComando& opcoes) {
   std::string erro;
   const std::string saida = destinoSaida(opcoes, kPastaCartazes);
   if (!juntaCartazes(cartazes, "", ficheiros, erro) ||
-      !gravaSaida(saida, opcoes.pasta, ficheiros, erro)) {
+      !gravaSaida(saida, opcoes.pasta, std::move(ficheiros), erro)) {
     mensagemErro(erro);
     return kFalha;
   }

@@ -48,12 +48,17 @@ std::string recusa(const std::string& destino, const std::string& pasta_epoca) {
 bool gravaSaida(const std::string& destino, const std::string& pasta_epoca,
                 const ConteudosSaida& ficheiros, std::string& erro,
                 const std::vector<std::string>& mantidas) {
+  return gravaSaida(destino, pasta_epoca, ConteudosSaida(ficheiros), erro, mantidas);
+}
+
+bool gravaSaida(const std::string& destino, const std::string& pasta_epoca,
+                ConteudosSaida&& ficheiros, std::string& erro,
+                const std::vector<std::string>& mantidas) {
   erro = recusa(destino, pasta_epoca);
   if (!erro.empty()) return false;
-  ConteudosSaida tudo = ficheiros;
-  tudo[kMarcaSaida] =
+  ficheiros[kMarcaSaida] =
       "Pasta gerada pelo volei-publica; e substituida por inteiro a cada geracao.\n";
-  if (escrevePasta(destino, tudo, mantidas)) return true;
+  if (escrevePasta(destino, ficheiros, mantidas)) return true;
   erro = "nao foi possivel escrever " + destino + " (nada foi alterado)";
   return false;
 }

@@ -25,6 +25,11 @@ inline constexpr const char* kMarcaSaida = ".volei-publica";
 bool gravaSaida(const std::string& destino, const std::string& pasta_epoca,
                 const ConteudosSaida& ficheiros, std::string& erro,
                 const std::vector<std::string>& mantidas = {});
+// The same, taking ficheiros over instead of copying them (an output of many
+// megabytes, the posters', is then held once).
+bool gravaSaida(const std::string& destino, const std::string& pasta_epoca,
+                ConteudosSaida&& ficheiros, std::string& erro,
+                const std::vector<std::string>& mantidas = {});
 
 // The destino of a one-file output that means standard output.
 inline constexpr const char* kSaidaPadrao = "-";

@@ -170,13 +170,12 @@ std::vector<Cartaz> desenhaCartazes(const Campeonato& campeonato, const PedidoCa
 
 bool juntaCartazes(const std::vector<Cartaz>& cartazes, const std::string& prefixo,
                    ConteudosSaida& ficheiros, std::string& erro) {
-  // Each poster renders on its own (its own librsvg document and cairo
-  // surface), so several render at once; the files do not depend on which.
-  // A poster's surface is several megabytes. glibc's malloc raises its mmap
-  // threshold to the size of the first such block freed and keeps every
-  // later one in its arenas, which then hold a surface per thread long after
-  // it is freed: with a fixed threshold each surface is its own mapping,
-  // returned when freed (on one CPU the peak goes from 69 to 61 MB).
+  // Each poster renders on its own (its own librsvg document, cairo record
+  // and band of pixels), so several render at once; the files do not depend
+  // on which. glibc's malloc raises its mmap threshold to the size of the
+  // first large block freed and then keeps such blocks in each thread's arena
+  // after they are freed: a fixed threshold returns them (about a megabyte
+  // less at the peak with eight threads).
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
   std::vector<std::string> pngs(cartazes.size()), erros(cartazes.size());
   std::atomic<std::size_t> proximo{0};

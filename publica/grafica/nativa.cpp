@@ -6,6 +6,7 @@
 #include <librsvg/rsvg.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -67,21 +68,53 @@ void juntaBytes(png_structp png, png_bytep dados, png_size_t tamanho) {
 
 void semEsvaziar(png_structp) {}
 
-// The drawn surface as PNG bytes, "" when libpng failed. The posters are flat
-// colour and text: unfiltered rows at deflate's fastest level make files a
-// little smaller than libpng's defaults do, in a fraction of the time (which
-// went mostly into choosing filters and deflating hard).
-std::string codificaPng(cairo_surface_t* superficie) {
+// The rows of a poster rasterised at a time: a band of the poster, not the
+// whole, so that each drawing thread holds a few hundred kilobytes of pixels
+// instead of a poster's several megabytes. The document is drawn once, as
+// cairo's record of it, and the record is played into each band moved up by
+// whole pixels, which gives the pixels a drawing of the whole would (the same
+// bytes, compared on every poster of a finished season).
+constexpr int kLinhasFaixa = 64;
+
+// The band of rows from y0 of the record drawn on superficie, over white.
+void desenhaFaixa(cairo_surface_t* gravacao, cairo_surface_t* superficie, int y0) {
+  cairo_t* cr = cairo_create(superficie);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_set_source_surface(cr, gravacao, 0, -y0);
+  cairo_paint(cr);
+  cairo_destroy(cr);
   cairo_surface_flush(superficie);
-  const int largura = cairo_image_surface_get_width(superficie);
-  const int altura = cairo_image_surface_get_height(superficie);
+}
+
+// The handle's document drawn at its size as a record; nullptr, with
+// librsvg's error in falha, when it could not be drawn.
+cairo_surface_t* grava(RsvgHandle* documento, int largura, int altura, GError** falha) {
+  const cairo_rectangle_t limites{0, 0, static_cast<double>(largura), static_cast<double>(altura)};
+  cairo_surface_t* gravacao = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &limites);
+  cairo_t* cr = cairo_create(gravacao);
+  const RsvgRectangle area{0, 0, static_cast<double>(largura), static_cast<double>(altura)};
+  const bool feito = rsvg_handle_render_document(documento, cr, &area, falha);
+  cairo_destroy(cr);
+  if (feito) return gravacao;
+  cairo_surface_destroy(gravacao);
+  return nullptr;
+}
+
+// The rows of a record as PNG bytes, band by band, "" when libpng failed. The
+// posters are flat colour and text: unfiltered rows at deflate's fastest level
+// make files a little smaller than libpng's defaults do, in a fraction of the
+// time (which went mostly into choosing filters and deflating hard).
+std::string codificaPng(cairo_surface_t* gravacao, int largura, int altura) {
+  const int faixa = std::min(altura, kLinhasFaixa);
+  cairo_surface_t* superficie = cairo_image_surface_create(CAIRO_FORMAT_RGB24, largura, faixa);
   const int passo = cairo_image_surface_get_stride(superficie);
-  unsigned char* pixeis = cairo_image_surface_get_data(superficie);
   std::string bytes;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
   if (info == nullptr || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
+    cairo_surface_destroy(superficie);
     return "";
   }
   png_set_write_fn(png, &bytes, juntaBytes, semEsvaziar);
@@ -94,32 +127,34 @@ std::string codificaPng(cairo_surface_t* superficie) {
   // cairo's RGB24 pixel is a native 32-bit word 0xXXRRGGBB: in memory B, G, R, X here.
   png_set_bgr(png);
   png_set_filler(png, 0, PNG_FILLER_AFTER);
-  for (int y = 0; y < altura; ++y)
-    png_write_row(png, pixeis + static_cast<std::ptrdiff_t>(y) * passo);
+  for (int y0 = 0; y0 < altura; y0 += faixa) {
+    desenhaFaixa(gravacao, superficie, y0);
+    const unsigned char* pixeis = cairo_image_surface_get_data(superficie);
+    for (int y = 0; y < std::min(faixa, altura - y0); ++y)
+      png_write_row(png, pixeis + static_cast<std::ptrdiff_t>(y) * passo);
+  }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
+  cairo_surface_destroy(superficie);
+  // Grown by appending, the string may hold twice its bytes: the files of a
+  // run are all held until they are written, so each keeps only its own.
+  bytes.shrink_to_fit();
   return bytes;
 }
 
-// The PNG of the handle's document drawn at its size, or "" when cairo failed.
-std::string desenha(RsvgHandle* documento, double largura, double altura, std::string& erro) {
-  cairo_surface_t* superficie = cairo_image_surface_create(
-      CAIRO_FORMAT_RGB24, static_cast<int>(largura), static_cast<int>(altura));
-  cairo_t* cr = cairo_create(superficie);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_paint(cr);
-  const RsvgRectangle area{0, 0, largura, altura};
+// The PNG of the handle's document drawn at its size, or "" (the reason in
+// erro) when librsvg or libpng failed.
+std::string desenha(RsvgHandle* documento, int largura, int altura, std::string& erro) {
   GError* falha = nullptr;
+  cairo_surface_t* gravacao = grava(documento, largura, altura, &falha);
   std::string png;
-  if (!rsvg_handle_render_document(documento, cr, &area, &falha)) {
+  if (gravacao == nullptr)
     erro = std::string("nao foi possivel desenhar o cartaz: ") +
            (falha != nullptr ? falha->message : "erro do librsvg");
-  } else if ((png = codificaPng(superficie)).empty()) {
+  else if ((png = codificaPng(gravacao, largura, altura)).empty())
     erro = "nao foi possivel gravar o cartaz em PNG";
-  }
   if (falha != nullptr) g_error_free(falha);
-  cairo_destroy(cr);
-  cairo_surface_destroy(superficie);
+  if (gravacao != nullptr) cairo_surface_destroy(gravacao);
   return png;
 }
 
@@ -140,7 +175,8 @@ bool rasterizaPng(const std::string& svg, std::string& png, std::string& erro) {
     g_object_unref(documento);
     return false;
   }
-  png = desenha(documento, std::round(largura), std::round(altura), erro);
+  png = desenha(documento, static_cast<int>(std::round(largura)),
+                static_cast<int>(std::round(altura)), erro);
   g_object_unref(documento);
   return !png.empty();
 }

@@ -172,9 +172,11 @@ double Processo::segundosDesdeInicio() const {
 void Processo::recolhe(bool bloqueia) {
   if (recolhido_) return;
   int estado = 0;
-  const pid_t r = waitpid(pid_, &estado, bloqueia ? 0 : WNOHANG);
+  rusage uso{};
+  const pid_t r = wait4(pid_, &estado, bloqueia ? 0 : WNOHANG, &uso);
   if (r != pid_) return;
   recolhido_ = true;
+  resultado_.memoria_kb = uso.ru_maxrss;
   if (WIFEXITED(estado)) resultado_.estado = WEXITSTATUS(estado);
   if (WIFSIGNALED(estado)) resultado_.sinal = WTERMSIG(estado);
 }

@@ -45,12 +45,13 @@ struct OpcoesExecucao {
 std::optional<Identidade> utilizadorSemPrivilegios();
 
 struct ResultadoExecucao {
-  std::string saida;     // standard output
-  std::string erros;     // standard error
-  int estado = -1;       // exit status, when it exited
-  int sinal = 0;         // the signal that ended it, when one did
-  bool esgotou = false;  // killed for running past the time bound
-  double segundos = 0;   // wall time
+  std::string saida;         // standard output
+  std::string erros;         // standard error
+  int estado = -1;           // exit status, when it exited
+  int sinal = 0;             // the signal that ended it, when one did
+  bool esgotou = false;      // killed for running past the time bound
+  double segundos = 0;       // wall time
+  long long memoria_kb = 0;  // peak resident memory (ru_maxrss), in KiB
 
   bool terminouBem() const { return !esgotou && sinal == 0 && estado == 0; }
   // How it ended plus the tail of both outputs, for failure messages.

@@ -12,6 +12,7 @@
 #include "apoio/execucao_teste.h"
 #include "apoio/programa_teste.h"
 #include "persistence/epoca.h"
+#include "persistence/processadores.h"
 #include "publica/epoca_publicada.h"
 #include "publica/leitura.h"
 #include "publica/texto.h"
@@ -374,6 +375,20 @@ TEST(Cartazes, EpocaTerminadaTodosOsCartazesEOsMesmosBytesDeNovo) {
   ASSERT_EQ(r.estado, 0) << r.resumo();
   for (const std::string& nome : esperados)
     EXPECT_TRUE(pasta.le("outra/" + nome) == pasta.le("cartazes/" + nome)) << nome;
+}
+
+// The finished season's 102 posters, rendered on as many threads as the
+// CPUs allow (up to eight), stay under 64 MB of memory at their peak: each
+// thread holds a band of a poster's pixels, not the whole, and the files are
+// held once until written. (The sanitizers' shadow memory leaves no bound.)
+TEST(Cartazes, MemoriaDeTodosOsCartazesDeUmaEpoca) {
+  if (kComSanitizadores) GTEST_SKIP() << "com sanitizadores";
+  PastaTrabalho pasta;
+  escreveEpocaJogada(pasta, Etapa::kTerminada);
+  const ResultadoExecucao r = correPublica(pasta, {"cartazes"});
+  ASSERT_EQ(r.estado, 0) << r.resumo();
+  EXPECT_NE(r.saida.find("(102 cartazes)"), std::string::npos) << r.saida;
+  EXPECT_LT(r.memoria_kb, 64 * 1024) << fiosPara(102, 8) << " fios";
 }
 
 TEST(Cartazes, EpocaAMeioFormatosEUmaJornada) {
