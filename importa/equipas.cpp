@@ -10,6 +10,7 @@
 #include "comum/colunas_csv.h"
 #include "comum/texto.h"
 #include "importa/colunas.h"
+#include "importa/renomeacao.h"
 
 namespace {
 
@@ -262,6 +263,16 @@ std::vector<std::string> diferencas(const EquipaLida& lida, const Equipa& actual
     }
   }
   const int removidos = static_cast<int>(antes.size()) - mantidos - alterados;
+  for (const Jogador& a : antes) {
+    bool fica = false;
+    for (const Jogador& j : lida.jogadores) fica = fica || j.getNumero() == a.getNumero();
+    if (!fica && a.somaPontos() > 0)
+      recusas.push_back({lida.linha, colunas::kNumero,
+                         "o jogador #" + std::to_string(a.getNumero()) + " " + a.getNome() +
+                             " de " + lida.nome + " tem " + std::to_string(a.somaPontos()) +
+                             " pontos na epoca e falta no ficheiro: um jogador com pontos nao "
+                             "sai da equipa"});
+  }
   bool mesma_ordem = antes.size() == lida.jogadores.size();
   for (std::size_t k = 0; mesma_ordem && k < antes.size(); ++k)
     mesma_ordem = mesmoJogador(antes[k], lida.jogadores[k]);
@@ -282,30 +293,21 @@ std::vector<std::string> diferencas(const EquipaLida& lida, const Equipa& actual
   return partes;
 }
 
-// Each game's teams and the venues at a stadium that changed, as the new
-// teams name them (nova_de: the new team of each old name).
-void renomeiaNosJogos(Campeonato& campeonato, const std::map<std::string, const Equipa*>& nova_de,
-                      const std::map<std::string, std::string>& estadio_antigo) {
-  std::vector<Jornada> jornadas = campeonato.getJornadas();
-  for (Jornada& jornada : jornadas) {
-    std::vector<Jogo> jogos = jornada.getJogos();
-    for (Jogo& jogo : jogos) {
-      std::vector<Equipa> lados = jogo.getEquipas();
-      for (Equipa& lado : lados)
-        if (const auto n = nova_de.find(lado.getNome()); n != nova_de.end()) lado = *n->second;
-      if (!lados.empty())
-        if (const auto e = estadio_antigo.find(lados[0].getNome());
-            e != estadio_antigo.end() && jogo.getInfo() == e->second)
-          jogo.setInfo(lados[0].getEstadio());
-      jogo.setEquipas(std::move(lados));
-    }
-    jornada.setJogos(std::move(jogos));
-  }
-  campeonato.setJornadas(std::move(jornadas));
-  std::vector<Ajuste> ajustes = campeonato.getAjustes();
-  for (Ajuste& a : ajustes)
-    if (const auto n = nova_de.find(a.equipa); n != nova_de.end()) a.equipa = n->second->getNome();
-  campeonato.setAjustes(std::move(ajustes));
+// The season's team actual as the file's team lida makes it: its name,
+// stadium, staff and squad from the file, each player of a shirt number actual
+// has keeping that player's points (a rename), a new one with none; its league
+// counters as they are.
+Equipa equipaNova(const EquipaLida& lida, const Equipa& actual) {
+  std::vector<Jogador> jogadores = lida.jogadores;
+  for (Jogador& j : jogadores)
+    for (const Jogador& a : actual.jogadoresRef())
+      if (a.getNumero() == j.getNumero()) j.setPtsJogo(a.getPtsJogo());
+  Equipa nova = actual;
+  nova.setNome(lida.nome);
+  nova.setEstadio(lida.estadio);
+  nova.setJogadores(std::move(jogadores));
+  nova.setStaff(lida.staff);
+  return nova;
 }
 
 }  // namespace
@@ -321,6 +323,7 @@ Importacao importaEquipas(Campeonato& campeonato, const FolhaCsv& folha, bool su
   const std::vector<EquipaLida> lidas = leEquipas(folha, r.recusas);
   if (!r.recusas.empty()) return r;
   const std::vector<Equipa> actuais = campeonato.getEquipas();
+  const bool com_resultados = temResultados(campeonato);
   const std::vector<std::optional<std::size_t>> par = emparelha(lidas, actuais);
   std::vector<Equipa> novas = actuais;
   std::map<std::string, const Equipa*> nova_de;
@@ -341,29 +344,26 @@ Importacao importaEquipas(Campeonato& campeonato, const FolhaCsv& folha, bool su
     std::string linha = lidas[i].nome + ": ";
     for (std::size_t k = 0; k < partes.size(); ++k) linha += (k > 0 ? "; " : "") + partes[k];
     r.resumo.push_back(linha);
-    novas[*par[i]] = equipaDe(lidas[i]);
+    novas[*par[i]] = equipaNova(lidas[i], actual);
     if (lidas[i].nome != actual.getNome())
       r.renomeadas.emplace_back(actual.getNome(), lidas[i].nome);
     if (lidas[i].estadio != actual.getEstadio())
       estadio_antigo[lidas[i].nome] = actual.getEstadio();
   }
-  if (r.recusas.empty() && alteradas > 0 && temResultados(campeonato))
-    r.recusas.push_back({0, "",
-                         "a epoca ja tem resultados: as equipas so se importam antes do primeiro "
-                         "(" +
-                             contagem(alteradas, "equipa mudaria", "equipas mudariam") + ")"});
   if (!r.recusas.empty()) {
     r.resumo.clear();
     return r;
   }
   for (std::size_t i = 0; i < lidas.size(); ++i)
     nova_de[actuais[*par[i]].getNome()] = &novas[*par[i]];
-  renomeiaNosJogos(campeonato, nova_de, estadio_antigo);
+  renomeiaNaEpoca(campeonato, nova_de, estadio_antigo);
   campeonato.setEquipas(std::move(novas));
   r.contagem =
       contagem(alteradas, "equipa alterada", "equipas alteradas") + ", " +
       contagem(static_cast<int>(lidas.size()) - alteradas, "sem alteracoes", "sem alteracoes");
   r.altera = alteradas > 0;
-  r.inicio_da_epoca = r.altera;
+  // Before the first result the teams are the season's start; after it a
+  // rename or a new player changes this season only.
+  r.inicio_da_epoca = r.altera && !com_resultados;
   return r;
 }

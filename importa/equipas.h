@@ -11,15 +11,18 @@
 // unique within a team, every text one the season's files can hold. Every
 // fault is refused with its line.
 //
-// importaEquipas makes the file the season's teams, as a new season would
-// start with them, only while the season has no result (temResultados); once
-// it has one, a file that would change anything is refused whole. A team is
-// the season's team of the same name; a name the season does not have renames
-// one of the season's teams the file leaves out (the only one, else the one
-// with the same stadium) everywhere the season names it (its games, its
-// adjustments). Renaming a team or a player (same shirt number, another name)
-// and changing a stadium need substituir; the games at the old stadium move to
-// the new one.
+// importaEquipas makes the file the season's teams. A team is the season's
+// team of the same name; a name the season does not have renames one of the
+// season's teams the file leaves out (the only one, else the one with the
+// same stadium). Renaming a team or a player (same shirt number, another
+// name) and changing a stadium need substituir. The changes reach everywhere
+// the season names the team (renomeacao.h: its games, the knockout rounds',
+// its adjustments); a player keeps his points by his shirt number, a new one
+// has none, and a player with points missing from the file is refused (his
+// points are results). Before the season's first result (temResultados) the
+// teams are also the season's start (inicio_da_epoca); after it they change
+// this season only, the results as they were, and only the games still to
+// play move to a new stadium.
 #ifndef VOLEI_IMPORTA_EQUIPAS_H_
 #define VOLEI_IMPORTA_EQUIPAS_H_
 

@@ -303,11 +303,6 @@ TEST(ImportaEquipasECalendario, DepoisDoPrimeiroResultadoSoOQueNaoMuda) {
   EXPECT_TRUE(importaEquipas(c, leCsv(texto(linhasEquipas())), false).recusas.empty());
   EXPECT_TRUE(importaCalendario(c, leCsv(texto(linhasCalendario())), false).recusas.empty());
 
-  const Importacao equipas = importaEquipas(c, leCsv(equipasMudadas()), true);
-  ASSERT_EQ(equipas.recusas.size(), 1u);
-  EXPECT_EQ(equipas.recusas[0].razao,
-            "a epoca ja tem resultados: as equipas so se importam antes do primeiro (2 equipas "
-            "mudariam)");
   std::vector<std::string> l = linhasCalendario();
   for (std::size_t i = 1; i < l.size(); ++i) l[i].replace(l[i].find("/10/"), 4, "/11/");
   const Importacao calendario = importaCalendario(c, leCsv(texto(l)), false);
@@ -315,6 +310,115 @@ TEST(ImportaEquipasECalendario, DepoisDoPrimeiroResultadoSoOQueNaoMuda) {
   EXPECT_NE(calendario.recusas[0].razao.find("o calendario so se importa antes do primeiro"),
             std::string::npos);
   EXPECT_EQ(c.getJornadas()[3].getData(), "04/10/2009");
+}
+
+// The base season with its first game (Clube 1 at home to Clube 12) played,
+// and Clube 1's player 1 with 5 points in it.
+Campeonato epocaComResultado() {
+  Campeonato c = epocaBase();
+  std::vector<Equipa> equipas = c.getEquipas();
+  std::vector<Jogador> jogadores = equipas[0].getJogadores();
+  std::vector<int> pts = jogadores[0].getPtsJogo();
+  pts[0] = 5;
+  jogadores[0].setPtsJogo(pts);
+  equipas[0].setJogadores(jogadores);
+  c.setEquipas(equipas);
+  std::vector<Jornada> jornadas = c.getJornadas();
+  std::vector<Jogo> jogos = jornadas[0].getJogos();
+  jogos[0].setEquipas({equipas[0], jogos[0].getEquipas()[1]});
+  jogos[0].setPtsCasa({25, 25, 25});
+  jogos[0].setPtsFora({20, 20, 20});
+  jogos[0].setSetsCasa(3);
+  jornadas[0].setJogos(jogos);
+  c.setJornadas(jornadas);
+  c.setAjustes({{"Clube 1", -3, "Inscricao irregular"}});
+  return c;
+}
+
+// Clube 1's rows changed by muda (the lines are the base file's).
+std::string comClube1(const std::function<void(std::vector<std::string>&)>& muda) {
+  std::vector<std::string> l = linhasEquipas();
+  muda(l);
+  return texto(l);
+}
+
+TEST(ImportaEquipas, ANmeioDaEpocaMudaNomesEEstadioSemTocarNosResultados) {
+  struct Mudanca {
+    const char* nome;
+    std::function<void(std::vector<std::string>&)> muda;
+    const char* equipa;   // Clube 1's name after it
+    const char* estadio;  // its stadium after it
+    const char* jogador;  // its player 1's name after it
+    std::size_t jogadores;
+  };
+  const std::vector<Mudanca> casos = {
+      {"a equipa com outro nome (um patrocinador novo)",
+       [](auto& l) {
+         for (int i = 1; i <= 3; ++i) l[static_cast<std::size_t>(i)].replace(0, 7, "Clube Um");
+       },
+       "Clube Um", "Pavilhao 1", "Jogador 1-1", 2},
+      {"outro estadio", [](auto& l) { l[1] = "Clube 1,Arena 1,,Treinador 1,,Treinador"; },
+       "Clube 1", "Arena 1", "Jogador 1-1", 2},
+      {"um jogador com outro nome", [](auto& l) { l[2] = "Clube 1,,1,Joao Um,Distribuidor,"; },
+       "Clube 1", "Pavilhao 1", "Joao Um", 2},
+      {"um jogador novo", [](auto& l) { l.insert(l.begin() + 4, "Clube 1,,3,Novo,Libero,"); },
+       "Clube 1", "Pavilhao 1", "Jogador 1-1", 3},
+  };
+  for (const Mudanca& m : casos) {
+    SCOPED_TRACE(m.nome);
+    Campeonato c = epocaComResultado();
+    const FolhaCsv folha = leCsv(comClube1(m.muda));
+    const Importacao feita = importaEquipas(c, folha, true);
+    ASSERT_TRUE(feita.recusas.empty()) << feita.recusas[0].razao;
+    EXPECT_TRUE(feita.altera);
+    EXPECT_FALSE(feita.inicio_da_epoca);  // the files a new season starts from stay
+    const std::vector<Equipa> equipas = c.getEquipas();
+    const Equipa* e = equipaDeNome(equipas, m.equipa);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->getEstadio(), m.estadio);
+    ASSERT_EQ(e->jogadoresRef().size(), m.jogadores);
+    EXPECT_EQ(e->jogadoresRef()[0].getNome(), m.jogador);
+    EXPECT_EQ(e->jogadoresRef()[0].somaPontos(), 5);
+    EXPECT_EQ(c.getAjustes()[0].equipa, m.equipa);
+    // Every game names the team as it now is; the game played keeps its
+    // result and its venue, the ones to play at home move with the stadium.
+    int jogos = 0;
+    for (const Jornada& j : c.getJornadas())
+      for (const Jogo& jogo : j.jogosRef())
+        for (std::size_t lado = 0; lado < 2; ++lado) {
+          EXPECT_NE(jogo.nomeLado(lado), std::string(m.equipa) == "Clube 1" ? "" : "Clube 1");
+          if (jogo.nomeLado(lado) != m.equipa) continue;
+          ++jogos;
+          EXPECT_EQ(jogo.getEquipas()[lado].jogadoresRef()[0].getNome(), m.jogador);
+          if (lado == 0 && !jogado(jogo)) {
+            EXPECT_EQ(jogo.getInfo(), m.estadio);
+          }
+        }
+    EXPECT_EQ(jogos, 22);
+    const Jogo primeiro = c.getJornadas()[0].jogosRef()[0];
+    EXPECT_EQ(primeiro.getSetsCasa(), 3);
+    EXPECT_EQ(primeiro.getInfo(), "Pavilhao 1");
+    // The same file again: nothing to save.
+    EXPECT_FALSE(importaEquipas(c, folha, true).altera);
+  }
+}
+
+TEST(ImportaEquipas, ANmeioDaEpocaUmJogadorComPontosNaoSai) {
+  Campeonato c = epocaComResultado();
+  const Importacao r =
+      importaEquipas(c, leCsv(comClube1([](auto& l) { l.erase(l.begin() + 2); })), true);
+  ASSERT_EQ(r.recusas.size(), 1u);
+  EXPECT_EQ(r.recusas[0].linha, 2);
+  EXPECT_EQ(r.recusas[0].coluna, "numero");
+  EXPECT_EQ(r.recusas[0].razao,
+            "o jogador #1 Jogador 1-1 de Clube 1 tem 5 pontos na epoca e falta no ficheiro: um "
+            "jogador com pontos nao sai da equipa");
+  EXPECT_EQ(c.getEquipas()[0].jogadoresRef().size(), 2u);
+  // One without points may leave.
+  const Importacao sai =
+      importaEquipas(c, leCsv(comClube1([](auto& l) { l.erase(l.begin() + 3); })), true);
+  EXPECT_TRUE(sai.recusas.empty());
+  EXPECT_EQ(c.getEquipas()[0].jogadoresRef().size(), 1u);
 }
 
 TEST(ImportaCalendario, SubstituiAsJornadasDeUmaEpocaSemResultados) {
