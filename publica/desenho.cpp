@@ -21,16 +21,17 @@ std::size_t inicioAnterior(std::string_view s, std::size_t i) {
   return i;
 }
 
-const char* ancora(Alinhamento a) {
+// The text-anchor attribute of an alignment; none for the start, SVG's own.
+Xml ancora(Alinhamento a) {
   switch (a) {
     case Alinhamento::kInicio:
-      return "start";
+      return Xml();
     case Alinhamento::kMeio:
-      return "middle";
+      return " text-anchor=\"middle\"";
     case Alinhamento::kFim:
-      return "end";
+      return " text-anchor=\"end\"";
   }
-  return "start";
+  return Xml();
 }
 
 double xDaAncora(const CaixaTexto& c) {
@@ -58,7 +59,9 @@ std::string verificaLetra() {
          " nao esta instalada (pacote fonts-dejavu-core); os cartazes precisam dela";
 }
 
-std::string numeroSvg(double v) { return fmt::format("{:g}", std::round(v * 100) / 100); }
+double arredondaSvg(double v) { return std::round(v * 100) / 100; }
+
+std::string numeroSvg(double v) { return fmt::format("{:g}", arredondaSvg(v)); }
 
 double larguraTexto(std::string_view utf8, double tamanho, bool negrito) {
   std::string erro;
@@ -88,25 +91,20 @@ Desenho::Desenho(int largura, int altura, std::string_view titulo)
     : largura_(largura), altura_(altura), titulo_(escapaXml(titulo)) {}
 
 void Desenho::rectangulo(double x, double y, double largura, double altura, Cor cor, double raio) {
-  // Numbers and a colour's "#rrggbb": nothing to escape.
-  corpo_ += Xml::confiavel(
-      fmt::format("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\"{} fill=\"{}\"/>\n",
-                  numeroSvg(x), numeroSvg(y), numeroSvg(largura), numeroSvg(altura),
-                  raio > 0 ? fmt::format(" rx=\"{}\"", numeroSvg(raio)) : "", cor.texto()));
+  const Xml rx = raio > 0 ? Xml::formata(" rx=\"{:g}\"", arredondaSvg(raio)) : Xml();
+  corpo_ += Xml::formata(
+      "<rect x=\"{:g}\" y=\"{:g}\" width=\"{:g}\" height=\"{:g}\"{} fill=\"{}\"/>\n",
+      arredondaSvg(x), arredondaSvg(y), arredondaSvg(largura), arredondaSvg(altura), rx, cor);
 }
 
 void Desenho::texto(const CaixaTexto& caixa, std::string_view utf8, const Letra& letra, Cor cor) {
   const TextoAjustado ajustado = ajustaTexto(utf8, caixa.largura, letra);
   if (ajustado.texto.empty()) return;
-  const Xml atributos = Xml::confiavel(
-      fmt::format("x=\"{}\" y=\"{}\" font-size=\"{}\"{}{} fill=\"{}\"", numeroSvg(xDaAncora(caixa)),
-                  numeroSvg(caixa.linha_base), numeroSvg(ajustado.tamanho),
-                  letra.negrito ? " font-weight=\"bold\"" : "",
-                  caixa.alinhamento == Alinhamento::kInicio
-                      ? ""
-                      : fmt::format(" text-anchor=\"{}\"", ancora(caixa.alinhamento)),
-                  cor.texto()));
-  corpo_ += Xml::formata("<text {}>{}</text>\n", atributos, escapaXml(ajustado.texto));
+  corpo_ += Xml::formata(
+      "<text x=\"{:g}\" y=\"{:g}\" font-size=\"{:g}\"{}{} fill=\"{}\">{}</text>\n",
+      arredondaSvg(xDaAncora(caixa)), arredondaSvg(caixa.linha_base),
+      arredondaSvg(ajustado.tamanho), letra.negrito ? Xml(" font-weight=\"bold\"") : Xml(),
+      ancora(caixa.alinhamento), cor, escapaXml(ajustado.texto));
 }
 
 namespace {

@@ -25,6 +25,8 @@ std::string verificaLetra();
 
 // A number as an SVG attribute: the shortest form, no exponent for pixels.
 std::string numeroSvg(double v);
+// The number numeroSvg writes, for a format string's "{:g}" (Marcacao::formata).
+double arredondaSvg(double v);
 
 // The width in pixels of a UTF-8 text in kFamiliaLetra at that size.
 double larguraTexto(std::string_view utf8, double tamanho, bool negrito);

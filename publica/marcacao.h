@@ -4,7 +4,8 @@
 // function. A std::string never converts to it: passing a raw name where
 // markup is expected does not compile. The makers are the escaping function
 // (publica/texto.h), markup written in the code (string literals, formata's
-// format strings) and the concatenation of markup of the same format.
+// format strings with numbers and colours, model/cor.h) and the concatenation
+// of markup of the same format.
 #ifndef VOLEI_PUBLICA_MARCACAO_H_
 #define VOLEI_PUBLICA_MARCACAO_H_
 
@@ -17,6 +18,8 @@
 
 #include <fmt/format.h>
 
+#include "model/cor.h"
+
 // What formata may put into markup besides markup: numbers, which never need
 // escaping. Characters and bools are left out (a char may be any byte; a bool
 // would print "true").
@@ -25,6 +28,11 @@ concept NumeroMarcacao =
     std::is_arithmetic_v<T> && !std::same_as<T, bool> && !std::same_as<T, char> &&
     !std::same_as<T, signed char> && !std::same_as<T, unsigned char> && !std::same_as<T, char8_t> &&
     !std::same_as<T, char16_t> && !std::same_as<T, char32_t> && !std::same_as<T, wchar_t>;
+
+// What formata may put into markup besides markup and numbers: a colour,
+// whose text is only ever "#rrggbb".
+template <typename T>
+concept ParteMarcacao = NumeroMarcacao<T> || std::same_as<T, Cor>;
 
 // Markup of the format Formato (a tag type). Holds the bytes as written to the
 // output; texto() gives them.
@@ -36,9 +44,10 @@ class Marcacao {
   template <std::size_t N>
   Marcacao(const char (&literal)[N]) : texto_(literal) {}  // NOLINT: implicit on purpose
 
-  // The markup a format string of the code makes from markup and numbers.
+  // The markup a format string of the code makes from markup, numbers and
+  // colours.
   template <typename... Partes>
-  requires((std::same_as<Partes, Marcacao> || NumeroMarcacao<Partes>)&&...) static Marcacao
+  requires((std::same_as<Partes, Marcacao> || ParteMarcacao<Partes>)&&...) static Marcacao
       formata(fmt::format_string<const Partes&...> forma, const Partes&... partes) {
     return Marcacao(fmt::format(forma, partes...));
   }
@@ -82,6 +91,14 @@ struct fmt::formatter<Marcacao<Formato>> : fmt::formatter<std::string_view> {
   template <typename Contexto>
   auto format(const Marcacao<Formato>& m, Contexto& ctx) const {
     return fmt::formatter<std::string_view>::format(m.texto(), ctx);
+  }
+};
+
+template <>
+struct fmt::formatter<Cor> : fmt::formatter<std::string_view> {
+  template <typename Contexto>
+  auto format(const Cor& cor, Contexto& ctx) const {
+    return fmt::formatter<std::string_view>::format(cor.texto(), ctx);
   }
 };
 

@@ -10,8 +10,8 @@
 
 namespace {
 
-const char* const kPaleta[] = {"#1f77b4", "#d62728", "#2ca02c", "#ff7f0e", "#9467bd", "#8c564b",
-                               "#e377c2", "#17becf", "#7f7f7f", "#bcbd22", "#393b79", "#ad494a"};
+constexpr Cor kPaleta[] = {"#1f77b4", "#d62728", "#2ca02c", "#ff7f0e", "#9467bd", "#8c564b",
+                           "#e377c2", "#17becf", "#7f7f7f", "#bcbd22", "#393b79", "#ad494a"};
 constexpr std::size_t kCores = sizeof(kPaleta) / sizeof(kPaleta[0]);
 // A character of the names at the lines' ends, at most (11 px sans-serif).
 constexpr double kLarguraLetra = 6.6;
@@ -23,8 +23,8 @@ std::size_t caracteres(const std::string& utf8) {
   return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), inicioDeCaracter));
 }
 
-// A coordinate as numeroSvg writes it: digits, a sign, a point.
-Html numero(double v) { return Html::confiavel(numeroSvg(v)); }
+// A coordinate as numeroSvg writes it.
+Html numero(double v) { return Html::formata("{:g}", arredondaSvg(v)); }
 
 }  // namespace
 
@@ -45,7 +45,7 @@ std::vector<std::vector<int>> posicoesPorJornada(const std::vector<Equipa>& orde
   return posicoes;
 }
 
-std::string corLinha(std::size_t i) { return kPaleta[i % kCores]; }
+Cor corLinha(std::size_t i) { return kPaleta[i % kCores]; }
 bool tracejada(std::size_t i) { return (i / kCores) % 2 == 1; }
 
 std::string nomeNoGrafico(const std::string& nome) {
@@ -88,7 +88,7 @@ Html equipaSvg(const GeometriaGrafico& g, const LinhaGrafico& l, std::size_t i) 
           ? Html()
           : Html::formata("<polyline class=\"linha\"{} points=\"{}\"/>",
                           tracejada(i) ? Html(" stroke-dasharray=\"6 3\"") : Html(), pontos);
-  const Html cor = escapaHtml(corLinha(i));
+  const Cor cor = corLinha(i);
   return Html::formata(
       "<g class=\"equipa{}\" stroke=\"{}\" fill=\"{}\"><title>{}</title>{}{}<text "
       "class=\"nome\" x=\"{}\" y=\"{}\">{}</text></g>\n",
@@ -120,8 +120,8 @@ Html graficoSvg(const std::vector<LinhaGrafico>& linhas) {
     (l.destaque ? destaque : equipas) += equipaSvg(g, l, i);
     legenda += Html::formata(
         "<li{}><span class=\"amostra\" style=\"background:{}\"></span>{} ({}.º)</li>\n",
-        l.destaque ? Html(" class=\"destaque\"") : Html(), escapaHtml(corLinha(i)),
-        escapaHtml(l.equipa), l.posicoes.back());
+        l.destaque ? Html(" class=\"destaque\"") : Html(), corLinha(i), escapaHtml(l.equipa),
+        l.posicoes.back());
   }
   return Html::formata(
       "<figure class=\"grafico\">\n<div class=\"rolar\"><svg viewBox=\"0 0 {0} {1}\" width=\"{0}\" "

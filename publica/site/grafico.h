@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/cor.h"
 #include "model/volei.h"
 #include "publica/marcacao.h"
 #include "publica/rondas.h"
@@ -45,7 +46,7 @@ struct LinhaGrafico {
 };
 
 // The colour of line i (a palette of twelve, then again with dashes).
-std::string corLinha(std::size_t i);
+Cor corLinha(std::size_t i);
 bool tracejada(std::size_t i);
 
 // The name written at the end of a line: the team's name (UTF-8), cut to
