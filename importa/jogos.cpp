@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "comum/colunas_csv.h"
@@ -66,6 +68,15 @@ struct MudancaJogo {
   std::optional<std::string> hora;
   std::optional<Sets> sets;
   Ausencia ausencia = Ausencia::kNenhuma;  // the game's mark once sets are stored
+  int linha = 0;
+  std::string titulo;               // "jornada 3", as the summary names the round
+  std::vector<std::string> partes;  // what changes, as the summary says it
+};
+
+// A round's date and each of its games' own day ("" for the round's).
+struct DiasRonda {
+  std::string data;
+  std::vector<std::string> proprias;
 };
 
 // Points of team nome's players in matchday jornada, from the team's squad.
@@ -93,6 +104,8 @@ class VerificaJogos {
     if (!r_.recusas.empty()) return r_;
     for (const RegistoCsv& registo : folha_.registos) verifica(registo);
     if (!r_.recusas.empty()) return r_;
+    fechaDias();
+    resume();
     aplica();
     r_.contagem = contagem(alterados_, "jogo alterado", "jogos alterados") + ", " +
                   contagem(inalterados_, "sem alteracoes", "sem alteracoes");
@@ -142,35 +155,57 @@ class VerificaJogos {
     if (const int l = repetidos_.anterior(titulo + "|" + casa + "|" + fora, registo.linha))
       recusa(registo, "", "jogo repetido (ja na linha " + std::to_string(l) + ")");
     const bool jornada = fase == "jornada";
-    MudancaJogo m{ronda, g, {}, {}, {}, {}, {}, Ausencia::kNenhuma};
+    MudancaJogo m{ronda, g, {}, {}, {}, {}, {}, Ausencia::kNenhuma, 0, {}, {}};
     std::vector<std::string> partes;
     const Jogo& jogo = jogos[g];
-    verificaData(registo, *ronda, titulo);
+    verificaData(registo, *ronda, g);
     verificaHora(registo, jogo, m, partes);
     verificaTexto(registo, colunas::kArbitro, jogo.getArbitro(), "arbitro", m.arbitro, partes);
     verificaTexto(registo, colunas::kLocal, jogo.getInfo(), "local", m.local, partes);
     verificaEspectadores(registo, jogo, m, partes);
     verificaResultado(registo, jogo, jornada ? numero : 0, m, partes);
     if (r_.recusas.size() != antes) return;
-    const bool muda_data = datas_linha_.count(ronda) != 0 && datas_linha_[ronda] == registo.linha;
-    if (partes.empty() && !muda_data) {
-      ++inalterados_;
-      return;
-    }
-    ++alterados_;
-    if (!partes.empty()) {
-      std::string linha = titulo + ", " + casa + " - " + fora + ": ";
-      for (std::size_t i = 0; i < partes.size(); ++i) linha += (i > 0 ? "; " : "") + partes[i];
-      r_.resumo.push_back(linha);
-    }
+    m.linha = registo.linha;
+    m.titulo = titulo;
+    m.partes = std::move(partes);
     mudancas_.push_back(std::move(m));
   }
 
-  // A round's date in any form a spreadsheet writes, stored as leData reads
-  // it; the round's own stored text (its "NoDate" too, as the exports write
-  // it) is taken as it is. Every record of a round that gives one gives the
-  // same day.
-  void verificaData(const RegistoCsv& registo, Jornada& ronda, const std::string& titulo) {
+  // The summary and the count, in the records' order, once every round's
+  // days are known: a round whose date moves says so at the first record
+  // giving a day; a game off its round's date (or back on it) says its day.
+  void resume() {
+    for (MudancaJogo& m : mudancas_) {
+      const Jornada& ronda = *m.ronda;
+      const auto dias = dias_.find(m.ronda);
+      bool muda = false;
+      if (dias != dias_.end() && primeiras_[m.ronda] == m.linha &&
+          dias->second.data != ronda.getData()) {
+        r_.resumo.push_back(m.titulo + ": data " + dias->second.data);
+        muda = true;
+      }
+      if (dias != dias_.end() &&
+          dias->second.proprias[m.jogo] != ronda.jogosRef()[m.jogo].getData()) {
+        const std::string& propria = dias->second.proprias[m.jogo];
+        m.partes.insert(m.partes.begin(), "dia " + (propria.empty() ? dias->second.data : propria));
+      }
+      if (m.partes.empty() && !muda) {
+        ++inalterados_;
+        continue;
+      }
+      ++alterados_;
+      if (m.partes.empty()) continue;
+      const Jogo& jogo = ronda.jogosRef()[m.jogo];
+      std::string linha = m.titulo + ", " + jogo.nomeLado(0) + " - " + jogo.nomeLado(1) + ": ";
+      for (std::size_t i = 0; i < m.partes.size(); ++i) linha += (i > 0 ? "; " : "") + m.partes[i];
+      r_.resumo.push_back(linha);
+    }
+  }
+
+  // A game's day in any form a spreadsheet writes; the round's own stored
+  // text (its "NoDate" too, as the exports write it) is taken as the round's
+  // day, whatever it is.
+  void verificaData(const RegistoCsv& registo, Jornada& ronda, std::size_t jogo) {
     const std::string& texto = valor(registo, colunas::kData);
     if (texto.empty()) return;
     const std::optional<Dia> dia = leDataDeFolha(texto);
@@ -179,20 +214,36 @@ class VerificaJogos {
              "data invalida '" + texto + "' (" + std::string(kFormasData) + ")");
       return;
     }
-    const bool mesmo_dia = dia ? leData(ronda.getData()) == dia : true;
-    const std::string data = mesmo_dia ? ronda.getData() : dataGuardada(*dia);
-    const auto dada = datas_.find(&ronda);
-    if (dada != datas_.end()) {
-      if (dada->second.first != data)
-        recusa(registo, colunas::kData,
-               "data " + texto + " diferente da data " + dada->second.first + " da linha " +
-                   std::to_string(dada->second.second) + " para a mesma ronda");
-      return;
+    dados_[&ronda][jogo] = dia ? dataGuardada(*dia) : ronda.getData();
+    primeiras_.emplace(&ronda, registo.linha);
+  }
+
+  // Each round a record gives a day in: its games' days (those the records
+  // give, and the others' own days; a game with none follows its round), the
+  // round's date its earliest game's, and each game's own day only where it
+  // is not the round's.
+  void fechaDias() {
+    const auto chave = [](const Dia& d) { return std::tuple{d.ano, d.mes, d.dia}; };
+    for (const auto& [ronda, dados] : dados_) {
+      const std::vector<Jogo>& jogos = ronda->jogosRef();
+      std::vector<std::string> dias;
+      std::optional<Dia> primeiro;
+      for (std::size_t g = 0; g < jogos.size(); ++g) {
+        const auto dado = dados.find(g);
+        dias.push_back(dado != dados.end() ? dado->second : jogos[g].getData());
+        const std::optional<Dia> d = leData(dias.back());
+        if (d && (!primeiro || chave(*d) < chave(*primeiro))) primeiro = d;
+      }
+      DiasRonda r;
+      r.data = !primeiro || leData(ronda->getData()) == primeiro ? ronda->getData()
+                                                                 : dataGuardada(*primeiro);
+      const std::optional<Dia> da_ronda = leData(r.data);
+      for (const std::string& d : dias) {
+        const std::optional<Dia> dia = leData(d);
+        r.proprias.push_back(dia && dia != da_ronda ? d : "");
+      }
+      dias_[ronda] = std::move(r);
     }
-    datas_[&ronda] = {data, registo.linha};
-    if (data == ronda.getData()) return;
-    datas_linha_[&ronda] = registo.linha;
-    r_.resumo.push_back(titulo + ": data " + data);
   }
 
   // A game's time of day, HH:MM, stored in two digits each.
@@ -412,8 +463,12 @@ class VerificaJogos {
   // The changes, through the operations the console's dialogs use; then the
   // recount and order of the table, as the championship menu makes them.
   void aplica() {
-    for (const auto& [ronda, par] : datas_)
-      if (ronda->getData() != par.first) ronda->setData(par.first);
+    for (const auto& [ronda, dias] : dias_) {
+      std::vector<Jogo> jogos = ronda->getJogos();
+      for (std::size_t g = 0; g < jogos.size(); ++g) jogos[g].setData(dias.proprias[g]);
+      ronda->setJogos(std::move(jogos));
+      ronda->setData(dias.data);
+    }
     for (const MudancaJogo& m : mudancas_) {
       std::vector<Jogo> jogos = m.ronda->getJogos();
       Jogo& jogo = jogos[m.jogo];
@@ -446,10 +501,11 @@ class VerificaJogos {
   const Colunas colunas_;
   Rondas rondas_;
   Repetidos repetidos_;
-  // The date each round takes and the line that gave it first; and, for a
-  // round whose date changes, that line.
-  std::map<Jornada*, std::pair<std::string, int>> datas_;
-  std::map<Jornada*, int> datas_linha_;
+  // The days the records give, by round and game; then, for those rounds,
+  // the days they take.
+  std::map<Jornada*, std::map<std::size_t, std::string>> dados_;
+  std::map<Jornada*, DiasRonda> dias_;
+  std::map<const Jornada*, int> primeiras_;  // the first line giving a day, by round
   std::vector<MudancaJogo> mudancas_;
   int alterados_ = 0;
   int inalterados_ = 0;

@@ -15,7 +15,7 @@ namespace {
 std::vector<std::string> linhaJogo(const RondaEpoca& ronda, const Jogo& jogo, bool com_faltas,
                                    bool com_hora) {
   std::vector<std::string> c = {nomeFase(ronda.fase), std::to_string(ronda.numero),
-                                ronda.ronda.getData()};
+                                dataDoJogo(ronda.ronda, jogo)};
   if (com_hora) c.push_back(jogo.getHora());
   c.push_back(jogo.nomeLado(0));
   c.push_back(jogo.nomeLado(1));

@@ -205,11 +205,6 @@ TEST(ImportaComando, CadaRecusaComAMensagemEAEpocaIntacta) {
       {"data com hora", "jogos",
        "fase,ronda,casa,fora,data\njornada,1," + e.casa2 + "," + e.fora2 + ",24/10/2009 18:30\n",
        "r.csv:2 (data): data invalida '24/10/2009 18:30' (dd/mm/aaaa"},
-      {"dois dias na mesma ronda", "jogos",
-       "fase,ronda,casa,fora,data\njornada,1," + e.casa + "," + e.fora + ",2009-10-24\njornada,1," +
-           e.casa2 + "," + e.fora2 + ",25/10/2009\n",
-       "r.csv:3 (data): data 25/10/2009 diferente da data 24/10/2009 da linha 2 para a mesma "
-       "ronda"},
       {"espectadores com virgula de milhares", "jogos",
        "fase,ronda,casa,fora,espectadores\njornada,1," + e.casa2 + "," + e.fora2 + ",\"1,250\"\n",
        "r.csv:2 (espectadores): numero de espectadores invalido '1,250' (um numero inteiro, como "
