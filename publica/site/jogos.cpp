@@ -52,7 +52,7 @@ enum class TabelasDaColuna { kTodas, kRondas, kEquipa };
 // place of its result columns (won or lost, sets and set scores, always
 // shown), in one cell.
 struct ColunaJogos {
-  const char* classe;  // names of the code: written as they are
+  Html classe;  // names of the code
   Html titulo;
   bool numerica;
   bool resultado;  // shows the result: spanned by "por jogar"
@@ -160,9 +160,7 @@ const ColunaJogos kColunasJogos[] = {
      nullptr},
 };
 
-Html classeDe(const ColunaJogos& c) {
-  return Html::confiavel(std::string(c.classe) + (c.numerica ? " n" : ""));
-}
+Html classeDe(const ColunaJogos& c) { return c.numerica ? c.classe + " n" : c.classe; }
 
 }  // namespace
 
@@ -231,11 +229,11 @@ std::string idRonda(const RondaSite& ronda) {
 // matchday's section, to the current one: the first with a game to play.
 Html navegacaoRondas(const ContextoSite& ctx, const Pagina& pagina, std::size_t i) {
   Html ligacoes;
-  // antes and depois are the code's own words and arrows: written as they are.
-  const auto liga = [&](std::size_t r, const char* antes, const char* depois) {
+  // antes and depois are the code's own words and arrows.
+  const auto liga = [&](std::size_t r, const Html& antes, const Html& depois) {
     ligacoes += Html::formata("<a href=\"{}#{}\">{}{}{}</a>", pagina.para("jornadas.html"),
-                              escapaHtml(idRonda(ctx.rondas[r])), Html::confiavel(antes),
-                              escapaHtml(ctx.rondas[r].epoca.titulo), Html::confiavel(depois));
+                              escapaHtml(idRonda(ctx.rondas[r])), antes,
+                              escapaHtml(ctx.rondas[r].epoca.titulo), depois);
   };
   if (i > 0) liga(i - 1, "← ", "");
   if (i + 1 < ctx.rondas.size()) liga(i + 1, "", " →");
