@@ -29,13 +29,17 @@ std::string actualizada(const RondaSite& ronda, std::time_t carimbo) {
   return dia ? dataIso(*dia) + "T00:00:00Z" : instante(carimbo);
 }
 
-// The round's results as HTML: "Casa 3 - 1 Fora (25-20, ...)" per game played.
+// The round's results as HTML: "Casa 3 - 1 Fora (25-20, ...)" per game played,
+// and ", 11/10/2009, 18:30" after it for a game with its own day or a time.
 Html resultados(const RondaSite& ronda) {
   Html itens;
-  for (const Jogo& jogo : ronda.jogos())
-    if (jogado(jogo))
-      itens += Html::formata("<li>{} {} {} ({})</li>", escapaHtml(jogo.nomeLado(0)),
-                             resultadoHtml(jogo), escapaHtml(jogo.nomeLado(1)), parciaisHtml(jogo));
+  for (const Jogo& jogo : ronda.jogos()) {
+    if (!jogado(jogo)) continue;
+    const bool quando = !jogo.getData().empty() || !jogo.getHora().empty();
+    itens += Html::formata("<li>{} {} {} ({}){}</li>", escapaHtml(jogo.nomeLado(0)),
+                           resultadoHtml(jogo), escapaHtml(jogo.nomeLado(1)), parciaisHtml(jogo),
+                           quando ? ", " + quandoHtml(ronda.epoca.ronda, jogo, ", ") : Html());
+  }
   return "<ul>" + itens + "</ul>";
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "apoio/execucao_teste.h"
+#include "apoio/guiao_temporada.h"
 #include "apoio/programa_teste.h"
 #include "publica/epoca_publicada.h"
 
@@ -56,6 +57,34 @@ TEST(SiteHoras, ColunaDasRondasComHorasFichaEEquipa) {
         << f.path();
   }
   EXPECT_EQ(paginas_com_hora, 2u);  // both sides
+}
+
+// The feed's results say a game's own day and time after it, and nothing more
+// for a game with neither. The feed's dates of change are left out: the times
+// file is a newer season file.
+TEST(SiteHoras, FeedComODiaEAHoraDoJogo) {
+  PastaTrabalho pasta;
+  escreveEpocaJogada(pasta, Etapa::kRegularAMeio);  // matchday 11 played
+  const auto feed = [&pasta] {
+    EXPECT_EQ(correPublica(pasta, {"site"}).estado, 0);
+    std::string texto = pasta.le("site/feed.xml");
+    for (std::size_t i = 0; (i = texto.find("<updated>")) != std::string::npos;)
+      texto.erase(i, texto.find('\n', i) - i);
+    return texto;
+  };
+  const std::string sem_horas = feed();
+  pasta.escreve("horarios.txt",
+                "jornada|11|1|03/01/2010|18:30\njornada|11|2|04/01/2010|\njornada|11|3||21:00\n");
+  std::string com_horas = feed();
+  const std::string dia = lerRondas(pasta.le("jornadas.txt"))[10].data;
+  for (const std::string& quando :
+       {std::string("03/01/2010, 18:30"), std::string("04/01/2010"), dia + ", 21:00"}) {
+    const std::string texto = ", " + quando + "&lt;/li&gt;";
+    const std::size_t i = com_horas.find(texto);
+    ASSERT_NE(i, std::string::npos) << quando << "\n" << com_horas;
+    com_horas.erase(i, texto.size() - std::string("&lt;/li&gt;").size());
+  }
+  EXPECT_EQ(com_horas, sem_horas);
 }
 
 }  // namespace
