@@ -20,8 +20,13 @@
 // so one pass over the subsets of the undecided rivals, in order of size, finds
 // the largest; rivals that always or never belong are set aside first. The
 // worst place given k steps only falls as k grows, so the wins that assure the
-// playoff are found by bisection over k (where a step is a win; otherwise they
-// are not given).
+// playoff are found by bisection over k (where a step is a win; where it is a
+// point, the points).
+//
+// Where no flow serves (criteria that start with vitorias, or results whose
+// points share out otherwise), each question is an integer program
+// (model/apuramento_programa.h); where a step is one point, the points that
+// assure the playoff are found by the same bisection.
 //
 // The remaining games count as the recount counts games: in each matchday only
 // the first game naming a team is that team's.
@@ -34,6 +39,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/apuramento_programa.h"
 #include "model/volei.h"
 
 namespace {
@@ -43,12 +49,14 @@ int divideAcima(int a, int b) { return -divideAbaixo(-a, b); }
 
 // The remaining regular-season games, seen from the teams of the table.
 struct Restantes {
+  int vencido = 0;                      // a defeat's points
   int passo = 0;                        // the points of a step
   int capacidade = 1;                   // the steps of a game
   int total = 0;                        // remaining games of the season
   std::vector<int> base;                // final points with every remaining game lost
   std::vector<int> jogos;               // remaining games that count for each team
   std::vector<std::vector<int>> entre;  // remaining games between two teams, counting for both
+  std::vector<apuramento::JogoRestante> lista;  // each remaining game
 };
 
 int indiceDe(const std::vector<Equipa>& tabela, const std::string& nome) {
@@ -64,11 +72,17 @@ struct Partilha {
   int capacidade = 1;
 };
 
+// Whether every result gives one pair of points, a win more than a defeat: a
+// win is then worth a fixed number of points.
+bool umPar(const Regulamento& regras) {
+  const PontosResultado par = regras.pontos[0];
+  return par.vencedor > par.vencido && regras.pontos[1] == par && regras.pontos[2] == par;
+}
+
 std::optional<Partilha> partilhaDe(const Regulamento& regras) {
   const PontosResultado par = regras.pontos[0];
   if (regras.criterios.empty() || regras.criterios[0] != Criterio::kPontos) return std::nullopt;
-  if (par.vencedor > par.vencido && regras.pontos[1] == par && regras.pontos[2] == par)
-    return Partilha{par.vencido, par.vencedor - par.vencido, 1};
+  if (umPar(regras)) return Partilha{par.vencido, par.vencedor - par.vencido, 1};
   // One total in every result, and every share of it from the least to the
   // most a team can take.
   const int total = par.vencedor + par.vencido;
@@ -91,6 +105,7 @@ Restantes restantesDe(const std::vector<Equipa>& tabela, const std::vector<Jorna
                       const Partilha& pontos) {
   const std::size_t n = tabela.size();
   Restantes r;
+  r.vencido = pontos.vencido;
   r.passo = pontos.passo;
   r.capacidade = pontos.capacidade;
   r.jogos.assign(n, 0);
@@ -110,6 +125,7 @@ Restantes restantesDe(const std::vector<Equipa>& tabela, const std::vector<Jorna
       const int b = conta(1);
       if (jogado(jogo)) continue;
       ++r.total;
+      r.lista.push_back({a, b});
       if (a >= 0) ++r.jogos[a];
       if (b >= 0) ++r.jogos[b];
       if (a >= 0 && b >= 0) {
@@ -255,14 +271,82 @@ void calculaLugares(const Restantes& r, int t, ApuramentoEquipa& linha) {
   linha.pior_posicao = pior(0, INT_MAX);
   if (linha.pior_posicao <= kLugaresPlayoff) {
     linha.vitorias_para_playoff = 0;
-  } else if (r.capacidade == 1 && assegura(jogos)) {
-    int nao = 0, sim = jogos;  // nao wins do not assure it, sim wins do
+    if (r.capacidade > 1) linha.pontos_para_playoff = 0;
+  } else if (assegura(jogos)) {
+    int nao = 0, sim = jogos;  // nao steps do not assure it, sim steps do
     while (sim - nao > 1) {
       const int meio = (nao + sim) / 2;
       (assegura(meio) ? sim : nao) = meio;
     }
-    linha.vitorias_para_playoff = sim;
+    // A step is a win, or one point over a defeat's in each game.
+    if (r.capacidade == 1)
+      linha.vitorias_para_playoff = sim;
+    else
+      linha.pontos_para_playoff = r.vencido * r.jogos[t] + sim;
   }
+}
+
+// Where no flow serves: the places by integer programs (model/apuramento_programa.h)
+// under criteria that start with pontos, or with vitorias (then pontos, or
+// not). False where the criteria start otherwise or the search was refused.
+bool lugaresPorPrograma(const std::vector<Equipa>& tabela, const Regulamento& regras,
+                        const Restantes& r, std::vector<ApuramentoEquipa>& linhas) {
+  apuramento::Situacao s;
+  if (regras.criterios.empty()) return false;
+  const Criterio primeiro = regras.criterios[0];
+  const bool pontos_depois =
+      regras.criterios.size() > 1 && regras.criterios[1] == Criterio::kPontos;
+  if (primeiro != Criterio::kPontos && primeiro != Criterio::kVitorias) return false;
+  for (const Equipa& e : tabela) {
+    s.vitorias.push_back(e.getVitorias());
+    s.pontos.push_back(e.getPontos());
+  }
+  s.jogos = r.lista;
+  for (int perdidos = 0; perdidos < static_cast<int>(regras.pontos.size()); ++perdidos) {
+    const PontosResultado p = regras.pontosDoResultado(perdidos);
+    for (const apuramento::Final f : {apuramento::Final{p.vencedor, p.vencido, true},
+                                      apuramento::Final{p.vencido, p.vencedor, false}})
+      if (std::find(s.finais.begin(), s.finais.end(), f) == s.finais.end()) s.finais.push_back(f);
+  }
+  if (primeiro == Criterio::kVitorias) {
+    s.peso_ponto = pontos_depois ? 1 : 0;
+    s.peso_vitoria = 1;
+    if (pontos_depois) {
+      // A win above any difference of points the teams can end with.
+      int mais = INT_MIN, menos = INT_MAX, ganho = 0;
+      for (const PontosResultado& p : regras.pontos) ganho = std::max(ganho, p.vencedor);
+      for (std::size_t i = 0; i < tabela.size(); ++i) {
+        mais = std::max(mais, s.pontos[i] + ganho * r.jogos[i]);
+        menos = std::min(menos, s.pontos[i]);
+      }
+      s.peso_vitoria = mais - menos + 1;
+    }
+  }
+  s.assegura_por_vitorias = umPar(regras);
+  // Wins alone share out as one step per game, the flow above's case.
+  Restantes por_vitorias = r;
+  por_vitorias.vencido = 0;
+  por_vitorias.passo = por_vitorias.capacidade = 1;
+  por_vitorias.base = s.vitorias;
+  s.alcancam = [&por_vitorias](int t, int vitorias, int cedidas) {
+    return Rivais(por_vitorias, t).acimaOuIgual(vitorias, cedidas, INT_MAX);
+  };
+  const std::optional<std::vector<apuramento::Lugares>> lugares =
+      apuramento::lugaresPorPrograma(s, kLugaresPlayoff);
+  if (!lugares) return false;
+  for (std::size_t t = 0; t < linhas.size(); ++t) {
+    ApuramentoEquipa& l = linhas[t];
+    const apuramento::Lugares& e = (*lugares)[t];
+    l.melhor_posicao = e.melhor;
+    l.pior_posicao = e.pior;
+    if (s.assegura_por_vitorias) {
+      l.vitorias_para_playoff = e.para_playoff;
+    } else {
+      l.pontos_para_playoff = e.para_playoff;
+      if (e.para_playoff == 0) l.vitorias_para_playoff = 0;
+    }
+  }
+  return true;
 }
 
 // Whether `nome` plays in the game, and if the game has a result, whether it won.
@@ -342,7 +426,6 @@ std::vector<ApuramentoEquipa> calculaApuramento(const Campeonato& campeonato) {
   // and the table is ordered by points first.
   const std::optional<Partilha> partilha = partilhaDe(c.regulamento());
   const Restantes r = restantesDe(tabela, jornadas, partilha.value_or(Partilha{}));
-  if (r.total > 0 && !partilha) return {};
 
   std::vector<ApuramentoEquipa> linhas;
   for (int t = 0; t < n; ++t) {
@@ -352,13 +435,18 @@ std::vector<ApuramentoEquipa> calculaApuramento(const Campeonato& campeonato) {
     linha.pontos = tabela[t].getPontos();
     linha.jogos_em_falta = r.jogos[t];
     if (r.total > 0) {
-      calculaLugares(r, t, linha);
+      if (partilha) calculaLugares(r, t, linha);
     } else {
       linha.melhor_posicao = linha.pior_posicao = linha.lugar;
-      if (linha.lugar <= kLugaresPlayoff) linha.vitorias_para_playoff = 0;
+      if (linha.lugar <= kLugaresPlayoff) {
+        linha.vitorias_para_playoff = 0;
+        if (!umPar(c.regulamento())) linha.pontos_para_playoff = 0;
+      }
       estadoNasChaves(c, linha);
     }
     linhas.push_back(std::move(linha));
   }
+  if (r.total > 0 && !partilha && !lugaresPorPrograma(tabela, c.regulamento(), r, linhas))
+    return {};
   return linhas;
 }

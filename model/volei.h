@@ -850,8 +850,9 @@ enum class EstadoChaves {
 
 // One team's row. Places count from 1. A team's worst place in one way the
 // remaining games can end counts every other team with at least its points; its
-// best place only those with more. With no regular-season game left both are
-// its place in the table.
+// best place only those with more (with vitorias first, points read as wins and
+// then points where pontos comes next). With no regular-season game left both
+// are its place in the table.
 struct ApuramentoEquipa {
   std::string equipa;
   int lugar = 0;           // place in the league table today
@@ -860,8 +861,13 @@ struct ApuramentoEquipa {
   int melhor_posicao = 0;  // smallest best place over every way the games can end
   int pior_posicao = 0;    // largest worst place over every way the games can end
   // Least k such that winning at least k of its remaining games puts it in the
-  // playoff however the rest ends; none when winning them all does not.
+  // playoff however the rest ends; none when winning them all does not. Given
+  // where every result gives one pair of points, elsewhere only as 0.
   std::optional<int> vitorias_para_playoff;
+  // Where the results give different pairs of points: the least k such that
+  // gaining at least k points in its remaining games puts it in the playoff
+  // however the rest ends; none when gaining the most it can does not.
+  std::optional<int> pontos_para_playoff;
   EstadoChaves estado = EstadoChaves::kEpocaRegular;
   int ronda = 0;  // the knockout round (0 first) of kEliminado
 
@@ -872,9 +878,10 @@ struct ApuramentoEquipa {
 
 // One row per team, in the league table's order. Empty when the season has no
 // team or more than kMaxEquipasApuramento, and, while games remain, under a
-// regulation whose results do not all give the same pair of points (a win more
-// than a defeat) or whose first criterion is not pontos: the computation is
-// exact only there. Points today include the adjustments.
+// regulation whose criteria start with neither pontos nor vitorias, or when the
+// exact search would take too long (see model/apuramento_programa.h). With
+// vitorias first the places rank by wins, then by points where pontos comes
+// next. Points today include the adjustments.
 std::vector<ApuramentoEquipa> calculaApuramento(const Campeonato& campeonato);
 
 // ---------------------------------------------------------------------------

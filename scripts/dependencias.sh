@@ -12,10 +12,11 @@ set -euo pipefail
 # file (liga.toml) is read by toml++; volei-servidor speaks HTTP through
 # libmicrohttpd; volei-importa reads spreadsheets with libzip and expat. The
 # league's time zone comes from tzdata's zoneinfo, read by the date library.
+# The places a team can still reach are solved, where no flow serves, by GLPK.
 construcao=(cmake g++ make pkg-config libgtest-dev libcrypt-dev libcli11-dev libfmt-dev
   nlohmann-json3-dev libtomlplusplus-dev libmicrohttpd-dev librsvg2-dev libcairo2-dev
   libfontconfig-dev libpng-dev fonts-dejavu-core libzip-dev libexpat1-dev
-  libhowardhinnant-date-dev tzdata)
+  libhowardhinnant-date-dev tzdata libglpk-dev)
 
 instalado() {  # whether package $1 is installed (not merely known, or removed)
   [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]

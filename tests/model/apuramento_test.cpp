@@ -40,12 +40,16 @@ std::vector<Final> finaisDe(PontosResultado par) {
   return {{par.vencedor, par.vencido, true}, {par.vencido, par.vencedor, false}};
 }
 
+// What ranks the teams first: points, wins then points, or wins alone.
+enum class Chave { kPontos, kVitoriasPontos, kVitorias };
+
 // The definitions applied to every completion of the remaining games, each
-// ending in one of `finais` (a win gives 2 points and a defeat 1 unless given;
-// worst place counts the teams with at least the team's points, best place
-// those with more). Brackets are left out.
+// ending in one of `finais`, the teams ranked by `chave` (worst place counts
+// the teams level with the team or above it, best place those above). Both the
+// wins and the points that assure the playoff are given; brackets are left out.
 std::vector<ApuramentoEquipa> porEnumeracao(const Campeonato& epoca,
-                                            const std::vector<Final>& finais) {
+                                            const std::vector<Final>& finais,
+                                            Chave chave = Chave::kPontos) {
   Campeonato c = epoca;
   c.actualizaEquipas();
   c.ordenaEquipas();
@@ -68,28 +72,30 @@ std::vector<ApuramentoEquipa> porEnumeracao(const Campeonato& epoca,
   if (restantes.empty()) {
     for (ApuramentoEquipa& l : linhas) {
       l.melhor_posicao = l.pior_posicao = l.lugar;
-      if (l.lugar <= 8) l.vitorias_para_playoff = 0;
+      if (l.lugar <= 8) l.vitorias_para_playoff = l.pontos_para_playoff = 0;
     }
     return linhas;
   }
 
   const int g = static_cast<int>(restantes.size());
+  int mais_pontos = 0;
+  for (const Final& f : finais) mais_pontos = std::max({mais_pontos, f.casa, f.fora});
   std::vector<int> melhor(n, n + 1);
   // pior_com[t][w]: the largest worst place of t over the completions in which
-  // it wins exactly w of its remaining games (0 where none has w).
+  // it wins exactly w of its remaining games (0 where none has w); pior_por[t][p]
+  // the same for gaining exactly p points.
   std::vector<std::vector<int>> pior_com(n, std::vector<int>(g + 1, 0));
-  std::vector<int> pontos(n), vitorias(n);
+  std::vector<std::vector<int>> pior_por(n, std::vector<int>(mais_pontos * g + 1, 0));
+  std::vector<int> ganhos(n), vitorias(n);
+  std::vector<std::pair<int, int>> ordem(n);  // what ranks each team
   std::vector<std::size_t> fim(g, 0);  // each game's end, counted as a number in base finais.size()
   for (bool mais = true; mais;) {
-    for (int t = 0; t < n; ++t) {
-      pontos[t] = linhas[t].pontos;
-      vitorias[t] = 0;
-    }
+    for (int t = 0; t < n; ++t) ganhos[t] = vitorias[t] = 0;
     for (int k = 0; k < g; ++k) {
       const Final& f = finais[fim[k]];
       const auto [casa, fora] = restantes[k];
-      if (casa >= 0) pontos[casa] += f.casa;
-      if (fora >= 0) pontos[fora] += f.fora;
+      if (casa >= 0) ganhos[casa] += f.casa;
+      if (fora >= 0) ganhos[fora] += f.fora;
       const int vencedor = f.casa_ganha ? casa : fora;
       if (vencedor >= 0) ++vitorias[vencedor];
     }
@@ -99,27 +105,63 @@ std::vector<ApuramentoEquipa> porEnumeracao(const Campeonato& epoca,
       if (!mais) fim[k] = 0;
     }
     for (int t = 0; t < n; ++t) {
+      const int v = tabela[t].getVitorias() + vitorias[t];
+      const int p = linhas[t].pontos + ganhos[t];
+      ordem[t] = chave == Chave::kPontos     ? std::pair(p, 0)
+                 : chave == Chave::kVitorias ? std::pair(v, 0)
+                                             : std::pair(v, p);
+    }
+    for (int t = 0; t < n; ++t) {
       int acima = 0, empatadas = 0;
       for (int j = 0; j < n; ++j) {
         if (j == t) continue;
-        acima += pontos[j] > pontos[t];
-        empatadas += pontos[j] == pontos[t];
+        acima += ordem[j] > ordem[t];
+        empatadas += ordem[j] == ordem[t];
       }
       melhor[t] = std::min(melhor[t], 1 + acima);
-      pior_com[t][vitorias[t]] = std::max(pior_com[t][vitorias[t]], 1 + acima + empatadas);
+      int& pior_v = pior_com[t][vitorias[t]];
+      int& pior_p = pior_por[t][ganhos[t]];
+      pior_v = std::max(pior_v, 1 + acima + empatadas);
+      pior_p = std::max(pior_p, 1 + acima + empatadas);
     }
   }
+  // The least k such that every completion with at least k (wins or points)
+  // puts it in the first eight; none when not even the most it gets does.
+  auto minimoQueAssegura = [](const std::vector<int>& pior_com_k) {
+    std::optional<int> r;
+    int k = static_cast<int>(pior_com_k.size()) - 1;
+    while (pior_com_k[k] == 0) --k;  // past what any completion gives
+    int pior_desde = 0;              // the worst place over completions with at least k
+    for (; k >= 0; --k) {
+      pior_desde = std::max(pior_desde, pior_com_k[k]);
+      if (pior_desde <= 8) r = k;
+    }
+    return std::pair(r, pior_desde);
+  };
   for (int t = 0; t < n; ++t) {
     ApuramentoEquipa& l = linhas[t];
     l.melhor_posicao = melhor[t];
-    int pior_desde = 0;  // the worst place over completions with at least k wins
-    for (int k = l.jogos_em_falta; k >= 0; --k) {
-      pior_desde = std::max(pior_desde, pior_com[t][k]);
-      if (pior_desde <= 8) l.vitorias_para_playoff = k;
-    }
-    l.pior_posicao = pior_desde;
+    std::tie(l.vitorias_para_playoff, l.pior_posicao) = minimoQueAssegura(pior_com[t]);
+    l.pontos_para_playoff = minimoQueAssegura(pior_por[t]).first;
   }
   return linhas;
+}
+
+// The enumeration's rows as the model gives them: the wins that assure the
+// playoff where every result gives one pair of points, otherwise the points
+// (and the wins only as 0, the playoff already assured).
+std::vector<ApuramentoEquipa> comoNoModelo(std::vector<ApuramentoEquipa> linhas, bool um_par) {
+  for (ApuramentoEquipa& l : linhas) {
+    if (um_par)
+      l.pontos_para_playoff.reset();
+    else if (l.vitorias_para_playoff != 0)
+      l.vitorias_para_playoff.reset();
+  }
+  return linhas;
+}
+
+std::vector<ApuramentoEquipa> porEnumeracaoDoPar(const Campeonato& epoca, PontosResultado par) {
+  return comoNoModelo(porEnumeracao(epoca, finaisDe(par)), true);
 }
 
 void comparaLinhas(const std::vector<ApuramentoEquipa>& obtido,
@@ -136,6 +178,7 @@ void comparaLinhas(const std::vector<ApuramentoEquipa>& obtido,
     EXPECT_EQ(o.melhor_posicao, e.melhor_posicao);
     EXPECT_EQ(o.pior_posicao, e.pior_posicao);
     EXPECT_EQ(o.vitorias_para_playoff, e.vitorias_para_playoff);
+    EXPECT_EQ(o.pontos_para_playoff, e.pontos_para_playoff);
     EXPECT_EQ(o.playoffGarantido(), e.playoffGarantido());
     EXPECT_EQ(o.playoutCerto(), e.playoutCerto());
     EXPECT_EQ(o.primeiroGarantido(), e.primeiroGarantido());
@@ -229,7 +272,7 @@ TEST(Apuramento, IgualAEnumeracaoEmEpocasGeradas) {
     SCOPED_TRACE("semente " + std::to_string(semente));
     const EpocaGerada epoca = epocaGerada(semente);
     const std::vector<ApuramentoEquipa> esperado =
-        porEnumeracao(epoca.campeonato, finaisDe(PontosResultado()));
+        porEnumeracaoDoPar(epoca.campeonato, PontosResultado());
     comparaLinhas(calculaApuramento(epoca.campeonato), esperado);
 
     if (esperado.size() % 2) ++impares;
@@ -261,53 +304,90 @@ TEST(Apuramento, SobOutrosRegulamentos) {
     const std::vector<Equipa> equipas = c.getEquipas();
     if (semente % 2 && equipas.size() > 2)
       c.setAjustes({{equipas[0].getNome(), -3, "castigo"}, {equipas[2].getNome(), 1, "recurso"}});
-    comparaLinhas(calculaApuramento(c), porEnumeracao(c, finaisDe(par)));
+    comparaLinhas(calculaApuramento(c), porEnumeracaoDoPar(c, par));
   }
 }
 
-// Under 3-2-1-0 (a game's 3 points split 3/0, 2/1, 1/2 or 0/3), the same
-// comparison over every 3-0, 3-1, 3-2, 2-3, 1-3 and 0-3, on the generated
-// seasons with few games left. No number of wins is given beyond 0: a win is
-// not worth a fixed number of points there.
-TEST(Apuramento, SobTresDoisUmZero) {
-  Regulamento tres_dois_um_zero;
-  tres_dois_um_zero.pontos = {PontosResultado{3, 0}, {3, 0}, {2, 1}};
+// Every distinct way a game ends under the regulation's points.
+std::vector<Final> finaisDe(const Regulamento& regras) {
   std::vector<Final> finais;
   for (int perdidos = 0; perdidos <= 2; ++perdidos) {
-    const PontosResultado p = tres_dois_um_zero.pontosDoResultado(perdidos);
-    finais.push_back({p.vencedor, p.vencido, true});
-    finais.push_back({p.vencido, p.vencedor, false});
+    const PontosResultado p = regras.pontosDoResultado(perdidos);
+    for (const Final f : {Final{p.vencedor, p.vencido, true}, Final{p.vencido, p.vencedor, false}})
+      if (std::none_of(finais.begin(), finais.end(), [&f](const Final& o) {
+            return o.casa == f.casa && o.fora == f.fora && o.casa_ganha == f.casa_ganha;
+          }))
+        finais.push_back(f);
   }
-  int comparadas = 0;
-  for (unsigned semente = 1; semente <= 80; ++semente) {
-    SCOPED_TRACE("semente " + std::to_string(semente));
-    Campeonato c = epocaGerada(semente).campeonato;
-    Liga liga = c.getLiga();
-    liga.regulamento = tres_dois_um_zero;
-    c.setLiga(liga);
-    const std::vector<Equipa> equipas = c.getEquipas();
-    if (semente % 2 && equipas.size() > 2)
-      c.setAjustes({{equipas[0].getNome(), -2, "castigo"}, {equipas[2].getNome(), 1, "recurso"}});
-    std::vector<ApuramentoEquipa> esperado = porEnumeracao(c, {finais[0], finais[1]});
-    int restantes = 0;
-    for (const ApuramentoEquipa& l : esperado) restantes += l.jogos_em_falta;
-    if (restantes == 0 || restantes > 12) continue;  // up to six games: 6^6 completions
-    ++comparadas;
-    esperado = porEnumeracao(c, finais);
-    for (ApuramentoEquipa& l : esperado)
-      if (l.vitorias_para_playoff != 0) l.vitorias_para_playoff.reset();
-    comparaLinhas(calculaApuramento(c), esperado);
-  }
-  EXPECT_GT(comparadas, 20);
+  return finais;
+}
 
-  // Where results share different totals, or leave a split out, nothing while
-  // games remain.
-  const std::array<PontosResultado, 3> fora_do_metodo[] = {{PontosResultado{3, 0}, {3, 0}, {2, 0}},
-                                                           {PontosResultado{4, 0}, {4, 0}, {3, 1}}};
-  for (const auto& pontos : fora_do_metodo) {
+// Under regulations whose results give different pairs of points, or that rank
+// by wins first, the same comparison over every way each game can end (3-0,
+// 3-1, 3-2, 2-3, 1-3, 0-3), on the generated seasons with up to six games left,
+// half of them with point adjustments. 3-2-1-0 with points first is the flow's;
+// the others are the integer programs'.
+TEST(Apuramento, SobPontosPorResultado) {
+  using C = Criterio;
+  const std::vector<C> fivb = {C::kVitorias, C::kPontos, C::kQuocienteSets};
+  struct Caso {
+    const char* nome;
+    std::array<PontosResultado, 3> pontos;  // of a 3-0, a 3-1, a 3-2
+    std::vector<C> criterios;
+    Chave chave;
+  };
+  const Caso casos[] = {
+      {"3-2-1-0, pontos primeiro", {{{3, 0}, {3, 0}, {2, 1}}}, {C::kPontos}, Chave::kPontos},
+      {"3-2-1-0, vitorias e pontos", {{{3, 0}, {3, 0}, {2, 1}}}, fivb, Chave::kVitoriasPontos},
+      {"3-2-1-0, so vitorias",
+       {{{3, 0}, {3, 0}, {2, 1}}},
+       {C::kVitorias, C::kQuocienteSets},
+       Chave::kVitorias},
+      {"2-1, vitorias e pontos", {{{2, 1}, {2, 1}, {2, 1}}}, fivb, Chave::kVitoriasPontos},
+      {"totais diferentes", {{{3, 0}, {3, 1}, {2, 1}}}, {C::kPontos}, Chave::kPontos},
+      {"um 3-2 sem ponto ao vencido", {{{3, 0}, {3, 0}, {2, 0}}}, {C::kPontos}, Chave::kPontos},
+      {"uma partilha em falta", {{{4, 0}, {4, 0}, {3, 1}}}, {C::kPontos}, Chave::kPontos},
+      // The most for the winner and the least for the loser in no one result.
+      {"vencedor ou vencido", {{{3, 1}, {2, 0}, {2, 0}}}, fivb, Chave::kVitoriasPontos},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    Regulamento regras;
+    regras.pontos = caso.pontos;
+    regras.criterios = caso.criterios;
+    int comparadas = 0, por_pontos = 0;
+    for (unsigned semente = 1; semente <= 80; ++semente) {
+      SCOPED_TRACE("semente " + std::to_string(semente));
+      Campeonato c = epocaGerada(semente).campeonato;
+      Liga liga = c.getLiga();
+      liga.regulamento = regras;
+      c.setLiga(liga);
+      const std::vector<Equipa> equipas = c.getEquipas();
+      if (semente % 2 && equipas.size() > 2)
+        c.setAjustes({{equipas[0].getNome(), -2, "castigo"}, {equipas[2].getNome(), 1, "recurso"}});
+      std::vector<ApuramentoEquipa> esperado = porEnumeracao(c, finaisDe(PontosResultado()));
+      int restantes = 0;
+      for (const ApuramentoEquipa& l : esperado) restantes += l.jogos_em_falta;
+      if (restantes == 0 || restantes > 12) continue;  // up to six games
+      ++comparadas;
+      const bool um_par = caso.pontos[0] == caso.pontos[1] && caso.pontos[1] == caso.pontos[2];
+      esperado = comoNoModelo(porEnumeracao(c, finaisDe(regras), caso.chave), um_par);
+      for (const ApuramentoEquipa& l : esperado)
+        por_pontos += l.pontos_para_playoff.value_or(0) > 0;
+      comparaLinhas(calculaApuramento(c), esperado);
+    }
+    // The seasons cover what the comparison is for.
+    EXPECT_GT(comparadas, 20);
+    if (caso.pontos[0] != caso.pontos[2]) {
+      EXPECT_GT(por_pontos, 20);
+    }
+  }
+
+  // Criteria that start with neither: nothing while games remain.
+  for (const C primeiro : {C::kDiferencaSets, C::kConfrontoDireto}) {
     Campeonato c = epocaGerada(3).campeonato;
     Liga liga = c.getLiga();
-    liga.regulamento.pontos = pontos;
+    liga.regulamento.criterios = {primeiro, C::kPontos};
     c.setLiga(liga);
     EXPECT_TRUE(calculaApuramento(c).empty());
   }
@@ -422,7 +502,7 @@ TEST(Apuramento, CasosAMao) {
     EXPECT_EQ(l.pior_posicao, caso.pior);
     EXPECT_EQ(l.vitorias_para_playoff, caso.vitorias);
     EXPECT_EQ(l.jogos_em_falta, caso.jogos);
-    comparaLinhas(linhas, porEnumeracao(epoca, finaisDe(PontosResultado())));
+    comparaLinhas(linhas, porEnumeracaoDoPar(epoca, PontosResultado()));
   }
 }
 
