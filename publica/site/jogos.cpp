@@ -63,7 +63,7 @@ struct ColunaJogos {
 
 // A side of the game, its name linking to its page, the winner marked.
 Html ladoHtml(const ContextoSite& ctx, const Pagina& pagina, const Jogo& jogo, std::size_t l) {
-  const Html ligacao = ctx.ligacaoEquipa(pagina, jogo.nomeLado(l, kEquipaNula));
+  const Html ligacao = ctx.ligacaoEquipaCurta(pagina, jogo.nomeLado(l, kEquipaNula));
   const bool venceu = jogado(jogo) && (l == 0) == (jogo.getSetsCasa() > jogo.getSetsFora());
   return venceu ? "<span class=\"vencedor\">" + ligacao + "</span>" : ligacao;
 }
@@ -105,7 +105,7 @@ const ColunaJogos kColunasJogos[] = {
      nullptr},
     {"c-adversario", "Adversário", false, false, TabelasDaColuna::kEquipa,
      [](const ContextoSite& ctx, const Pagina& p, const JogoNaTabela& j) {
-       return ctx.ligacaoEquipa(p, j.jogo().nomeLado(1 - j.lado, kEquipaNula));
+       return ctx.ligacaoEquipaCurta(p, j.jogo().nomeLado(1 - j.lado, kEquipaNula));
      },
      nullptr},
     {"c-vd", "<abbr title=\"Vitória ou derrota\">V/D</abbr>", false, true, TabelasDaColuna::kEquipa,

@@ -43,6 +43,10 @@ struct ContextoSite {
   Moldura moldura(const Html& titulo) const;
   // The team's name, escaped, as a link to its page from pagina.
   Html ligacaoEquipa(const Pagina& pagina, const std::string& nome) const;
+  // The same where space is short (a table of games): with a short name, the
+  // full name on a wide screen and the short one on a phone, the stylesheet
+  // showing one of the two.
+  Html ligacaoEquipaCurta(const Pagina& pagina, const std::string& nome) const;
   bool destacada(const std::string& nome) const { return nome == opcoes.destaque; }
   // The site's file of the team's badge ("emblemas/equipas/NOME.svg"), or ""
   // for a team without one.

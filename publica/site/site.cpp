@@ -1,5 +1,6 @@
 #include "publica/site/site.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <fmt/format.h>
@@ -65,8 +66,16 @@ std::string identidadeCss(const ContextoSite& ctx) {
       css += fmt::format(".{} {{ background: {}; color: {}; }}\n", ctx.classeCor(e.getNome()),
                          cor->texto(), textoSobre(*cor).texto());
   }
-  if (css.empty() && ctx.opcoes.emblemas.equipas.empty() && !ctx.opcoes.emblemas.liga) return "";
-  return ".emblema { width: 2rem; height: 2rem; object-fit: contain; vertical-align: middle; "
+  const bool curtos = std::any_of(ctx.equipas.begin(), ctx.equipas.end(), [&](const Equipa& e) {
+    return !ctx.campeonato.identidade().daEquipa(e.getNome()).curto.empty();
+  });
+  if (css.empty() && !curtos && ctx.opcoes.emblemas.equipas.empty() && !ctx.opcoes.emblemas.liga)
+    return "";
+  return ".nome-curto { display: none; }\n"
+         "@media (max-width: 40rem) { .nome-longo { display: none; } .nome-curto { display: "
+         "inline; } "
+         "}\n"
+         ".emblema { width: 2rem; height: 2rem; object-fit: contain; vertical-align: middle; "
          "margin-right: .4rem; }\n"
          "header .emblema { width: 2.5rem; height: 2.5rem; }\n"
          ".identidade { display: inline-block; padding: .3rem .8rem; border-radius: .4rem; "
@@ -137,6 +146,18 @@ Html ContextoSite::ligacaoEquipa(const Pagina& pagina, const std::string& nome) 
   const auto p = paginas_equipas.find(nome);
   if (p == paginas_equipas.end()) return escapaHtml(nome);
   return Html::formata("<a href=\"{}\">{}</a>", pagina.para(p->second), escapaHtml(nome));
+}
+
+Html ContextoSite::ligacaoEquipaCurta(const Pagina& pagina, const std::string& nome) const {
+  const std::string& curto = campeonato.identidade().daEquipa(nome).curto;
+  if (curto.empty()) return ligacaoEquipa(pagina, nome);
+  const auto p = paginas_equipas.find(nome);
+  const Html curta =
+      p == paginas_equipas.end()
+          ? escapaHtml(curto)
+          : Html::formata("<a href=\"{}\">{}</a>", pagina.para(p->second), escapaHtml(curto));
+  return Html::formata("<span class=\"nome-longo\">{}</span><span class=\"nome-curto\">{}</span>",
+                       ligacaoEquipa(pagina, nome), curta);
 }
 
 void renderizaSite(const Campeonato& campeonato, const OpcoesSite& opcoes, ConteudosSaida& saida) {

@@ -72,6 +72,14 @@ TEST(IdentidadeSite, EmblemasCoresENomesCurtos) {
   const std::string estilo = pasta.le("site/estilo.css");
   EXPECT_TRUE(contem(estilo, ".cor-clube-alfa { background: #ffc23d; color: #000000; }"));
   EXPECT_TRUE(contem(estilo, ".cor-academica { background: #0b5394; color: #ffffff; }"));
+  // In a table of games, the full name on a wide screen, the short one on a phone.
+  EXPECT_TRUE(contem(pasta.le("site/jornadas.html"),
+                     "<span class=\"nome-longo\"><a href=\"equipas/clube-alfa.html\">Clube "
+                     "Alfa</a></span><span class=\"nome-curto\"><a "
+                     "href=\"equipas/clube-alfa.html\">Alfa</a></span>"));
+  EXPECT_TRUE(contem(estilo,
+                     "@media (max-width: 40rem) { .nome-longo { display: none; } "
+                     ".nome-curto { display: inline; } }"));
   // The grid's column of a team with a short name shows it; the others their place.
   const std::string grelha = pasta.le("site/resultados.html");
   EXPECT_TRUE(contem(grelha, "<abbr title=\"Clube Alfa\">Alfa</abbr>"));
