@@ -16,6 +16,8 @@ std::string jogos(int n) { return contagem(n, "jogo", "jogos"); }
 
 std::string vitorias(int n) { return contagem(n, "vitória", "vitórias"); }
 
+std::string pontos(int n) { return contagem(n, "ponto", "pontos"); }
+
 // The playoff's round a team went out in, as a place: "nas meias-finais".
 std::string eliminadoEm(int ronda) {
   const auto r = static_cast<std::size_t>(ronda);
@@ -184,6 +186,10 @@ std::string fraseApuramento(const ApuramentoEquipa& l) {
   if (l.vitorias_para_playoff)
     return fmt::format("Garante o playoff com mais {} em {}; pode acabar {}.",
                        vitorias(*l.vitorias_para_playoff), jogos(l.jogos_em_falta), lugares);
+  // Where a win is not worth a fixed number of points, the points.
+  if (l.pontos_para_playoff)
+    return fmt::format("Garante o playoff com mais {} em {}; pode acabar {}.",
+                       pontos(*l.pontos_para_playoff), jogos(l.jogos_em_falta), lugares);
   if (l.jogos_em_falta == 0)
     return fmt::format("Já não joga: o playoff depende dos outros resultados; pode acabar {}.",
                        lugares);

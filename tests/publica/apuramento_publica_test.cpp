@@ -32,6 +32,13 @@ ApuramentoEquipa linha(int melhor, int pior, std::optional<int> vitorias, int jo
   return l;
 }
 
+// The row under a regulation whose results give different points: the points
+// that assure the playoff instead of the wins.
+ApuramentoEquipa comPontos(ApuramentoEquipa l, int pontos) {
+  l.pontos_para_playoff = pontos;
+  return l;
+}
+
 TEST(ApuramentoTextos, LugaresMarcasVitoriasEFrase) {
   using E = EstadoChaves;
   struct Caso {
@@ -54,6 +61,9 @@ TEST(ApuramentoTextos, LugaresMarcasVitoriasEFrase) {
        "lugar."},
       {"precisa de uma", linha(7, 9, 1, 1), "7.º-9.º", "", "1",
        "Garante o playoff com mais 1 vitória em 1 jogo; pode acabar entre o 7.º e o 9.º lugar."},
+      {"precisa de pontos (3-2-1-0)", comPontos(linha(3, 10, std::nullopt, 4), 7), "3.º-10.º", "",
+       "-",
+       "Garante o playoff com mais 7 pontos em 4 jogos; pode acabar entre o 3.º e o 10.º lugar."},
       {"nao garante por si", linha(8, 9, std::nullopt, 1), "8.º-9.º", "", "-",
        "Não garante o playoff por si: mesmo ganhando o jogo que falta, depende dos outros "
        "resultados; pode acabar entre o 8.º e o 9.º lugar."},
