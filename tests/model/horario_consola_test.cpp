@@ -8,6 +8,8 @@
 
 #include "apoio/consola_teste.h"
 #include "apoio/liga_teste.h"
+#include "apoio/pagina_teste.h"
+#include "apoio/pasta_teste.h"
 #include "model/volei.h"
 
 namespace {
@@ -49,6 +51,22 @@ TEST(HorarioConsola, MenuDeSempreSemHorario) {
   EXPECT_EQ(s.saida.find("Editar Dia e Hora"), std::string::npos);
   EXPECT_NE(s.saida.find("4 - Editar Espectadores\n0 - Sair\n"), std::string::npos);
   EXPECT_NE(s.saida.find("Opcao invalida"), std::string::npos);
+}
+
+// man volei names every option of the details menu as the menu prints it.
+TEST(HorarioConsola, OpcoesDoMenuNaPaginaDoManual) {
+  const std::string pagina =
+      textoDaPagina(leFicheiro(std::string(VOLEI_RAIZ) + "/instalacao/man/volei.1"));
+  Jogo jogo = jogoPorJogar(equipaExemplo("Alfa"), equipaExemplo("Beta"));
+  const Sessao s = corre("0\n", [&] { jogo.editaDetalhes(kComHorario); });
+  int opcoes = 0;
+  for (std::size_t a = 0, b; (b = s.saida.find('\n', a)) != std::string::npos; a = b + 1) {
+    const std::string linha = s.saida.substr(a, b - a);
+    if (linha.find(" - Editar ") != 1) continue;
+    ++opcoes;
+    EXPECT_NE(pagina.find('"' + linha + '"'), std::string::npos) << linha;
+  }
+  EXPECT_EQ(opcoes, 5) << s.saida;
 }
 
 TEST(HorarioConsola, FolhaDoJogoEQuandoSeOferece) {
