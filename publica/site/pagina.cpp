@@ -61,7 +61,7 @@ Html emblemaLiga(const Pagina& pagina, const Moldura& moldura) {
   if (moldura.emblema.empty()) return Html();
   return Html::formata(
       "<img class=\"emblema\" src=\"{}\" alt=\"Emblema da liga\" width=\"40\" "
-      "height=\"40\"> ",
+      "height=\"40\">",
       pagina.para(moldura.emblema));
 }
 

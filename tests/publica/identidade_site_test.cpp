@@ -52,7 +52,7 @@ TEST(IdentidadeSite, EmblemasCoresENomesCurtos) {
   const std::string inicio = pasta.le("site/index.html");
   EXPECT_TRUE(contem(inicio,
                      "<a href=\"index.html\"><img class=\"emblema\" src=\"emblemas/liga.svg\" "
-                     "alt=\"Emblema da liga\" width=\"40\" height=\"40\"> Volei 2009/2010</a>"))
+                     "alt=\"Emblema da liga\" width=\"40\" height=\"40\">Volei 2009/2010</a>"))
       << inicio;
   // Beside its name in the table, with no text of its own: the name is there.
   EXPECT_TRUE(contem(inicio,
