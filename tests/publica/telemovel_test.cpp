@@ -3,6 +3,8 @@
 // characters. Nothing may stick out of the screen sideways (only the results
 // grid, the squad's matchday columns and the chart scroll inside their own
 // boxes), and every game's sets, set scores and sheet link stay on screen.
+// One season also gives games their own day and time, so the rounds' tables
+// gain a "Dia e hora" column and the team's games a time under the day.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -61,12 +63,27 @@ const char* const kMedida = R"((() => {
           escondidos: escondidos.slice(0, 8)};
 })())";
 
-class Telemovel : public ::testing::TestWithParam<Etapa> {};
+struct EpocaTelemovel {
+  Etapa etapa;
+  bool horas;  // matchdays 1 and 22 and the playoff's first game with a day or time
+};
+
+// The times file of that season: matchday 1 on its day at a time, matchday 22
+// with a day of its own, the playoff's first game both.
+std::string horarios() {
+  std::string texto;
+  for (int g = 1; g <= 6; ++g) texto += "jornada|1|" + std::to_string(g) + "||18:30\n";
+  for (int g = 1; g <= 6; ++g) texto += "jornada|22|" + std::to_string(g) + "|02/05/2010|\n";
+  return texto + "playoff|1|1|09/05/2010|21:00\n";
+}
+
+class Telemovel : public ::testing::TestWithParam<EpocaTelemovel> {};
 
 TEST_P(Telemovel, NadaSaiDoEcraA390px) {
   ASSERT_TRUE(fs::exists(kChromium)) << "falta o chromium (scripts/testa.sh instala-o)";
   PastaTrabalho epoca;
-  escreveEpocaJogada(epoca, GetParam());
+  escreveEpocaJogada(epoca, GetParam().etapa);
+  if (GetParam().horas) epoca.escreve("horarios.txt", horarios());
   arquivaEpocaJogada(epoca, "2026-05-01_10-00-00", Etapa::kTerminada, 31);
   for (const auto& [de, para] : kNomesLongos) {
     ASSERT_EQ(std::string(para).size(), 60u) << para;
@@ -111,13 +128,23 @@ TEST_P(Telemovel, NadaSaiDoEcraA390px) {
       EXPECT_GT(m["jogos"].get<int>(), 0) << c.pagina << m;
     }
   }
+  if (GetParam().horas) {
+    const std::string jornadas = leFicheiro((site / "jornadas.html").string());
+    EXPECT_NE(jornadas.find("<td class=\"c-hora\">02/05/2010</td>"), std::string::npos);
+    const std::string ficha = leFicheiro((site / "fichas/playoff-1-jogo-1.html").string());
+    EXPECT_NE(ficha.find("09/05/2010, 21:00"), std::string::npos);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Etapas, Telemovel,
-                         ::testing::Values(Etapa::kEliminatorias, Etapa::kTerminada),
+                         ::testing::Values(EpocaTelemovel{Etapa::kEliminatorias, false},
+                                           EpocaTelemovel{Etapa::kTerminada, false},
+                                           EpocaTelemovel{Etapa::kTerminada, true}),
                          [](const auto& info) {
-                           return info.param == Etapa::kTerminada ? std::string("terminada")
-                                                                  : std::string("eliminatorias");
+                           return std::string(info.param.etapa == Etapa::kTerminada
+                                                  ? "terminada"
+                                                  : "eliminatorias") +
+                                  (info.param.horas ? "_com_horas" : "");
                          });
 
 }  // namespace
