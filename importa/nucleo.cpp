@@ -1,13 +1,13 @@
 #include "importa/nucleo.h"
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "importa/renomeacao_pasta.h"
 #include "persistence/delegados.h"
 #include "persistence/epoca.h"
 #include "persistence/ficheiros.h"
@@ -42,39 +42,6 @@ std::optional<FicheiroExtra> delegadosRenomeados(
   return FicheiroExtra{ficheiros::kDelegados, conteudoDelegados(delegados), 0600};
 }
 
-// The line of liga.toml in pasta that opens the table of team nome, or 0.
-int linhaDaEquipaNaLiga(const std::string& pasta, const std::string& nome) {
-  std::ifstream in(ficheiros::naPasta(pasta, ficheiros::kLiga), std::ios::binary);
-  int n = 0;
-  for (std::string linha; std::getline(in, linha);) {
-    ++n;
-    const std::size_t inicio = linha.find_first_not_of(" \t");
-    if (inicio != std::string::npos && linha[inicio] == '[' &&
-        linha.find("\"" + nome + "\"", inicio) != std::string::npos)
-      return n;
-  }
-  return 0;
-}
-
-// liga.toml is the secretary's own file, never written here: a team it gives
-// an identity to is renamed only once it names the new name too, so no rename
-// leaves a team without its colours and badge.
-std::vector<Recusa> recusasDaLiga(
-    const std::string& pasta, const IdentidadeLiga& identidade,
-    const std::vector<std::pair<std::string, std::string>>& renomeadas) {
-  std::vector<Recusa> recusas;
-  for (const auto& [antigo, novo] : renomeadas) {
-    if (identidade.equipas.count(antigo) == 0 || identidade.equipas.count(novo) > 0) continue;
-    const int linha = linhaDaEquipaNaLiga(pasta, antigo);
-    recusas.push_back(
-        {0, "",
-         std::string(ficheiros::kLiga) + (linha > 0 ? ":" + std::to_string(linha) : "") +
-             " da a equipa '" + antigo + "' como [equipa.\"" + antigo +
-             "\"]: mude-a primeiro para [equipa.\"" + novo + "\"] e importe de novo"});
-  }
-  return recusas;
-}
-
 // Reads, checks every file in turn and, unless refused, simulated or
 // unchanged, saves once; the caller holds the folder's lock when it is not
 // simulating.
@@ -105,7 +72,7 @@ ResultadoImportacao aplica(const std::string& pasta, const std::vector<FolhaAImp
     altera = altera || feita.altera;
     inicio_da_epoca = inicio_da_epoca || feita.inicio_da_epoca;
     renomeadas.insert(renomeadas.end(), feita.renomeadas.begin(), feita.renomeadas.end());
-    r.recusas = recusasDaLiga(pasta, campeonato.identidade(), feita.renomeadas);
+    r.recusas = recusasDaRenomeacao(pasta, campeonato.identidade(), feita.renomeadas);
     if (!r.recusas.empty()) {
       r.desfecho = Desfecho::kRecusada;
       r.folha = i;

@@ -12,9 +12,8 @@
 //  - checks every row of folha with importa (jogos.h, jogadores.h,
 //    tecnicos.h), which changes the season in memory, through the model's own
 //    operations, only when nothing is refused;
-//  - refuses a team's rename while liga.toml gives the old name an identity
-//    and not the new one: the secretary's file is hers to change, never
-//    written here, and the team would lose its colours and badge;
+//  - refuses a team's rename that would leave the old name behind in the
+//    folder (renomeacao_pasta.h: liga.toml, a result sent from the web);
 //  - when nothing is refused, something changes and it is not simulating,
 //    saves the season in pasta as the program saves it (gravaEpoca, one
 //    batch, which first checks that the season's files are still those

@@ -5,6 +5,8 @@
 // results are exported as they were, and liga.toml is hers to change first.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -17,6 +19,13 @@ std::string troca(std::string texto, const std::string& de, const std::string& p
   for (std::size_t i = texto.find(de); i != std::string::npos; i = texto.find(de, i + para.size()))
     texto.replace(i, de.size(), para);
   return texto;
+}
+
+std::string hex(const std::string& texto) {
+  static const char kDigitos[] = "0123456789abcdef";
+  std::string r;
+  for (const unsigned char c : texto) r += {kDigitos[c >> 4], kDigitos[c & 15]};
+  return r;
 }
 
 std::string liga(const std::string& equipa) {
@@ -77,8 +86,22 @@ TEST(Renomeacao, ANmeioDaEpocaEmTodosOsFicheirosNumaGravacao) {
       << r.erros;
   EXPECT_EQ(diferencas(antes, fotografa(pasta.caminho())), "");
 
-  // Once she has changed it, the rename reaches every file in one save.
+  // Once she has changed it, a result the club sent from the web and the
+  // administrator has not decided still holds it back.
   pasta.escreve("liga.toml", liga(novo));
+  const std::string enviado =
+      "submissoes/jornada-22-" + hex("Clube Outro") + "-" + hex(velho) + ".fora.csv";
+  ASSERT_EQ(mkdir(pasta.em("submissoes").c_str(), 0700), 0);
+  pasta.escreve(enviado, "ronda,casa,fora\n");
+  r = correImporta(pasta, {"equipas", "e.csv", "--substituir"});
+  EXPECT_EQ(r.estado, 1) << r.resumo();
+  EXPECT_NE(r.erros.find(enviado + ": um resultado enviado pela web para um jogo de '" + velho +
+                         "' espera decisao: aprove-o ou rejeite-o antes de renomear a equipa"),
+            std::string::npos)
+      << r.erros;
+
+  // Once it is decided, the rename reaches every file in one save.
+  pasta.escreve(enviado.substr(0, enviado.size() - 4) + ".rejeitada", "repetido");
   r = correImporta(pasta, {"equipas", "e.csv", "--substituir"});
   ASSERT_EQ(r.estado, 0) << r.resumo();
   EXPECT_NE(r.saida.find(novo + ": nome '" + velho + "' -> '" + novo + "'; 1 jogador alterado"),
