@@ -12,12 +12,11 @@ namespace {
 
 // A trophy (the champion's) or a downward arrow (the relegated team's), in a
 // box of side lado centred at (x, y).
-// Shapes, numbers and colours of the code: nothing to escape.
 Xml emblema(bool campeao, double x, double y, double lado) {
   const double s = lado / 300;
   if (campeao)
-    return Xml::confiavel(fmt::format(
-        "<g transform=\"translate({},{}) scale({})\" fill=\"{}\">"
+    return Xml::formata(
+        "<g transform=\"translate({:g},{:g}) scale({:g})\" fill=\"{}\">"
         "<path d=\"M-100,-140 H100 V-70 C100,0 55,40 0,40 C-55,40 -100,0 -100,-70 Z\"/>"
         "<path d=\"M-100,-120 H-140 C-150,-50 -120,-20 -80,-10 L-84,-30 C-110,-40 -122,-70 "
         "-118,-100 H-100 Z M100,-120 H140 C150,-50 120,-20 80,-10 L84,-30 C110,-40 122,-70 "
@@ -25,11 +24,11 @@ Xml emblema(bool campeao, double x, double y, double lado) {
         "<rect x=\"-16\" y=\"38\" width=\"32\" height=\"52\"/>"
         "<rect x=\"-70\" y=\"88\" width=\"140\" height=\"30\" rx=\"6\"/>"
         "<rect x=\"-90\" y=\"116\" width=\"180\" height=\"26\" rx=\"6\"/></g>",
-        numeroSvg(x), numeroSvg(y), numeroSvg(s), kDestaque.texto()));
-  return Xml::confiavel(
-      fmt::format("<g transform=\"translate({},{}) scale({})\" fill=\"{}\">"
-                  "<path d=\"M-55,-140 H55 V0 H115 L0,130 L-115,0 H-55 Z\"/></g>",
-                  numeroSvg(x), numeroSvg(y), numeroSvg(s), kZonaPlayout.texto()));
+        arredondaSvg(x), arredondaSvg(y), arredondaSvg(s), kDestaque);
+  return Xml::formata(
+      "<g transform=\"translate({:g},{:g}) scale({:g})\" fill=\"{}\">"
+      "<path d=\"M-55,-140 H55 V0 H115 L0,130 L-115,0 H-55 Z\"/></g>",
+      arredondaSvg(x), arredondaSvg(y), arredondaSvg(s), kZonaPlayout);
 }
 
 // The set scores as side lado (0 home, 1 away) scored them, its points first.
