@@ -251,8 +251,13 @@ hyperfine --warmup 2 --runs "$runs" --export-csv "$m/cartazes.csv" \
 cartazes_s=$(awk -F, '$1 == "cartazes" {printf "%.4f", $2}' "$m/cartazes.csv")
 cartazes_copia_s=$(awk -F, '$1 == "copia" {printf "%.4f", $2}' "$m/cartazes.csv")
 razao_cartazes=$(awk -v a="$cartazes_s" -v b="$cartazes_copia_s" 'BEGIN {printf "%.1f", a / b}')
+# The CPUs this process may use (its affinity mask, as taskset gives it), one
+# a line; the one-core measures take the first of them, not a fixed CPU.
+mapfile -t cpus_permitidas < <(taskset -pc $$ | sed 's/.*: //' | tr ',' '\n' |
+  awk -F- '{if (NF == 2) for (i = $1; i <= $2; i++) print i; else print $1}')
+um_cpu=${cpus_permitidas[0]}
 # The same with one rendering thread: what a one-core machine takes.
-cartazes_um_s=$( (cd "$cartazes" && rm -rf um && /usr/bin/time -f '%e' taskset -c 0 \
+cartazes_um_s=$( (cd "$cartazes" && rm -rf um && /usr/bin/time -f '%e' taskset -c "$um_cpu" \
   "$publica" cartazes --pasta "$fim" --saida um 2>&1 >/dev/null) | tail -n 1)
 
 
@@ -260,9 +265,7 @@ cartazes_um_s=$( (cd "$cartazes" && rm -rf um && /usr/bin/time -f '%e' taskset -
 # The two last CPUs this process may use; every command of a comparison runs
 # pinned there, the commands taking turns run by run, so that the machine's
 # load falls on each alike. The load average is kept beside every figure.
-cpus=$(taskset -pc $$ | sed 's/.*: //' | tr ',' '\n' |
-  awk -F- '{if (NF == 2) for (i = $1; i <= $2; i++) print i; else print $1}' | tail -n 2 |
-  paste -sd, -)
+cpus=$(printf '%s\n' "${cpus_permitidas[@]}" | tail -n 2 | paste -sd, -)
 carga_media() { cut -d' ' -f1 /proc/loadavg; }
 # intercalado NOME RUNS PREPARE -- CMD1 -- CMD2 ...: runs PREPARE then each
 # CMD in turn, RUNS times, pinned to $cpus; writes "min median" in seconds of
@@ -353,7 +356,7 @@ ok_vigia=$(awk -v t="$vigia_med" 'BEGIN {print (t < 100) ? 1 : 0}')
 # ---- The posters by cores, and their peak memory ----
 echo "The posters on 1, 2 and every core..."
 linhas_cartazes_cpus=""
-for c in 0 "$cpus" "$(taskset -pc $$ | sed 's/.*: //')"; do
+for c in "$um_cpu" "$cpus" "$(taskset -pc $$ | sed 's/.*: //')"; do
   rm -rf "$cartazes/cpus"
   medida=$(/usr/bin/time -f '%e %M' taskset -c "$c" "$publica" cartazes --pasta "$fim" \
     --saida "$cartazes/cpus" 2>&1 >/dev/null | tail -n 1)
@@ -466,7 +469,7 @@ relatorio="$m/relatorio.md"
   echo "| command | wall time (s) |"
   echo "|---|---|"
   echo "| volei-publica cartazes (read, draw, render, write) | $cartazes_s |"
-  echo "| the same on one core (taskset -c 0) | $cartazes_um_s |"
+  echo "| the same on one core (taskset -c $um_cpu) | $cartazes_um_s |"
   echo "| cp -r of the same output | $cartazes_copia_s |"
   echo
   echo "- wall time: ${razao_cartazes}x the copy"
