@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -41,7 +40,14 @@ bool leFicheirosEpoca(const std::string& pasta, FicheirosEpoca& ficheiros) {
     }
     std::ifstream in(caminho, std::ios::binary);
     if (!S_ISREG(info.st_mode) || !in) return false;
-    std::string conteudo((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read in blocks, the size stat gave first, not byte by byte: a file that
+    // grew since is still read whole.
+    std::string conteudo(static_cast<std::size_t>(info.st_size), '\0');
+    in.read(conteudo.data(), static_cast<std::streamsize>(conteudo.size()));
+    conteudo.resize(static_cast<std::size_t>(in.gcount()));
+    char bloco[4096];
+    while (in && in.read(bloco, sizeof bloco).gcount() > 0)
+      conteudo.append(bloco, static_cast<std::size_t>(in.gcount()));
     if (in.bad()) return false;
     ficheiros.emplace_back(nome, std::move(conteudo));
   }
