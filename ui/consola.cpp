@@ -3,6 +3,7 @@
 #include <climits>
 #include <fstream>
 #include <iostream>
+#include <string_view>
 
 #include "model/eco.h"
 #include "model/terminal.h"
@@ -39,7 +40,37 @@ bool leLinhaFicheiro(std::istream& in, std::string& linha) {
   return true;
 }
 
+constexpr std::string_view kTituloFornecido = "Campeonato Nacional de Voleibol 2009/2010";
+
+std::string& tituloDosEcras() {
+  static std::string titulo;
+  return titulo;
+}
+
+std::string comTitulo(const std::string& linha) {
+  const std::string& titulo = tituloDosEcras();
+  const std::size_t onde = linha.find(kTituloFornecido);
+  if (titulo.empty() || onde == std::string::npos) return linha;
+  const std::size_t depois = onde + kTituloFornecido.size();
+  const std::size_t abre = linha.rfind('|', onde);
+  const std::size_t fecha = linha.find('|', depois);
+  if (abre == std::string::npos || fecha == std::string::npos)
+    return linha.substr(0, onde) + titulo + linha.substr(depois);
+  // Between the bars, with a blank at least on each side.
+  const std::size_t largura = fecha - abre - 1;
+  std::string texto = titulo;
+  if (texto.size() + 2 > largura) {
+    const std::size_t corte = texto.rfind(' ', largura - 5);  // after a whole word
+    texto = texto.substr(0, corte == std::string::npos ? largura - 5 : corte) + "...";
+  }
+  const std::size_t esquerda = (largura - texto.size()) / 2;
+  return linha.substr(0, abre + 1) + std::string(esquerda, ' ') + texto +
+         std::string(largura - esquerda - texto.size(), ' ') + linha.substr(fecha);
+}
+
 }  // namespace
+
+void defineTituloDosEcras(std::string titulo) { tituloDosEcras() = std::move(titulo); }
 
 void leTextos(std::string limite) {
   std::ifstream ficheiro(ficheiros::kTextos);
@@ -51,7 +82,7 @@ void leTextos(std::string limite) {
     if (linha != abre) continue;
     for (int lidas = 0; lidas < kLinhasPorBloco && leLinhaFicheiro(ficheiro, linha); ++lidas) {
       if (linha == fecha) break;
-      std::cout << linha << '\n';
+      std::cout << comTitulo(linha) << '\n';
     }
   }
 }

@@ -26,6 +26,12 @@ void divisorias(int q);
 int opcaoValida(std::string m);
 // Prints every block of textos.txt tagged limite; nothing when there is none.
 void leTextos(std::string limite);
+// The league's title on the screens: a line of textos.txt naming the shipped
+// league ("Campeonato Nacional de Voleibol 2009/2010") names titulo instead,
+// centred again between the frame's bars when it has them (cut after a
+// whole word, with "...", when too long for them). Empty, as at the start, prints the lines as they
+// are.
+void defineTituloDosEcras(std::string titulo);
 
 // Reads one blank-delimited word.
 std::string lePalavra();

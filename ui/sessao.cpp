@@ -65,6 +65,10 @@ int correVolei() {
     std::cerr << erro << std::endl;
     return 1;
   }
+  if (!liga.nome.empty())
+    defineTituloDosEcras(liga.nome + " " + liga.epoca);
+  else if (liga.epoca != kEpoca)
+    defineTituloDosEcras(std::string("Campeonato Nacional de Voleibol ") + liga.epoca);
   try {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     Campeonato campeonato(kEpoca, {}, {});
