@@ -56,11 +56,15 @@ ResultadoImportacao aplica(const std::string& pasta, const std::vector<FolhaAImp
   for (std::size_t i = 0; i < folhas.size(); ++i) {
     const FolhaCsv& folha = *folhas[i].folha;
     Importacao feita = folhas[i].importa(campeonato, folha, opcoes.substituir);
-    r.recusas = folha.recusas;
-    r.recusas.insert(r.recusas.end(), feita.recusas.begin(), feita.recusas.end());
-    std::stable_sort(r.recusas.begin(), r.recusas.end(),
+    std::vector<Recusa> recusas = folha.recusas;
+    recusas.insert(recusas.end(), feita.recusas.begin(), feita.recusas.end());
+    std::stable_sort(recusas.begin(), recusas.end(),
                      [](const Recusa& a, const Recusa& b) { return a.linha < b.linha; });
-    if (!r.recusas.empty()) {
+    // Its rows checked, what its renames would leave behind elsewhere.
+    if (recusas.empty())
+      recusas = recusasDaRenomeacao(pasta, campeonato.identidade(), feita.renomeadas);
+    if (!recusas.empty()) {
+      r.recusas = std::move(recusas);
       r.desfecho = Desfecho::kRecusada;
       r.folha = i;
       r.resumo.clear();
@@ -72,14 +76,6 @@ ResultadoImportacao aplica(const std::string& pasta, const std::vector<FolhaAImp
     altera = altera || feita.altera;
     inicio_da_epoca = inicio_da_epoca || feita.inicio_da_epoca;
     renomeadas.insert(renomeadas.end(), feita.renomeadas.begin(), feita.renomeadas.end());
-    r.recusas = recusasDaRenomeacao(pasta, campeonato.identidade(), feita.renomeadas);
-    if (!r.recusas.empty()) {
-      r.desfecho = Desfecho::kRecusada;
-      r.folha = i;
-      r.resumo.clear();
-      r.contagem.clear();
-      return r;
-    }
   }
   if (opcoes.simula) {
     r.desfecho = Desfecho::kSimulada;

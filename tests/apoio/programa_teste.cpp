@@ -69,6 +69,16 @@ void preparaEpocaPequena(const PastaTrabalho& pasta, bool jogadas) {
   escreveConta(pasta, "admin", "segredo");
 }
 
+PrimeirosJogos preparaEpocaInventada(const PastaTrabalho& pasta) {
+  std::vector<EquipaLida> equipas = equipasInventadas(3);
+  std::vector<RondaLida> rondas = calendario(equipas);
+  pasta.escreve("equipas.txt", textoEquipas(equipas));
+  pasta.escreve("jornadas.txt", textoRondas(rondas));
+  escreveConta(pasta, "admin", "segredo");
+  return {rondas[0].jogos[0].casa, rondas[0].jogos[0].fora, rondas[0].jogos[1].casa,
+          rondas[0].jogos[1].fora};
+}
+
 bool preparaDadosReais(const PastaTrabalho& pasta, const std::string& raiz) {
   const std::string dados = raiz + "/data/";
   const std::string equipas = leFicheiro(dados + "equipas_reais.txt");

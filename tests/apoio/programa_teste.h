@@ -33,6 +33,13 @@ std::string ficheiroJornadasPequeno(bool jogadas = false);
 // Seeds pasta with the small season (as the current and the real season), the
 // banners and an account admin / segredo.
 void preparaEpocaPequena(const PastaTrabalho& pasta, bool jogadas = false);
+// The first two games of matchday 1 of preparaEpocaInventada's season.
+struct PrimeirosJogos {
+  std::string casa, fora, casa2, fora2;
+};
+// Seeds pasta with twelve invented teams of three players, their double round
+// robin not played, and an account admin / segredo.
+PrimeirosJogos preparaEpocaInventada(const PastaTrabalho& pasta);
 // Seeds pasta as the run command does from raiz/data: the real files, the
 // banners, and the current season copied from the real one. False when the
 // shipped data is missing.

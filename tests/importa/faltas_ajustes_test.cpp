@@ -11,22 +11,6 @@
 
 namespace {
 
-// Twelve invented teams, the double round robin not played; the account is
-// admin / segredo. The first two games of matchday 1.
-struct Epoca {
-  std::string casa, fora, casa2, fora2;
-};
-
-Epoca preparaEpoca(const PastaTrabalho& pasta) {
-  std::vector<EquipaLida> equipas = equipasInventadas(3);
-  std::vector<RondaLida> rondas = calendario(equipas);
-  pasta.escreve("equipas.txt", textoEquipas(equipas));
-  pasta.escreve("jornadas.txt", textoRondas(rondas));
-  escreveConta(pasta, "admin", "segredo");
-  return {rondas[0].jogos[0].casa, rondas[0].jogos[0].fora, rondas[0].jogos[1].casa,
-          rondas[0].jogos[1].fora};
-}
-
 constexpr const char* kCabecalho =
     "fase,ronda,casa,fora,set1_casa,set1_fora,falta_de_comparencia\n";
 
@@ -39,7 +23,7 @@ std::string linhaDaTabela(const std::string& csv, const std::string& nome) {
 
 TEST(FaltaDeComparencia, GuardadaContadaExportadaEReimportada) {
   PastaTrabalho pasta;
-  const Epoca e = preparaEpoca(pasta);
+  const PrimeirosJogos e = preparaEpocaInventada(pasta);
   pasta.escreve("liga.toml",
                 "[pontos]\n\"3-0\" = [3, 0]\n\"3-1\" = [3, 0]\n\"3-2\" = [2, 1]\n"
                 "[falta_de_comparencia]\npontos = -1\n");
@@ -81,7 +65,7 @@ TEST(FaltaDeComparencia, GuardadaContadaExportadaEReimportada) {
 
 TEST(FaltaDeComparencia, Recusas) {
   PastaTrabalho pasta;
-  const Epoca e = preparaEpoca(pasta);
+  const PrimeirosJogos e = preparaEpocaInventada(pasta);
   const std::string jogo = "jornada,1," + e.casa2 + "," + e.fora2;
   struct Caso {
     std::string linha, mensagem;
@@ -104,7 +88,7 @@ TEST(FaltaDeComparencia, Recusas) {
 
 TEST(Ajustes, AcrescentadosSubstituidosEExportados) {
   PastaTrabalho pasta;
-  const Epoca e = preparaEpoca(pasta);
+  const PrimeirosJogos e = preparaEpocaInventada(pasta);
   pasta.escreve("a.csv", "equipa,pontos,motivo\n" + e.casa +
                              ",-3,\"Inscricao irregular, jogo 4\"\n" + e.fora +
                              ",2,Recurso aceite\n");
@@ -138,7 +122,7 @@ TEST(Ajustes, AcrescentadosSubstituidosEExportados) {
 
 TEST(Ajustes, Recusas) {
   PastaTrabalho pasta;
-  const Epoca e = preparaEpoca(pasta);
+  const PrimeirosJogos e = preparaEpocaInventada(pasta);
   struct Caso {
     std::string linhas, mensagem;
   } casos[] = {

@@ -10,25 +10,9 @@
 
 namespace {
 
-// Twelve invented teams, the double round robin not played; the account is
-// admin / segredo. The first two games of matchday 1.
-struct Epoca {
-  std::string casa, fora, casa2, fora2;
-};
-
-Epoca preparaEpoca(const PastaTrabalho& pasta) {
-  std::vector<EquipaLida> equipas = equipasInventadas(3);
-  std::vector<RondaLida> rondas = calendario(equipas);
-  pasta.escreve("equipas.txt", textoEquipas(equipas));
-  pasta.escreve("jornadas.txt", textoRondas(rondas));
-  escreveConta(pasta, "admin", "segredo");
-  return {rondas[0].jogos[0].casa, rondas[0].jogos[0].fora, rondas[0].jogos[1].casa,
-          rondas[0].jogos[1].fora};
-}
-
 TEST(HoraDoJogo, GuardadaExportadaEReimportada) {
   PastaTrabalho pasta;
-  const Epoca e = preparaEpoca(pasta);
+  const PrimeirosJogos e = preparaEpocaInventada(pasta);
   ASSERT_EQ(correPublica(pasta, {"csv"}).estado, 0);
   EXPECT_EQ(pasta.le("csv/jogos.csv").find(",hora,"), std::string::npos);
 
@@ -56,7 +40,7 @@ TEST(HoraDoJogo, GuardadaExportadaEReimportada) {
 
 TEST(HoraDoJogo, RecusasComFicheiroELinha) {
   PastaTrabalho pasta;
-  const Epoca e = preparaEpoca(pasta);
+  const PrimeirosJogos e = preparaEpocaInventada(pasta);
   for (const char* hora : {"24:00", "18h30", "18:30:15", "18:5", "tarde"}) {
     SCOPED_TRACE(hora);
     pasta.escreve("h.csv", "fase,ronda,casa,fora,hora\njornada,1," + e.casa + "," + e.fora +
