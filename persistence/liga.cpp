@@ -78,8 +78,6 @@ std::optional<Recusa> leFuso(const toml::node& no, Liga& liga) {
 
 // The most characters of a short name: a grid's column, a phone's line.
 constexpr std::size_t kMaximoCurto = 20;
-// The most characters of a badge's path.
-constexpr std::size_t kMaximoCaminho = 200;
 
 std::optional<Recusa> leCurto(const toml::node& no, const std::string& nome, std::string& curto) {
   if (std::optional<Recusa> r = leTexto(no, nome.c_str(), curto)) return r;
