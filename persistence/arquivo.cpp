@@ -96,7 +96,11 @@ bool arquivaEpoca(const std::string& pasta, std::string* erro) {
   }
   FicheirosEpoca ficheiros;
   if (!leFicheirosEpoca(pasta, ficheiros)) return false;
-  if (ficheiros.empty()) return true;
+  // liga.toml alone is the league's, not a season: a new league's folder has
+  // nothing to archive yet.
+  if (std::all_of(ficheiros.begin(), ficheiros.end(),
+                  [](const auto& f) { return f.first == ficheiros::kLiga; }))
+    return true;
   // Archived already, byte for byte (a save that failed or was killed after
   // its archive, in an earlier version): not again.
   FicheirosEpoca arquivada;

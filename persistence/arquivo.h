@@ -16,8 +16,8 @@ std::string nomeArquivo(std::time_t instante);
 // (ficheiros::kEpoca) into a new folder pasta/arquivo/<nomeArquivo(now)>, with
 // a suffix -2, -3, ... when that name is taken, through escrevePastaNova:
 // within an open LoteGravacao of pasta, the folder is put in place by the
-// batch's one step or not at all. With none of those files (a fresh folder)
-// nothing is archived, nor when an archived season holds exactly those files
+// batch's one step or not at all. With none of those files but liga.toml (a
+// new league's folder) nothing is archived, nor when an archived season holds exactly those files
 // with those bytes. False when the archive could not be written or a season
 // file could not be read, or when arquivo/ is a symbolic link (which would
 // take the archive out of the league's folder): nothing is then written, and

@@ -51,3 +51,15 @@ TEST(ArquivaEpoca, UmaEpocaJaArquivadaNaoSeArquivaOutraVez) {
   EXPECT_EQ(epocasArquivadas("."),
             (std::vector<std::string>{"2026-01-01_00-00-00", "2026-02-01_00-00-00"}));
 }
+
+// A new league's folder holds its liga.toml and no season yet: starting its
+// first season archives nothing (an archive of liga.toml alone is no season).
+TEST(ArquivaEpoca, SoOLigaTomlNaoEUmaEpoca) {
+  PastaTemporaria pasta;
+  pasta.escreve("liga.toml", "[liga]\nnome = \"Liga da Serra\"\n");
+  EXPECT_TRUE(arquivaEpoca("."));
+  EXPECT_FALSE(fs::exists("arquivo"));
+  pasta.escreve("equipas.txt", "equipas");
+  EXPECT_TRUE(arquivaEpoca("."));
+  EXPECT_EQ(epocasArquivadas(".").size(), 1u);
+}
